@@ -1,0 +1,54 @@
+#include <benchmark/benchmark.h>
+
+#include "core/Send.h"
+#include "core/ToolMgr.h"
+#include "engine/PrefStore.h"
+
+namespace {
+
+struct Receiver {
+    double sum = 0;
+    void OnGold(const GoldChangeArgs& a) { sum += a.gold; }
+};
+
+void BM_BusPostFiveSubscribers(benchmark::State& state) {
+    Receiver r[5];
+    for (auto& x : r) Send::Instance().AddListener<SendType::GoldChange>(&x, &Receiver::OnGold);
+    double v = 0;
+    for (auto _ : state) {
+        Send::Instance().SendMsg<SendType::GoldChange>({1.0, v});
+        v += 1;
+    }
+    for (auto& x : r) Send::Instance().RemoveListener<SendType::GoldChange>(&x, &Receiver::OnGold);
+    benchmark::DoNotOptimize(r[0].sum);
+}
+BENCHMARK(BM_BusPostFiveSubscribers);
+
+void BM_ACNum(benchmark::State& state) {
+    ToolMgr::Instance().SetUnits({"K", "M", "B", "T", "aa", "ab", "ac", "ad", ""});
+    double values[] = {999, 1500, 123456, 1234567, 9.87e12, 4.2e20};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ToolMgr::Instance().ACNum(values[i++ % 6], false, 3));
+    }
+}
+BENCHMARK(BM_ACNum);
+
+void BM_FrameWith100StoreWrites(benchmark::State& state) {
+    engine::PrefStore store;
+    auto dir = std::filesystem::temp_directory_path() / "idlefactory-bench";
+    std::filesystem::create_directories(dir);
+    std::filesystem::remove(dir / "bench.db");
+    store.Open(dir / "bench.db");
+    int frame = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 100; ++k) store.SetInt("FLOOR_LEVEL_" + std::to_string(k) + "_1", frame + k);
+        store.Commit();
+        ++frame;
+    }
+    store.Close();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FrameWith100StoreWrites);
+
+}  // namespace

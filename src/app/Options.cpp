@@ -1,0 +1,57 @@
+#include "app/Options.h"
+
+#include <cmath>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
+    CLI::App app{"Idle Factory: build towers of floors, serve customers, collect coin.", "idlefactory"};
+    std::string logLevel = "info";
+    double seconds = 0;
+    std::uint64_t frames = 0, seed = 0;
+
+    app.add_flag("--headless", out.headless, "No window and no audio; frames are stepped at 1/60 s as fast as possible");
+    auto* secondsOpt = app.add_option("--seconds", seconds, "Run this many seconds of game time, then quit and save")
+                           ->check(CLI::Validator(
+                               [](std::string& text) {
+                                   double v = 0;
+                                   try {
+                                       std::size_t used = 0;
+                                       v = std::stod(text, &used);
+                                       if (used != text.size()) return std::string("not a number: ") + text;
+                                   } catch (const std::exception&) {
+                                       return std::string("not a number: ") + text;
+                                   }
+                                   if (!std::isfinite(v) || v < 0) return std::string("must be 0 or more: ") + text;
+                                   return std::string();
+                               },
+                               "SECONDS"));
+    auto* framesOpt = app.add_option("--frames", frames, "Run this many frames, then quit and save");
+    app.add_option("--save-dir", out.saveDir,
+                   "Folder of the progress store and the log (default $XDG_DATA_HOME/idlefactory or "
+                   "~/.local/share/idlefactory)");
+    app.add_option("--assets", out.assetsDir, "Folder of the game's assets (default: found next to the program)");
+    app.add_flag("--dump-state", out.dumpState, "At exit, print the game state as one JSON object on stdout");
+    app.add_option("--log-level", logLevel, "Least important messages to show: error, warning or info")
+        ->check(CLI::IsMember({"error", "warning", "info"}));
+    app.add_option("--clock-offset", out.clockOffset,
+                   "Shift the calendar clock by this many seconds (try offline earnings and countdowns)");
+    auto* seedOpt = app.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
+    secondsOpt->excludes(framesOpt);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "idlefactory: " << e.what() << " (see --help)\n";
+        return 2;
+    }
+    if (*secondsOpt) out.seconds = seconds;
+    if (*framesOpt) out.frames = frames;
+    if (*seedOpt) out.seed = seed;
+    engine::ParseLogLevel(logLevel, out.logLevel);
+    return std::nullopt;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Command-line options of the game binary.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/Log.h"
+
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<std::uint64_t> frames;
+    std::string saveDir;  // empty: the per-user data folder
+    std::string assetsDir;  // empty: found next to the program
+    bool dumpState = false;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+    std::int64_t clockOffset = 0;
+    std::optional<std::uint64_t> seed;
+};
+
+// Parses the command line. Returns an exit code when the program should stop at once
+// (0 after --help, 2 after a usage error, which is printed as one line on stderr).
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);

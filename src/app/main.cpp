@@ -1,0 +1,109 @@
+// idlefactory: the game's entry point. Sets up the save folder, the log, the assets and
+// the preference store, creates the start-up object and runs the host loop.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/Options.h"
+#include "app/StateDump.h"
+#include "core/Launch.h"
+#include "core/Random.h"
+#include "engine/Audio.h"
+#include "engine/Host.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/PrefStore.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/WallClock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Creates the folder and proves it can hold files; on failure explains why.
+bool PrepareSaveDir(const fs::path& dir, std::string& why) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    if (!fs::is_directory(dir, ec)) {
+        why = "not a folder";
+        return false;
+    }
+    fs::path probe = dir / ".write-test";
+    {
+        std::ofstream out(probe);
+        if (!out || !(out << "ok")) {
+            why = "cannot write there";
+            return false;
+        }
+    }
+    fs::remove(probe, ec);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (auto code = ParseOptions(argc, argv, opt)) return *code;
+
+    engine::Log::SetLevel(opt.logLevel);
+
+    fs::path saveDir;
+    if (!opt.saveDir.empty()) {
+        saveDir = opt.saveDir;
+    } else if (auto def = engine::Platform::DefaultSaveDir()) {
+        saveDir = *def;
+    } else {
+        std::cerr << "idlefactory: no save folder: set HOME or XDG_DATA_HOME, or pass --save-dir\n";
+        return 1;
+    }
+    if (std::string why; !PrepareSaveDir(saveDir, why)) {
+        std::cerr << "idlefactory: cannot use the save folder " << saveDir.string() << ": " << why << "\n";
+        return 1;
+    }
+    engine::Log::OpenFile(saveDir / "idlefactory.log");
+
+    if (!opt.assetsDir.empty()) {
+        engine::Resources::SetRoot(opt.assetsDir);
+    } else if (auto found = engine::Resources::Discover(argv[0])) {
+        engine::Resources::SetRoot(*found);
+    } else {
+        engine::Log::Error("Assets folder not found next to the program; looking in ./assets");
+    }
+
+    if (!engine::Prefs().Open(saveDir / "progress.db")) {
+        std::cerr << "idlefactory: cannot create the progress store in " << saveDir.string() << "\n";
+        return 1;
+    }
+
+    if (!opt.headless)
+        std::cerr << "idlefactory: the game window is not there yet; running headless\n";
+    // Headless runs step a simulated calendar clock with the frames.
+    engine::WallClock::UseSimulatedClock(opt.clockOffset);
+    engine::SetAudio(engine::MakeSilentAudio());
+    if (opt.seed)
+        Random::Seed(*opt.seed);
+    else
+        Random::SeedFromSystem();
+
+    engine::HostConfig config;
+    config.headless = true;
+    if (opt.frames) config.maxFrames = *opt.frames;
+    if (opt.seconds) config.maxFrames = static_cast<std::uint64_t>(std::llround(*opt.seconds / config.fixedStep));
+    engine::Host::InstallSignalHandlers();
+    engine::Host host(config);
+
+    engine::Scene::Current().CreateRoot("Launch")->AddComponent<Launch>();
+    host.Run();
+
+    if (opt.dumpState) std::cout << DumpState().dump(2) << std::endl;
+    engine::Prefs().Close();
+    engine::Log::CloseFile();
+    return 0;
+}

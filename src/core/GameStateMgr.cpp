@@ -1,0 +1,47 @@
+#include "core/GameStateMgr.h"
+
+#include "core/CoDelegator.h"
+#include "core/Send.h"
+#include "economy/OfflineMgr.h"
+#include "engine/Log.h"
+#include "ui/WindowMgr.h"
+
+void GameStateMgr::SwitchState(GameState state) {
+    if (state == curState) engine::Log::Error("The Same State, Please Check Code");
+    preState = curState;
+    curState = state;
+    // One window group per game state.
+    for (int group = 0; group < 5; ++group) WindowMgr::Instance().CloseGroupWindow(group);
+    switch (state) {
+        case GameState::None: break;
+        case GameState::Loading: WindowMgr::Instance().OpenWindow("LoadingWindow"); break;
+        case GameState::Main:
+            WindowMgr::Instance().OpenWindow("MainWindow");
+            WindowMgr::Instance().OpenWindow("TopDataWindow");
+            BattleMgr::Instance().StartBattle();
+            break;
+        case GameState::Battle: WindowMgr::Instance().OpenWindow("BattleWindow"); break;
+        case GameState::GameOver: WindowMgr::Instance().OpenWindow("GameOverWindow"); break;
+        default: engine::Log::Error("Undefined:" + EnumName(state)); break;
+    }
+}
+
+void BattleMgr::StartBattle() {
+    OfflineMgr::Instance().OnPause(false);
+    state = BattleState::Game;
+}
+
+void LoadSceneMgr::LoadScene(const std::string& sceneName, GameState nextState, bool syn) {
+    GameStateMgr::Instance().SwitchState(GameState::Loading);
+    engine::Log::Warning("Load_Scene : " + sceneName);
+    // There is only one scene, so loading completes at once; the asynchronous path still
+    // takes its frame so callers see the same order of events.
+    if (syn) {
+        GameStateMgr::Instance().SwitchState(nextState);
+        return;
+    }
+    CoDelegator::Coroutine([nextState]() -> engine::Wait {
+        GameStateMgr::Instance().SwitchState(nextState);
+        return engine::Wait::Finished();
+    });
+}

@@ -1,0 +1,63 @@
+#include "core/LocalSave.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "core/DecimalText.h"
+#include "core/Util.h"
+#include "engine/PrefStore.h"
+
+using engine::Prefs;
+
+void LocalSave::DeleteAll() { Prefs().DeleteAll(); }
+
+float LocalSave::GetFloat(const std::string& key, float defaultValue) {
+    return Prefs().GetFloat(key).value_or(defaultValue);
+}
+
+int LocalSave::GetInt(const std::string& key, int defaultValue) { return Prefs().GetInt(key).value_or(defaultValue); }
+
+std::string LocalSave::GetString(const std::string& key, const std::string& defaultValue) {
+    return Prefs().GetString(key).value_or(defaultValue);
+}
+
+bool LocalSave::GetBool(const std::string& key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
+
+bool LocalSave::HasKey(const std::string& key) { return Prefs().HasKey(key); }
+
+void LocalSave::SetFloat(const std::string& key, float value) { Prefs().SetFloat(key, value); }
+void LocalSave::SetInt(const std::string& key, int value) { Prefs().SetInt(key, value); }
+void LocalSave::SetString(const std::string& key, const std::string& value) { Prefs().SetString(key, value); }
+void LocalSave::SetBool(const std::string& key, bool value) { Prefs().SetInt(key, value ? 1 : 0); }
+
+namespace SaveCodec {
+
+std::string MoneyText(double value) {
+    // Nothing unreadable is ever written: a value that is not a number is stored as 0.
+    if (!std::isfinite(value)) return "0";
+    return FixedText(value, 0);
+}
+
+std::string CountText(double value) { return GeneralText(value); }
+
+double ParseNumber(const std::string& text) {
+    double v = 0;
+    Util::TryDoubleParse(text, v);
+    return v;
+}
+
+std::string LongText(std::int64_t value) { return std::to_string(value); }
+
+std::int64_t ParseLong(const std::string& text) {
+    std::size_t b = text.find_first_not_of(" \t\r\n");
+    std::size_t e = text.find_last_not_of(" \t\r\n");
+    if (b == std::string::npos) return 0;
+    std::string t = text.substr(b, e - b + 1);
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(t.c_str(), &end, 10);
+    if (errno != 0 || end == t.c_str() || *end != '\0') return 0;
+    return v;
+}
+
+}  // namespace SaveCodec

@@ -1,0 +1,51 @@
+#pragma once
+// The game's access to the persistent preference store: typed reads with defaults and
+// writes that go straight to the store. A key holds one kind of value; reading it as
+// another kind yields the default. Bools are the integers 1 and 0; 64-bit integers,
+// money and counts are stored as text (see the encodings below).
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "core/EnumNames.h"
+
+class LocalSave {
+public:
+    static void DeleteAll();
+    static float GetFloat(const std::string& key, float defaultValue);
+    static int GetInt(const std::string& key, int defaultValue);
+    static std::string GetString(const std::string& key, const std::string& defaultValue);
+    static bool GetBool(const std::string& key, bool defaultValue);
+    static bool HasKey(const std::string& key);
+    static void SetFloat(const std::string& key, float value);
+    static void SetInt(const std::string& key, int value);
+    static void SetString(const std::string& key, const std::string& value);
+    static void SetBool(const std::string& key, bool value);
+
+    // Keys given as an enumeration value use its member name (TaskType::BestScore reads
+    // the key "BestScore").
+    template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
+    static int GetInt(E key, int defaultValue) {
+        return GetInt(EnumName(key), defaultValue);
+    }
+    template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
+    static void SetInt(E key, int value) {
+        SetInt(EnumName(key), value);
+    }
+};
+
+// Value encodings shared by the owners of stored values.
+namespace SaveCodec {
+// Money: whole-number text, the value taken to 15 significant digits and rounded half
+// away from zero (12.5 -> "13"); no group separators, no exponent.
+std::string MoneyText(double value);
+// Count: the general format with up to 15 significant digits ("1.5E+20" when large).
+std::string CountText(double value);
+// Reads money or count text; unreadable text yields 0 and a log line.
+double ParseNumber(const std::string& text);
+// 64-bit integers as decimal text.
+std::string LongText(std::int64_t value);
+// The whole text (surrounding white space aside) must be an integer; anything else,
+// including a value out of range, reads as 0.
+std::int64_t ParseLong(const std::string& text);
+}  // namespace SaveCodec

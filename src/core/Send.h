@@ -1,0 +1,117 @@
+#pragma once
+// The message bus. Subscribers register a handler for one kind; a post calls, at once
+// and in subscription order, every handler subscribed when the post began (a snapshot:
+// handlers added or removed during a post take effect from the next post on). A handler
+// is identified by its object and member function, so subscribing it twice keeps one
+// entry and removing it needs no token. Nested posts are delivered completely before
+// the outer post continues. A handler that throws stops the post and reaches the sender.
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "core/SendType.h"
+#include "core/Singleton.h"
+
+template <class T, class K>
+class BaseSend : public Singleton<K> {
+public:
+    // Identity of a handler: the object and the member function (or a free function).
+    struct HandlerId {
+        const void* object = nullptr;
+        std::array<unsigned char, 2 * sizeof(void*)> method{};
+        friend bool operator==(const HandlerId& a, const HandlerId& b) {
+            return a.object == b.object && a.method == b.method;
+        }
+    };
+
+    template <T Kind, class Obj>
+    void AddListener(Obj* object, void (Obj::*handler)(const PayloadOf<Kind>&)) {
+        Add(Kind, Id(object, handler), [object, handler](const void* args) {
+            (object->*handler)(*static_cast<const PayloadOf<Kind>*>(args));
+        });
+    }
+    template <T Kind, class Obj>
+    void RemoveListener(Obj* object, void (Obj::*handler)(const PayloadOf<Kind>&)) {
+        Remove(Kind, Id(object, handler));
+    }
+    // Free functions (and captureless lambdas converted to them).
+    template <T Kind>
+    void AddListener(void (*handler)(const PayloadOf<Kind>&)) {
+        Add(Kind, Id(handler), [handler](const void* args) { handler(*static_cast<const PayloadOf<Kind>*>(args)); });
+    }
+    template <T Kind>
+    void RemoveListener(void (*handler)(const PayloadOf<Kind>&)) {
+        Remove(Kind, Id(handler));
+    }
+
+    template <T Kind>
+    void SendMsg(const PayloadOf<Kind>& args = {}) {
+        BaseSendMsg(Kind, &args);
+    }
+
+    std::size_t ListenerCount(T kind) const {
+        auto it = broadcastTable.find(kind);
+        return it == broadcastTable.end() ? 0 : it->second->size();
+    }
+
+private:
+    struct Entry {
+        HandlerId id;
+        std::function<void(const void*)> call;
+    };
+
+    template <class Obj, class M>
+    static HandlerId Id(Obj* object, M method) {
+        static_assert(sizeof(M) <= sizeof(HandlerId::method), "unexpected member pointer size");
+        HandlerId id;
+        id.object = object;
+        std::memcpy(id.method.data(), &method, sizeof(M));
+        return id;
+    }
+    template <class F>
+    static HandlerId Id(F* function) {
+        HandlerId id;
+        std::memcpy(id.method.data(), &function, sizeof(function));
+        return id;
+    }
+
+    void Add(T kind, HandlerId id, std::function<void(const void*)> call) {
+        auto& slot = broadcastTable[kind];
+        if (slot)
+            for (auto& e : *slot)
+                if (e.id == id) return;
+        auto next = slot ? std::make_shared<List>(*slot) : std::make_shared<List>();
+        next->push_back({id, std::move(call)});
+        slot = std::move(next);
+    }
+    void Remove(T kind, HandlerId id) {
+        auto it = broadcastTable.find(kind);
+        if (it == broadcastTable.end()) return;
+        const List& list = *it->second;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].id == id) {
+                auto next = std::make_shared<List>(list);
+                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+                it->second = std::move(next);
+                return;
+            }
+    }
+    void BaseSendMsg(T kind, const void* args) {
+        auto it = broadcastTable.find(kind);
+        if (it == broadcastTable.end()) return;
+        // Lists are replaced, never edited, so holding this one is the snapshot.
+        std::shared_ptr<const List> snapshot = it->second;
+        for (const auto& e : *snapshot) e.call(args);
+    }
+
+    using List = std::vector<Entry>;
+    std::unordered_map<T, std::shared_ptr<const List>> broadcastTable;
+};
+
+class Send : public BaseSend<SendType, Send> {
+    friend class Singleton<Send>;
+    Send() = default;
+};

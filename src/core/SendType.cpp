@@ -1,0 +1,74 @@
+#include "core/SendType.h"
+
+const char* SendTypeName(SendType type) {
+    switch (type) {
+        case SendType::TimeUpdate: return "TimeUpdate";
+        case SendType::LoadingProgress: return "LoadingProgress";
+        case SendType::SignChane: return "SignChane";
+        case SendType::GradeChange: return "GradeChange";
+        case SendType::ExpChange: return "ExpChange";
+        case SendType::GoldChange: return "GoldChange";
+        case SendType::ScoreChange: return "ScoreChange";
+        case SendType::RoleChange: return "RoleChange";
+        case SendType::SignDayChange: return "SignDayChange";
+        case SendType::TryUnLockItem: return "TryUnLockItem";
+        case SendType::UnLockItemSuccess: return "UnLockItemSuccess";
+        case SendType::UseItemChange: return "UseItemChange";
+        case SendType::TaskComplete: return "TaskComplete";
+        case SendType::TaskValueChange: return "TaskValueChange";
+        case SendType::ProductProgressChange: return "ProductProgressChange";
+        case SendType::FactoryChange: return "FactoryChange";
+        case SendType::FloorEarnCoin: return "FloorEarnCoin";
+        case SendType::DiamondChange: return "DiamondChange";
+        case SendType::TrySetTotalSecondIncome: return "TrySetTotalSecondIncome";
+        case SendType::MissionValueAdd: return "MissionValueAdd";
+        case SendType::FloorUnlock: return "FloorUnlock";
+        case SendType::FloorUpgrade: return "FloorUpgrade";
+        case SendType::ProductMoveComplete: return "ProductMoveComplete";
+        case SendType::ShowRate: return "ShowRate";
+        case SendType::CheckUnlockTimeChange: return "CheckUnlockTimeChange";
+        case SendType::FactoryCoinChange: return "FactoryCoinChange";
+        case SendType::ProductInfoChange: return "ProductInfoChange";
+        case SendType::CameraToLastLockFloor: return "CameraToLastLockFloor";
+        case SendType::CEOUpgrade: return "CEOUpgrade";
+        case SendType::TotalBoostMulChange: return "TotalBoostMulChange";
+        case SendType::BoostBackpackChange: return "BoostBackpackChange";
+        case SendType::BoostTime: return "BoostTime";
+        case SendType::ShowTopClose: return "ShowTopClose";
+        case SendType::ShowFlyCoin: return "ShowFlyCoin";
+        case SendType::MissionComplete: return "MissionComplete";
+        case SendType::MissionValueChange: return "MissionValueChange";
+        case SendType::MissionTip: return "MissionTip";
+        case SendType::FactoryCoinCollect: return "FactoryCoinCollect";
+        case SendType::OpenAutoCollect: return "OpenAutoCollect";
+        case SendType::OpenBoost: return "OpenBoost";
+        case SendType::AutoCollectOpen: return "AutoCollectOpen";
+        case SendType::SpeedBoostOpen: return "SpeedBoostOpen";
+        case SendType::OfflineTimeGain: return "OfflineTimeGain";
+        case SendType::SaveGame: return "SaveGame";
+        case SendType::ShowFlyReward: return "ShowFlyReward";
+        case SendType::HideFlyReward: return "HideFlyReward";
+        case SendType::HidePortal: return "HidePortal";
+        case SendType::RefreshNewWorld: return "RefreshNewWorld";
+        case SendType::WorldChange: return "WorldChange";
+        case SendType::ShowPortal: return "ShowPortal";
+        case SendType::HideTopPanel: return "HideTopPanel";
+        case SendType::ShowTopPanel: return "ShowTopPanel";
+        case SendType::CameraClosetChange: return "CameraClosetChange";
+        case SendType::NextFactory: return "NextFactory";
+        case SendType::PreFactory: return "PreFactory";
+        case SendType::ShowNewFloor: return "ShowNewFloor";
+        case SendType::RefreshFloorView: return "RefreshFloorView";
+        case SendType::UnlockFloorSuccess: return "UnlockFloorSuccess";
+        case SendType::UnlockAllView: return "UnlockAllView";
+        case SendType::FloorPrestigeUpgrade: return "FloorPrestigeUpgrade";
+        case SendType::ResearchRefresh: return "ResearchRefresh";
+        case SendType::AchievementProfitChange: return "AchievementProfitChange";
+        case SendType::AchievementCanComplete: return "AchievementCanComplete";
+        case SendType::AddAchievement: return "AddAchievement";
+        case SendType::ShowTip: return "ShowTip";
+        case SendType::ChangeDoorState: return "ChangeDoorState";
+        case SendType::ShowFlyMoney: return "ShowFlyMoney";
+    }
+    return "Unknown";
+}

@@ -1,0 +1,20 @@
+#include "engine/Platform.h"
+
+#include <cstdlib>
+
+namespace engine {
+namespace {
+bool g_neverSleep = false;
+}
+
+void Platform::SetScreenNeverSleep() { g_neverSleep = true; }
+bool Platform::ScreenNeverSleeps() { return g_neverSleep; }
+
+std::optional<std::filesystem::path> Platform::DefaultSaveDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "idlefactory";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "idlefactory";
+    return std::nullopt;
+}
+
+}  // namespace engine

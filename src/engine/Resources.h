@@ -1,0 +1,28 @@
+#pragma once
+// Resources by path: everything the game loads lives below one assets folder and is
+// named by a slash-separated path without extension ("refdata/floor", "Prefab/Coin").
+// Each kind of resource is looked up with the extensions that kind may have.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Resources {
+public:
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& Root();
+    // Looks for an assets folder next to the program and in the folders above it.
+    static std::optional<std::filesystem::path> Discover(const std::filesystem::path& programPath);
+
+    // The file of a resource: the path as given, then with each extension in turn.
+    static std::optional<std::filesystem::path> Locate(std::string_view path,
+                                                       const std::vector<std::string>& extensions);
+    // Text resources (tables, settings): the exact path or ".txt"/".tsv"/".json".
+    static std::optional<std::string> LoadText(std::string_view path);
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+};
+
+}  // namespace engine

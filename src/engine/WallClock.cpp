@@ -1,0 +1,45 @@
+#include "engine/WallClock.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace engine {
+
+std::int64_t WallClock::SystemMicros() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t WallClock::NowMicros() {
+    if (simulated_) return simulatedMicros_;
+    return SystemMicros() + offsetSeconds_ * 1'000'000;
+}
+
+void WallClock::UseSystemClock(std::int64_t offsetSeconds) {
+    simulated_ = false;
+    offsetSeconds_ = offsetSeconds;
+}
+
+void WallClock::UseSimulatedClock(std::int64_t offsetSeconds) {
+    simulated_ = true;
+    offsetSeconds_ = offsetSeconds;
+    simulatedMicros_ = SystemMicros() + offsetSeconds * 1'000'000;
+    pendingMicros_ = 0;
+}
+
+void WallClock::SetSimulatedMicros(std::int64_t micros) {
+    simulated_ = true;
+    simulatedMicros_ = micros;
+    pendingMicros_ = 0;
+}
+
+void WallClock::Advance(double seconds) {
+    if (!simulated_ || !(seconds > 0)) return;
+    // Keep the sub-microsecond remainder so that 1/60 s steps do not drift.
+    pendingMicros_ += seconds * 1e6;
+    double whole = std::floor(pendingMicros_);
+    simulatedMicros_ += static_cast<std::int64_t>(whole);
+    pendingMicros_ -= whole;
+}
+
+}  // namespace engine
