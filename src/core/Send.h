@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -27,15 +28,18 @@ public:
         }
     };
 
-    template <T Kind, class Obj>
-    void AddListener(Obj* object, void (Obj::*handler)(const PayloadOf<Kind>&)) {
-        Add(Kind, Id(object, handler), [object, handler](const void* args) {
-            (object->*handler)(*static_cast<const PayloadOf<Kind>*>(args));
+    template <T Kind, class Obj, class Owner>
+    void AddListener(Obj* object, void (Owner::*handler)(const PayloadOf<Kind>&)) {
+        static_assert(std::is_base_of_v<Owner, Obj>, "the handler must belong to the object");
+        Owner* owner = object;
+        Add(Kind, Id(owner, handler), [owner, handler](const void* args) {
+            (owner->*handler)(*static_cast<const PayloadOf<Kind>*>(args));
         });
     }
-    template <T Kind, class Obj>
-    void RemoveListener(Obj* object, void (Obj::*handler)(const PayloadOf<Kind>&)) {
-        Remove(Kind, Id(object, handler));
+    template <T Kind, class Obj, class Owner>
+    void RemoveListener(Obj* object, void (Owner::*handler)(const PayloadOf<Kind>&)) {
+        Owner* owner = object;
+        Remove(Kind, Id(owner, handler));
     }
     // Free functions (and captureless lambdas converted to them).
     template <T Kind>

@@ -1,0 +1,64 @@
+#pragma once
+// A clean game world for each test: empty scene, no tasks, fresh managers, an in-memory
+// preference store and a fixed simulated clock.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/GameStateMgr.h"
+#include "core/ObjectPool.h"
+#include "core/Send.h"
+#include "core/TimeMgr.h"
+#include "core/ToolMgr.h"
+#include "economy/OfflineMgr.h"
+#include "engine/Host.h"
+#include "engine/PrefStore.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/WallClock.h"
+#include "ui/WindowMgr.h"
+
+inline void ResetWorld() {
+    engine::Scene::Current().Clear();
+    engine::Tasks().StopAll();
+    engine::Tasks().Tick(0, 0);
+    engine::Time::Reset();
+    engine::WallClock::SetSimulatedMicros(1'700'000'000'000'000);
+    engine::Prefs().Open(":memory:");
+    engine::Resources::SetRoot(IDLEFACTORY_ASSETS);
+    Send::ResetForTests();
+    GameStateMgr::ResetForTests();
+    BattleMgr::ResetForTests();
+    WindowMgr::ResetForTests();
+    OfflineMgr::ResetForTests();
+    TimeMgr::ResetForTests();
+    ObjectPool::ResetForTests();
+}
+
+class GameTest : public testing::Test {
+protected:
+    // Reset in the constructor, so that members of derived fixtures bind to the fresh
+    // managers.
+    GameTest() { ResetWorld(); }
+    ~GameTest() override { ResetWorld(); }
+};
+
+// A fresh, empty folder removed again at the end of the test.
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "idlefactory-test-XXXXXX").string();
+        path_ = mkdtemp(tmpl.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};

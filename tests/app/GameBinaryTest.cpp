@@ -1,0 +1,114 @@
+// Runs the game binary the way a player or a tool would and checks what it prints,
+// stores and returns.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Fixtures.h"
+
+namespace {
+
+struct RunResult {
+    int code = -1;
+    std::string out, err;
+};
+
+RunResult RunGame(const std::string& args) {
+    TempDir io;
+    std::string cmd = std::string(IDLEFACTORY_BINARY) + " " + args + " >" + (io.Path() / "out").string() + " 2>" +
+                      (io.Path() / "err").string();
+    int status = std::system(cmd.c_str());
+    RunResult r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    auto slurp = [](const std::filesystem::path& p) {
+        std::ifstream in(p);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    };
+    r.out = slurp(io.Path() / "out");
+    r.err = slurp(io.Path() / "err");
+    return r;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+TEST(GameBinaryTest, HeadlessRunStartsSavesOnceAndDumpsItsState) {
+    TempDir save;
+    std::string dir = save.Path().string();
+    RunResult r = RunGame("--headless --seconds 5 --save-dir " + dir + " --dump-state");
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto lines = Lines(r.err);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "[info]  Launch Awake Begin......");
+    EXPECT_EQ(lines[1], "[info]  VantoFrameWork Version:0.1.5");
+    EXPECT_EQ(lines[2], "[info]  Factory Version:1.1.0");
+    auto state = nlohmann::json::parse(r.out);
+    EXPECT_EQ(state["gameState"], "Main");
+    EXPECT_EQ(state["battleState"], "Game");
+    EXPECT_EQ(state["frames"], 300);
+    EXPECT_EQ(state["store"]["opens"], 1);
+    EXPECT_TRUE(std::filesystem::exists(save.Path() / "progress.db"));
+    EXPECT_TRUE(std::filesystem::exists(save.Path() / "idlefactory.log"));
+
+    RunResult again = RunGame("--headless --frames 2 --save-dir " + dir + " --dump-state");
+    ASSERT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(nlohmann::json::parse(again.out)["store"]["opens"], 2);
+}
+
+TEST(GameBinaryTest, GarbageStoreIsMovedAsideAndTheRunGoesOn) {
+    TempDir save;
+    std::ofstream(save.Path() / "progress.db") << "this is not a database, just some bytes\n";
+    RunResult r = RunGame("--headless --frames 3 --save-dir " + save.Path().string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("[error] Preference store"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("moved aside to"), std::string::npos);
+    int aside = 0;
+    for (auto& e : std::filesystem::directory_iterator(save.Path()))
+        aside += e.path().filename().string().rfind("progress.db.corrupt-", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(aside, 1);
+}
+
+TEST(GameBinaryTest, UsageErrorsAreOneLineWithExitTwo) {
+    for (const char* args : {"--bogus", "--seconds abc", "--seconds -1", "--frames x", "--log-level loud",
+                             "--seconds 1 --frames 2"}) {
+        RunResult r = RunGame(args);
+        EXPECT_EQ(r.code, 2) << args;
+        EXPECT_EQ(Lines(r.err).size(), 1u) << args << ": " << r.err;
+        EXPECT_TRUE(r.out.empty()) << args;
+    }
+    RunResult help = RunGame("--help");
+    EXPECT_EQ(help.code, 0);
+    for (const char* opt : {"--headless", "--seconds", "--frames", "--save-dir", "--dump-state", "--log-level",
+                            "--clock-offset", "--seed"})
+        EXPECT_NE(help.out.find(opt), std::string::npos) << opt;
+}
+
+TEST(GameBinaryTest, UnusableSaveFolderIsNamedAndExitsOne) {
+    TempDir save;
+    std::filesystem::path file = save.Path() / "plain-file";
+    std::ofstream(file) << "x";
+    RunResult r = RunGame("--headless --frames 1 --save-dir " + (file / "sub").string());
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find((file / "sub").string()), std::string::npos) << r.err;
+}
+
+TEST(GameBinaryTest, LogLevelFiltersTheConsole) {
+    TempDir save;
+    RunResult r = RunGame("--headless --frames 1 --log-level error --save-dir " + save.Path().string());
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err.find("[info]"), std::string::npos) << r.err;
+}
+
+}  // namespace

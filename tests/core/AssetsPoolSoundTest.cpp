@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Fixtures.h"
+#include "core/LocalAssetMgr.h"
+#include "core/ObjectPool.h"
+#include "core/SoundMgr.h"
+
+namespace {
+
+class AssetsTest : public GameTest {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(assets.Path() / "Prefab");
+        std::filesystem::create_directories(assets.Path() / "Sound");
+        std::filesystem::create_directories(assets.Path() / "refdata");
+        std::ofstream(assets.Path() / "Prefab" / "Coin.json")
+            << R"({"name":"Coin","position":[1,2,3],"children":[{"name":"Icon","children":[{"name":"Shine"}]}]})";
+        std::ofstream(assets.Path() / "Prefab" / "Broken.json") << "{ not json";
+        std::ofstream(assets.Path() / "Sound" / "click.wav") << "RIFF";
+        std::ofstream(assets.Path() / "refdata" / "floor") << "notes\nFloorID\n1\n";
+        engine::Resources::SetRoot(assets.Path());
+        ObjectPool::Instance().Init();
+    }
+    TempDir assets;
+    ObjectPool& pool = ObjectPool::Instance();
+};
+
+TEST_F(AssetsTest, PoolHandsOutCopiesAndReusesRecycledOnes) {
+    engine::SceneObject* parent = engine::Scene::Current().CreateRoot("Parent");
+    engine::SceneObject* a = pool.Get("Coin", parent, false);
+    engine::SceneObject* b = pool.Get("Coin", parent, true);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->Name(), "Coin(Clone)");
+    EXPECT_EQ(b->Name(), "Coin(Clone)");
+    EXPECT_EQ(a->localPosition, (engine::Vec3{1, 2, 3}));
+    EXPECT_EQ(b->localPosition, engine::Vec3::Zero());
+    EXPECT_NE(a->Find("Icon/Shine"), nullptr);
+    EXPECT_EQ(a->Parent(), parent);
+
+    pool.Recycle(a, true);
+    EXPECT_FALSE(a->ActiveSelf());
+    EXPECT_EQ(a->Parent(), pool.PoolTrans());
+    EXPECT_EQ(pool.Get("Coin", parent, false), a);
+    EXPECT_TRUE(a->ActiveSelf());
+    EXPECT_EQ(a->Parent(), parent);
+
+    // A renamed copy goes back under its new name and is not found by the old one.
+    b->SetName("Spent");
+    pool.Recycle(b, false);
+    EXPECT_EQ(pool.IdleCount("Spent"), 1u);
+    engine::SceneObject* c = pool.Get("Coin", parent, false);
+    EXPECT_NE(c, b);
+    EXPECT_NE(c, a);
+}
+
+TEST_F(AssetsTest, MissingResourcesAreReportedWithTheirPaths) {
+    engine::LogCapture capture;
+    EXPECT_EQ(pool.Get("Nope", false), nullptr);
+    EXPECT_TRUE(capture.Contains("Failed Load_UIPrefab from Prefab/Nope"));
+    EXPECT_EQ(pool.Get("Broken", false), nullptr);
+    EXPECT_TRUE(capture.Contains("Template Prefab/Broken is invalid"));
+
+    bool called = false;
+    LocalAssetMgr::Instance().Load_RefData("missing", [&](const std::optional<std::string>& text) {
+        called = true;
+        EXPECT_FALSE(text.has_value());
+    });
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(capture.Contains("Failed Load_RefData from refdata/missing"));
+    LocalAssetMgr::Instance().Load_RefData("floor", [&](const std::optional<std::string>& text) {
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(*text, "notes\nFloorID\n1\n");
+    });
+    EXPECT_EQ(LocalAssetMgr::Instance().Load_Music("silence"), nullptr);
+    EXPECT_TRUE(capture.Contains("Failed Load_Music from Sound/silence"));
+    // Resource names never leave the assets folder.
+    EXPECT_FALSE(engine::Resources::LoadText("../outside").has_value());
+}
+
+TEST_F(AssetsTest, SoundPlaysAtMostOncePerTenthOfASecond) {
+    engine::Scene::Current().CreateRoot("Launch")->AddComponent<SoundMgr>();
+    engine::Scene::Current().Tick();
+    EXPECT_NE(engine::Scene::Current().Find("Launch/musicBg"), nullptr);
+    EXPECT_NE(engine::Scene::Current().Find("Launch/soundGo"), nullptr);
+    SoundMgr& sound = SoundMgr::Instance();
+    EXPECT_TRUE(sound.PlaySound("click"));
+    engine::Time::BeginFrame(0.05f);
+    EXPECT_FALSE(sound.PlaySound("click"));
+    engine::Time::BeginFrame(0.10f);
+    EXPECT_TRUE(sound.PlaySound("click"));
+    engine::Time::BeginFrame(0.02f);
+    EXPECT_FALSE(sound.PlaySound("missing"));  // first start of another name, but missing
+}
+
+}  // namespace

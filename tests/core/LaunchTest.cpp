@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "Fixtures.h"
+#include "core/CoDelegator.h"
+#include "core/Launch.h"
+#include "core/SoundMgr.h"
+
+namespace {
+
+class LaunchTest : public GameTest {
+protected:
+    void OnSave(const NoArgs&) {
+        saves.push_back(OfflineMgr::Instance().IsPaused());
+    }
+    void StartGame() {
+        Send::Instance().AddListener<SendType::SaveGame>(this, &LaunchTest::OnSave);
+        launch = engine::Scene::Current().CreateRoot("Launch")->AddComponent<Launch>();
+    }
+    engine::Host host{engine::HostConfig{}};
+    Launch* launch = nullptr;
+    std::vector<bool> saves;  // pause state seen by each SaveGame
+};
+
+TEST_F(LaunchTest, CreationPreparesTheProcessWithItsThreeLines) {
+    engine::LogCapture capture;
+    StartGame();
+    ASSERT_GE(capture.Lines().size(), 3u);
+    EXPECT_EQ(capture.Lines()[0].text, " Launch Awake Begin......");
+    EXPECT_EQ(capture.Lines()[1].text, " VantoFrameWork Version:0.1.5");
+    EXPECT_EQ(capture.Lines()[2].text, " Factory Version:1.1.0");
+    EXPECT_NE(launch->gameObject()->GetComponent<CoDelegator>(), nullptr);
+    EXPECT_NE(launch->gameObject()->GetComponent<SoundMgr>(), nullptr);
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::None);
+}
+
+TEST_F(LaunchTest, FirstFrameRunsStartUpThenTheGameStateIsMain) {
+    StartGame();
+    host.StepFrame(1.0 / 60);
+    EXPECT_TRUE(launch->LogicReady());
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
+    EXPECT_EQ(GameStateMgr::Instance().PreState(), GameState::Loading);
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
+    EXPECT_EQ(WindowMgr::Instance().OpenList(), (std::vector<std::string>{"MainWindow", "TopDataWindow"}));
+    EXPECT_FALSE(OfflineMgr::Instance().IsPaused());
+    EXPECT_NE(engine::Scene::Current().FindRoot("Pool"), nullptr);
+}
+
+TEST_F(LaunchTest, QuitPausesThenSavesExactlyOnce) {
+    StartGame();
+    for (int i = 0; i < 10; ++i) host.StepFrame(1.0 / 60);
+    host.Quit();
+    EXPECT_EQ(saves, std::vector<bool>{true});
+}
+
+TEST_F(LaunchTest, FocusLossPausesAndSavesFocusGainOnlyResumes) {
+    StartGame();
+    // Before the first frame nothing is loaded yet; the pause and the save still happen.
+    host.Focus(false);
+    EXPECT_EQ(saves, std::vector<bool>{true});
+    host.StepFrame(1.0 / 60);
+    host.Focus(true);
+    EXPECT_FALSE(OfflineMgr::Instance().IsPaused());
+    EXPECT_EQ(saves.size(), 1u);
+    host.Focus(false);
+    EXPECT_EQ(saves, (std::vector<bool>{true, true}));
+}
+
+TEST_F(LaunchTest, StateSwitchClosesEveryGroupAndOpensTheStatesWindows) {
+    engine::LogCapture capture;
+    GameStateMgr& gs = GameStateMgr::Instance();
+    WindowMgr::Instance().SetGroup("LoadingWindow", 1);
+    WindowMgr::Instance().SetGroup("TipWindow", 4);
+    WindowMgr::Instance().OpenWindow("TipWindow");
+    gs.SwitchState(GameState::Loading);
+    EXPECT_EQ(WindowMgr::Instance().OpenList(), std::vector<std::string>{"LoadingWindow"});
+    gs.SwitchState(GameState::Loading);
+    EXPECT_TRUE(capture.Contains("The Same State, Please Check Code"));
+    EXPECT_EQ(WindowMgr::Instance().OpenList(), std::vector<std::string>{"LoadingWindow"});
+    gs.SwitchState(GameState::GameOver);
+    EXPECT_EQ(WindowMgr::Instance().OpenList(), std::vector<std::string>{"GameOverWindow"});
+    gs.SwitchState(static_cast<GameState>(9));
+    EXPECT_TRUE(capture.Contains("Undefined:9"));
+    EXPECT_TRUE(WindowMgr::Instance().OpenList().empty());
+    gs.SwitchState(GameState::None);
+    EXPECT_TRUE(WindowMgr::Instance().OpenList().empty());
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
+}
+
+TEST_F(LaunchTest, OpeningAWindowClosesOthersOfItsGroupButNotOfGroupZero) {
+    WindowMgr& wm = WindowMgr::Instance();
+    wm.SetGroup("ShopWindow", 2);
+    wm.SetGroup("SpinWindow", 2);
+    wm.OpenWindow("MainWindow");
+    wm.OpenWindow("TopDataWindow");
+    wm.OpenWindow("ShopWindow");
+    wm.OpenWindow("SpinWindow");
+    EXPECT_EQ(wm.OpenList(), (std::vector<std::string>{"MainWindow", "TopDataWindow", "SpinWindow"}));
+}
+
+}  // namespace
