@@ -19,7 +19,7 @@ std::optional<std::filesystem::path> Resources::Discover(const std::filesystem::
     std::filesystem::path dir = std::filesystem::weakly_canonical(programPath, ec).parent_path();
     for (int depth = 0; depth < 5 && !dir.empty(); ++depth) {
         for (auto candidate : {dir / "assets", dir / "share" / "idlefactory" / "assets"}) {
-            if (std::filesystem::is_directory(candidate / "refdata", ec)) return candidate;
+            if (std::filesystem::is_directory(candidate / "fonts", ec)) return candidate;
         }
         if (dir == dir.parent_path()) break;
         dir = dir.parent_path();
