@@ -12,6 +12,8 @@
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "core/ToolMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
 #include "engine/Host.h"
 #include "engine/PrefStore.h"
@@ -36,6 +38,8 @@ inline void ResetWorld() {
     OfflineMgr::ResetForTests();
     TimeMgr::ResetForTests();
     ObjectPool::ResetForTests();
+    CurrencyMgr::ResetForTests();
+    FactoryMgr::ResetForTests();
 }
 
 class GameTest : public testing::Test {

@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "sdk/LocalAdConfig.h"
+
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     CLI::App app{"Idle Factory: build towers of floors, serve customers, collect coin.", "idlefactory"};
     std::string logLevel = "info";
@@ -33,11 +35,30 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                    "~/.local/share/idlefactory)");
     app.add_option("--assets", out.assetsDir, "Folder of the game's assets (default: found next to the program)");
     app.add_flag("--dump-state", out.dumpState, "At exit, print the game state as one JSON object on stdout");
+    app.add_flag("--check-data", out.checkData,
+                 "Load the design tables, print each problem found on its own line and exit (1 if any)");
     app.add_option("--log-level", logLevel, "Least important messages to show: error, warning or info")
         ->check(CLI::IsMember({"error", "warning", "info"}));
     app.add_option("--clock-offset", out.clockOffset,
                    "Shift the calendar clock by this many seconds (try offline earnings and countdowns)");
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
+    app.add_option("--autoplay", out.autoplay,
+                   "A scripted player for headless runs: greedy, or with parameters "
+                   "greedy:collect=10,decide=1,skip=0,prestige=1 (seconds between collecting and between buying; "
+                   "skip countdowns with diamonds; prestige floors at level 25)");
+    app.add_option("--autoplay-report", out.autoplayReport,
+                   "Write a CSV with one row per game minute (time, cash, income, floors built, factory, world)");
+    app.add_option("--ads", out.ads,
+                   "The local test ad network: off (no ad ever loads), or settings such as "
+                   "fill=0.8,latency=2,fail-message=No fill,rewarded-duration=15,interstitial-duration=5 "
+                   "(default: the bundle's settings record)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                services::LocalAdConfig probe;
+                std::string error;
+                return services::ApplyLocalAdOverrides(text, probe, error) ? std::string() : error;
+            },
+            "ADS"));
     secondsOpt->excludes(framesOpt);
 
     try {

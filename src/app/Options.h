@@ -13,9 +13,13 @@ struct Options {
     std::string saveDir;  // empty: the per-user data folder
     std::string assetsDir;  // empty: found next to the program
     bool dumpState = false;
+    bool checkData = false;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::int64_t clockOffset = 0;
     std::optional<std::uint64_t> seed;
+    std::string autoplay;        // empty: nobody plays
+    std::string autoplayReport;  // CSV path, one row per game minute
+    std::string ads;             // the local test ad network: off, or key=value settings
 };
 
 // Parses the command line. Returns an exit code when the program should stop at once

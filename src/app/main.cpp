@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/DataCheck.h"
+#include "app/Autoplay.h"
 #include "app/Options.h"
 #include "app/StateDump.h"
 #include "core/Launch.h"
@@ -17,6 +19,8 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/WallClock.h"
+#include "sdk/LocalServices.h"
+#include "sdk/VantoSDKBundleBehaviour.h"
 
 namespace fs = std::filesystem;
 
@@ -51,8 +55,32 @@ bool PrepareSaveDir(const fs::path& dir, std::string& why) {
 int main(int argc, char** argv) {
     Options opt;
     if (auto code = ParseOptions(argc, argv, opt)) return *code;
+    std::optional<AutoplayConfig> autoplay;
+    if (!opt.autoplay.empty() || !opt.autoplayReport.empty()) {
+        std::string why;
+        autoplay = AutoplayConfig::Parse(opt.autoplay.empty() ? "greedy" : opt.autoplay, why);
+        if (!autoplay) {
+            std::cerr << "idlefactory: --autoplay: " << why << " (see --help)\n";
+            return 2;
+        }
+        autoplay->reportPath = opt.autoplayReport;
+    }
 
     engine::Log::SetLevel(opt.logLevel);
+
+    if (!opt.assetsDir.empty()) {
+        engine::Resources::SetRoot(opt.assetsDir);
+    } else if (auto found = engine::Resources::Discover(argv[0])) {
+        engine::Resources::SetRoot(*found);
+    } else {
+        engine::Log::Error("Assets folder not found next to the program; looking in ./assets");
+    }
+
+    // The data check needs only the assets: no save folder, no log file, no store.
+    if (opt.checkData) {
+        engine::Log::SetStderrEnabled(false);
+        return RunDataCheck(std::cout);
+    }
 
     fs::path saveDir;
     if (!opt.saveDir.empty()) {
@@ -68,14 +96,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Log::OpenFile(saveDir / "idlefactory.log");
-
-    if (!opt.assetsDir.empty()) {
-        engine::Resources::SetRoot(opt.assetsDir);
-    } else if (auto found = engine::Resources::Discover(argv[0])) {
-        engine::Resources::SetRoot(*found);
-    } else {
-        engine::Log::Error("Assets folder not found next to the program; looking in ./assets");
-    }
 
     if (!engine::Prefs().Open(saveDir / "progress.db")) {
         std::cerr << "idlefactory: cannot create the progress store in " << saveDir.string() << "\n";
@@ -100,6 +120,17 @@ int main(int argc, char** argv) {
     engine::Host host(config);
 
     engine::Scene::Current().CreateRoot("Launch")->AddComponent<Launch>();
+    // Ads and analytics start from their own object, on the local stand-ins of the outside
+    // services, which write their events into the save folder.
+    if (std::string why; !services::InstallLocalServices({saveDir, opt.ads}, why)) {
+        std::cerr << "idlefactory: --ads: " << why << " (see --help)\n";
+        return 2;
+    }
+    engine::Scene::Current().CreateRoot("VantoSDKBundle")->AddComponent<VantoGames::VantoSDKBundleBehaviour>();
+    if (autoplay) {
+        // Created after the start-up object, so it plays after the frame's simulation.
+        engine::Scene::Current().CreateRoot("Autoplay")->AddComponent<AutoplayPlayer>(*autoplay);
+    }
     host.Run();
 
     if (opt.dumpState) std::cout << DumpState().dump(2) << std::endl;

@@ -50,7 +50,10 @@ std::string FixedText(double value, int decimals) {
     std::size_t nz = whole.find_first_not_of('0');
     whole = nz == std::string::npos ? "0" : whole.substr(nz);
     std::string out = whole;
-    if (decimals > 0) out += "." + kept.substr(intLen);
+    if (decimals > 0) {
+        out += '.';
+        out.append(kept, intLen, std::string::npos);
+    }
     bool allZero = out.find_first_not_of("0.") == std::string::npos;
     if (negative && !allZero) out.insert(out.begin(), '-');
     return out;

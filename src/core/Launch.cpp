@@ -10,7 +10,13 @@
 #include "core/Send.h"
 #include "core/SoundMgr.h"
 #include "core/TimeMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
+#include "features/AchievementMgr.h"
+#include "features/BoostMgr.h"
+#include "features/CEOMgr.h"
+#include "features/UpgradeMgr.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "refdata/RefDataMgr.h"
@@ -50,8 +56,15 @@ void Launch::InitLogic() {
     // before the factories are built, and the views come after the factories.
     ObjectPool::Instance().Init();
     BattleMgr::Instance().Init();
+    CurrencyMgr::Instance().Init();
+    CEOMgr::Instance().Init();
+    UpgradeMgr::Instance().Init();
+    AchievementMgr::Instance().Init();
+    BoostMgr::Instance().Init();
     OfflineMgr::Instance().Init();
+    FactoryMgr::Instance().Init();
     TimeMgr::Instance().Init();
+    TimeMgr::Instance().totalIncomePerSecond = [] { return FactoryMgr::Instance().FactorysPerSecondIncome; };
     logicReady_ = true;
     InitView();
     GameStateMgr::Instance().SwitchState(GameState::Main);
@@ -64,6 +77,8 @@ void Launch::UpdateView() {}
 void Launch::Update() {
     TimeMgr::Instance().Update();
     if (BattleMgr::Instance().state != BattleState::Game) return;
+    FactoryMgr::Instance().Update();
+    BoostMgr::Instance().Update();
     UpdateView();
 }
 

@@ -75,8 +75,8 @@ std::string ToolMgr::GetTimeDesc(float second, bool containZero) const {
     long long s = static_cast<long long>(second);
     long long m = s / 60;
     long long r = s - 60 * m;
-    std::string minutes = (s < 600 ? "0" : "") + std::to_string(m);
-    std::string seconds = (r < 10 ? "0" : "") + std::to_string(r);
+    std::string minutes = fmt::format("{}{}", s < 600 ? "0" : "", m);
+    std::string seconds = fmt::format("{}{}", r < 10 ? "0" : "", r);
     return fmt::format("{0}:{1}", minutes, seconds);
 }
 

@@ -1,16 +1,51 @@
 #pragma once
-// The offline clock: pausing (focus loss, quit) and resuming (start of play, focus
-// regained) mark the time the game was away.
+// Earnings while the game is away. Leaving (focus loss, quit) stamps the time; coming
+// back (start of play, focus regained) counts the seconds since, capped at 300 s plus
+// the CEOs' extra minutes, and announces them: every factory then credits a tenth of its
+// income for that time (more with CEOs, and with the boosts that were still running when
+// the player left). An absence of a minute or more also opens the offline offer.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/Singleton.h"
 
 class OfflineMgr : public Singleton<OfflineMgr> {
 public:
-    void Init() {}
-    void OnPause(bool pause) { paused_ = pause; }
+    static constexpr const char* OFFLINE_DATE_KEY = "OfflineDate";
+
+    bool hasInit = false;
+    int maxOffTime = 300;
+    int showWindowTime = 60;
+    float rewardMul = 0.1f;
+
+    void Init();
+    void Clear() {}
+    void InitMsg() {}
+    void ClearMsg() {}
+
+    void OnPause(bool pause);
     bool IsPaused() const { return paused_; }
+    std::int64_t OfflineDate() const { return m_offlineDate; }
+    void SetOfflineDate(std::int64_t value);
+
+    // Seconds away since the last stamp, at most the cap (negative if the clock went back).
+    std::int64_t CountOffTime() const;
+    double GetOffTimeRewardMul() const;
+    // Earnings of `time` seconds at `income` per second with the boosts that ran.
+    double CountBoostReward(double income, std::int64_t time) const;
+    // The same for given boosts: each one's multiple and the seconds it had left. Every
+    // boost counts from the moment of leaving until its own time runs out.
+    static double CountBoostReward(double income, std::int64_t time,
+                                   std::vector<std::pair<float, std::int64_t>> running);
+    // The seconds of the last return that opened the offline offer (0: none).
+    std::int64_t OfferSeconds() const { return offerSeconds_; }
 
 private:
     friend class Singleton<OfflineMgr>;
     OfflineMgr() = default;
+    std::int64_t m_offlineDate = 0;
+    std::int64_t offerSeconds_ = 0;
     bool paused_ = false;
 };

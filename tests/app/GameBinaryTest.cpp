@@ -112,3 +112,41 @@ TEST(GameBinaryTest, LogLevelFiltersTheConsole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameBinaryTest, GreedyAutoplayBuildsReportsAndASecondRunContinues) {
+    TempDir save;
+    std::string dir = save.Path().string();
+    std::string report = (save.Path() / "report.csv").string();
+    RunResult r = RunGame("--headless --seconds 300 --autoplay greedy:collect=10,decide=1 --autoplay-report " + report +
+                          " --save-dir " + dir + " --dump-state --log-level warning");
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto economy = nlohmann::json::parse(r.out)["economy"];
+    auto floors = economy["factories"][0]["floors"];
+    EXPECT_GE(floors[0]["level"].get<int>(), 2);
+    EXPECT_EQ(floors[1]["state"], "Unlock");  // the second floor within the first minutes
+    EXPECT_GT(economy["incomePerSecond"].get<double>(), 5);
+
+    std::ifstream csv(report);
+    std::vector<std::string> rows;
+    for (std::string l; std::getline(csv, l);) rows.push_back(l);
+    ASSERT_EQ(rows.size(), 1u + 6u);  // header, minutes 0 to 5 (the last frame ends at 300 s)
+    EXPECT_EQ(rows[0], "time,cash,income_per_second,floors_built,factory,world");
+    EXPECT_EQ(rows[1].substr(0, 2), "0,");
+
+    RunResult again = RunGame("--headless --frames 1 --save-dir " + dir + " --dump-state");
+    ASSERT_EQ(again.code, 0) << again.err;
+    auto next = nlohmann::json::parse(again.out)["economy"];
+    EXPECT_EQ(next["factories"][0]["floors"][0]["level"], floors[0]["level"]);
+    EXPECT_EQ(next["cash"], economy["cash"]);
+    EXPECT_EQ(next["factories"][0]["coin"], economy["factories"][0]["coin"]);  // the pile was saved at quit
+
+    for (const char* bad : {"--autoplay lazy", "--autoplay greedy:collect=0", "--autoplay greedy:speed=2"}) {
+        RunResult e = RunGame(std::string(bad) + " --headless --frames 1 --save-dir " + dir);
+        EXPECT_EQ(e.code, 2) << bad;
+        EXPECT_EQ(Lines(e.err).size(), 1u) << bad << ": " << e.err;
+    }
+}
+
+}  // namespace

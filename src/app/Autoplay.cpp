@@ -1,0 +1,158 @@
+#include "app/Autoplay.h"
+
+#include <limits>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "core/GameStateMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryMgr.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+std::optional<AutoplayConfig> AutoplayConfig::Parse(const std::string& text, std::string& error) {
+    AutoplayConfig c;
+    std::string params;
+    auto colon = text.find(':');
+    c.policy = text.substr(0, colon);
+    if (colon != std::string::npos) params = text.substr(colon + 1);
+    if (c.policy != "greedy") {
+        error = "unknown policy '" + c.policy + "' (known: greedy)";
+        return std::nullopt;
+    }
+    std::stringstream in(params);
+    for (std::string item; std::getline(in, item, ',');) {
+        if (item.empty()) continue;
+        auto eq = item.find('=');
+        if (eq == std::string::npos) {
+            error = "expected key=value, got '" + item + "'";
+            return std::nullopt;
+        }
+        std::string key = item.substr(0, eq), value = item.substr(eq + 1);
+        double v = 0;
+        try {
+            std::size_t used = 0;
+            v = std::stod(value, &used);
+            if (used != value.size()) throw std::invalid_argument(value);
+        } catch (const std::exception&) {
+            error = "'" + key + "' needs a number, got '" + value + "'";
+            return std::nullopt;
+        }
+        if (key == "collect" || key == "decide") {
+            if (!(v > 0)) {
+                error = "'" + key + "' needs a positive number of seconds, got '" + value + "'";
+                return std::nullopt;
+            }
+            (key == "collect" ? c.collectInterval : c.decideInterval) = v;
+        } else if (key == "skip" || key == "prestige") {
+            if (v != 0 && v != 1) {
+                error = "'" + key + "' is 0 or 1, got '" + value + "'";
+                return std::nullopt;
+            }
+            (key == "skip" ? c.skipWithDiamonds : c.prestige) = v == 1;
+        } else {
+            error = "unknown parameter '" + key + "' (known: collect, decide, skip, prestige)";
+            return std::nullopt;
+        }
+    }
+    return c;
+}
+
+AutoplayPlayer::AutoplayPlayer(AutoplayConfig config) : config_(std::move(config)) {
+    if (!config_.reportPath.empty()) {
+        report_.open(config_.reportPath, std::ios::out | std::ios::trunc);
+        if (!report_)
+            engine::Log::Error("Autoplay: cannot write the report " + config_.reportPath);
+        else
+            report_ << "time,cash,income_per_second,floors_built,factory,world\n";
+    }
+}
+
+void AutoplayPlayer::Update() {
+    if (BattleMgr::Instance().state != BattleState::Game) return;
+    double now = engine::Time::GameTime();
+    if (now >= nextReport_) {
+        WriteReportRow();
+        nextReport_ += 60;
+    }
+    if (now >= nextCollect_) {
+        nextCollect_ = now + config_.collectInterval;
+        if (FactoryInfo* f = FactoryMgr::Instance().GetCurrentFactory()) f->CollectCoin();
+    }
+    if (now >= nextDecide_) {
+        nextDecide_ = now + config_.decideInterval;
+        Decide();
+    }
+}
+
+void AutoplayPlayer::Decide() {
+    SkipAndPrestige();
+    while (BuyCheapest()) ++purchases_;
+    MoveOn();
+}
+
+void AutoplayPlayer::SkipAndPrestige() {
+    FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
+    if (!factory) return;
+    for (auto& floor : factory->Floors()) {
+        if (config_.skipWithDiamonds && floor->State == FloorState::WaitCutDown && floor->CanSkipUnlockTime())
+            floor->TrySkipUnlockTime(UnLockType::Diamond);
+        // A finished countdown is opened like any other build, by BuyCheapest.
+        if (config_.prestige && floor->State == FloorState::Unlock && floor->Level() >= factory->MaxFloorLevel() &&
+            !floor->IsPrestigeMax())
+            floor->PrestigeUpgrade();
+    }
+}
+
+bool AutoplayPlayer::BuyCheapest() {
+    FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
+    if (!factory) return false;
+    FloorInfo* best = nullptr;
+    bool bestIsBuild = false;
+    double bestCost = std::numeric_limits<double>::infinity();
+    // The next floor to build is the only one offered for building; built floors level.
+    FloorInfo* next = factory->GetLastFloor(false);
+    if (next && next->State != FloorState::WaitCutDown && next->CanUnlock() && next->GetUnlockCost() < bestCost) {
+        best = next;
+        bestIsBuild = true;
+        bestCost = next->GetUnlockCost();
+    }
+    for (auto& floor : factory->Floors()) {
+        if (floor->State != FloorState::Unlock || !floor->CanUpgrade()) continue;
+        if (floor->GetUpgradeCost() < bestCost) {
+            best = floor.get();
+            bestIsBuild = false;
+            bestCost = floor->GetUpgradeCost();
+        }
+    }
+    if (!best) return false;
+    if (bestIsBuild) {
+        FloorState before = best->State;
+        best->TryUnlock(false, false);
+        return best->State != before;  // built or countdown started
+    }
+    return best->TryUpgrade();
+}
+
+void AutoplayPlayer::MoveOn() {
+    FactoryMgr& fm = FactoryMgr::Instance();
+    FactoryInfo* factory = fm.GetCurrentFactory();
+    if (!factory || !factory->IsCompleted()) return;
+    if (int next = fm.GetNextFactoryID(true)) {
+        fm.SetCurFactoryID(next);
+    } else if (fm.IShowPortalworld()) {
+        fm.EnterNextWorld();
+    }
+}
+
+void AutoplayPlayer::WriteReportRow() {
+    if (!report_) return;
+    FactoryMgr& fm = FactoryMgr::Instance();
+    int built = 0;
+    for (auto& f : fm.Factories())
+        for (auto& floor : f->Floors()) built += floor->Level() > 0 ? 1 : 0;
+    report_ << fmt::format("{:.0f},{:.17g},{:.17g},{},{},{}\n", engine::Time::GameTime(), CurrencyMgr::Instance().Gold(),
+                           fm.FactorysPerSecondIncome, built, fm.CurFactoryID(), fm.CurWorldID());
+    report_.flush();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// A scripted player for headless runs, so the economy can be played end to end without
+// the interface. It only calls the models' own operations, as the interface does.
+//
+// Policy "greedy" (the default): every `collect` seconds of game time it collects the
+// chosen factory's pile; every `decide` seconds it buys, again and again while it can,
+// the cheapest affordable build or level in the chosen factory; when that factory is
+// complete it moves to the next factory, and from the last factory of a world through
+// the portal to the next world. Floor countdowns are waited out, or skipped with
+// diamonds when `skip` is 1 and the diamonds are there; floors at level 25 are prestiged
+// while `prestige` is 1 (the default). Written as "greedy" or, with every parameter,
+// "greedy:collect=10,decide=1,skip=0,prestige=1".
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/SceneObject.h"
+
+struct AutoplayConfig {
+    std::string policy = "greedy";
+    double collectInterval = 10;
+    double decideInterval = 1;
+    bool skipWithDiamonds = false;
+    bool prestige = true;
+    std::string reportPath;  // CSV with one row per game minute; empty for none
+
+    // Parses "greedy" or "greedy:collect=10,decide=1"; on failure explains why.
+    static std::optional<AutoplayConfig> Parse(const std::string& text, std::string& error);
+};
+
+class AutoplayPlayer : public engine::Component {
+public:
+    explicit AutoplayPlayer(AutoplayConfig config);
+    void Update() override;
+    int Purchases() const { return purchases_; }
+
+private:
+    void Decide();
+    bool BuyCheapest();
+    void MoveOn();
+    void SkipAndPrestige();
+    void WriteReportRow();
+
+    AutoplayConfig config_;
+    double nextCollect_ = 0;
+    double nextDecide_ = 0;
+    double nextReport_ = 0;
+    int purchases_ = 0;
+    std::ofstream report_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The design-data check behind --check-data: loads every table the way start-up does
+// (from the current assets root) and lists what is wrong, one problem per line: the
+// loader's own errors and warnings, then what the tables say about each other (floor
+// numbering, world ranges, keys one table gives for another's records).
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Leaves the tables loaded. An empty list means the data is sound.
+std::vector<std::string> CheckDesignData();
+
+// Prints each problem on its own line; returns the exit code: 1 with problems, else 0.
+int RunDataCheck(std::ostream& out);

@@ -1,0 +1,40 @@
+#include "economy/CurrencyMgr.h"
+
+#include <cmath>
+
+#include "core/DecimalText.h"
+#include "core/LocalSave.h"
+#include "core/Send.h"
+#include "core/Util.h"
+
+void CurrencyMgr::Init() {
+    Util::TryDoubleParse(LocalSave::GetString(GOLD, "0"), m_gold);
+    Util::TryDoubleParse(LocalSave::GetString(DIAMOND_KEY, "0"), m_diamond);
+}
+
+void CurrencyMgr::SetGold(double value) {
+    double before = m_gold;
+    m_gold = RoundHalfEven(value);
+    LocalSave::SetString(GOLD, SaveCodec::MoneyText(value));
+    Send::Instance().SendMsg<SendType::GoldChange>({value - before, m_gold});
+}
+
+void CurrencyMgr::SetDiamond(double value) {
+    m_diamond = RoundHalfEven(value);
+    LocalSave::SetString(DIAMOND_KEY, SaveCodec::MoneyText(m_diamond));
+    Send::Instance().SendMsg<SendType::DiamondChange>();
+}
+
+void CurrencyMgr::AddCoin(double value) {
+    SetGold(m_gold + value);
+    Send::Instance().SendMsg<SendType::MissionValueAdd>({MissionType::Earn, value, 0});
+}
+
+void CurrencyMgr::MinusCoin(double value) {
+    SetGold(m_gold - value);
+    Send::Instance().SendMsg<SendType::MissionValueAdd>({MissionType::Spend, std::fabs(value), 0});
+}
+
+void CurrencyMgr::AddDiamond(double value) { SetDiamond(m_diamond + value); }
+
+void CurrencyMgr::MinusDiamond(double value) { SetDiamond(m_diamond - value); }

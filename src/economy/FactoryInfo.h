@@ -1,0 +1,63 @@
+#pragma once
+// One building of a world: a tower of up to ten floors of one kind. It owns its floors
+// and its pool of customers, advances them every frame, keeps the coin they earn in an
+// uncollected pile (saved on SaveGame) and sums their income per second.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/FloorInfo.h"
+#include "economy/ProductInfo.h"
+
+class RefFloor;
+
+class FactoryInfo {
+public:
+    static constexpr const char* FACTORY_COIN_KEY = "FACTORY_COIN_KEY";
+    static constexpr int MAX_FLOOR_LEVEL = 25;
+
+    FactoryInfo(int _factoryID, const std::vector<const RefFloor*>& refFloorList);
+    FactoryInfo(const FactoryInfo&) = delete;
+    FactoryInfo& operator=(const FactoryInfo&) = delete;
+
+    const int FactoryID;
+    int MAX_FLOOR_COUNT = 10;
+    int MaxFloorLevel() const { return MAX_FLOOR_LEVEL; }
+
+    double Coin() const { return m_coin; }
+    void SetCoin(double value);
+    int SID() const { return m_sid; }
+    double FloorsPerSecondIncome() const { return floorsPerSecondIncome; }
+
+    // Floors in design order.
+    const std::vector<std::unique_ptr<FloorInfo>>& Floors() const { return floors_; }
+    const std::vector<std::unique_ptr<ProductInfo>>& TotalProductList() const { return totalProductList; }
+
+    void Update(float speedMul);
+    void AddCoin(double gain);
+    void CollectCoin();
+    void SaveData();
+    FloorInfo* GetFloorInfoFromID(int floorID) const;
+    void RefreshProfit();
+    void RefreshFloorData();
+    void RefreshSecondIncome();
+    ProductInfo* GetProductInfo();
+    FloorInfo* GetLastFloor(bool isUnlock) const;
+    void OffTimeGain(std::int64_t offTime);
+    bool IsUnlock() const;
+    bool IsCompleted() const;
+    void UnlockAll();
+    int GetCanUpgradeCount() const;
+    bool IsCurrntChooseFactory() const;
+
+private:
+    std::string GetSaveKey() const;
+    void SetSID(int value) { m_sid = value == 2147483647 ? 0 : value; }
+
+    double m_coin = 0;
+    int m_sid = 0;
+    double floorsPerSecondIncome = 0;
+    std::vector<std::unique_ptr<FloorInfo>> floors_;
+    std::vector<std::unique_ptr<ProductInfo>> totalProductList;
+};

@@ -1,0 +1,254 @@
+#include "economy/FactoryMgr.h"
+
+#include <string>
+
+#include "core/LocalSave.h"
+#include "core/Send.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "refdata/RefFloor.h"
+#include "refdata/RefMap.h"
+#include "refdata/RefWorld.h"
+
+void FactoryMgr::Init() {
+    m_curFactoryID = LocalSave::GetInt(CURRENT_FACTORY_ID_KEY, 1);
+    m_curWorldID = LocalSave::GetInt(CUR_WORLD_ID_KEY, 100);
+
+    refWorldDic.clear();
+    for (const auto& [key, world] : RefWorld::cacheMap) refWorldDic[world.WorldID] = &world;
+    refWorld = RefWorld::GetRef(m_curWorldID);
+    maxWorldID = RefWorld::cacheMap.empty() ? 0 : (RefWorld::cacheMap.end() - 1)->second.Index;
+
+    // Floors grouped by factory: table order inside a group, groups by first appearance.
+    std::vector<int> order;
+    std::map<int, std::vector<const RefFloor*>> groups;
+    for (const auto& [key, floor] : RefFloor::cacheMap) {
+        auto& g = groups[floor.Factory];
+        if (g.empty()) order.push_back(floor.Factory);
+        g.push_back(&floor);
+    }
+    factories_.clear();
+    for (int id : order) factories_.push_back(std::make_unique<FactoryInfo>(id, groups[id]));
+    RefreshTotalPerSecondIncome();
+    RefreshProfit();
+    InitMsg();
+}
+
+void FactoryMgr::InitMsg() {
+    Send& bus = Send::Instance();
+    bus.AddListener<SendType::SaveGame>(this, &FactoryMgr::OnSaveGame);
+    bus.AddListener<SendType::OpenBoost>(this, &FactoryMgr::OnOpenBoost);
+    bus.AddListener<SendType::OpenAutoCollect>(this, &FactoryMgr::OnOpenAutoCollect);
+    bus.AddListener<SendType::CEOUpgrade>(this, &FactoryMgr::OnCEOUpgrade);
+    bus.AddListener<SendType::ResearchRefresh>(this, &FactoryMgr::OnUpgradeRefresh);
+    bus.AddListener<SendType::AchievementProfitChange>(this, &FactoryMgr::OnAchievementProfitChange);
+    bus.AddListener<SendType::OfflineTimeGain>(this, &FactoryMgr::OnOfflineTimeGain);
+    bus.AddListener<SendType::TrySetTotalSecondIncome>(this, &FactoryMgr::OnTrySetTotalSecondIncome);
+}
+
+void FactoryMgr::ClearMsg() {
+    Send& bus = Send::Instance();
+    bus.RemoveListener<SendType::SaveGame>(this, &FactoryMgr::OnSaveGame);
+    bus.RemoveListener<SendType::OpenBoost>(this, &FactoryMgr::OnOpenBoost);
+    bus.RemoveListener<SendType::OpenAutoCollect>(this, &FactoryMgr::OnOpenAutoCollect);
+    bus.RemoveListener<SendType::CEOUpgrade>(this, &FactoryMgr::OnCEOUpgrade);
+    bus.RemoveListener<SendType::ResearchRefresh>(this, &FactoryMgr::OnUpgradeRefresh);
+    bus.RemoveListener<SendType::AchievementProfitChange>(this, &FactoryMgr::OnAchievementProfitChange);
+    bus.RemoveListener<SendType::OfflineTimeGain>(this, &FactoryMgr::OnOfflineTimeGain);
+    bus.RemoveListener<SendType::TrySetTotalSecondIncome>(this, &FactoryMgr::OnTrySetTotalSecondIncome);
+}
+
+void FactoryMgr::SetCurFactoryID(int value) {
+    m_curFactoryID = value;
+    LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, value);
+    Send::Instance().SendMsg<SendType::FactoryChange>();
+}
+
+void FactoryMgr::SetCurWorldID(int value) {
+    m_curWorldID = value;
+    LocalSave::SetInt(CUR_WORLD_ID_KEY, value);
+}
+
+bool FactoryMgr::InCurrentWorld(int factoryID) const {
+    return !refWorld || (factoryID >= refWorld->StartFactory && factoryID <= refWorld->EndFactory);
+}
+
+void FactoryMgr::Update() {
+    float mul = GetBoostSpeedMul();
+    for (auto& f : factories_)
+        if (InCurrentWorld(f->FactoryID)) f->Update(mul);
+    float dt = engine::Time::DeltaTime();
+    if (BoostOpen) {
+        boostTime += dt;
+        if (boostTime >= MAX_BOOST_TIME) {
+            BoostOpen = false;
+            boostTime = 0;
+            Send::Instance().SendMsg<SendType::SpeedBoostOpen>({false});
+        }
+    }
+    if (AutoCollect) {
+        collectTime += dt;
+        if (collectTime - lastCollectTime >= offsetCollectTime) {
+            lastCollectTime = collectTime;
+            TotalCollect();
+        }
+        if (collectTime >= MAX_COLLEC_TIME) {
+            collectTime = 0;
+            lastCollectTime = 0;
+            AutoCollect = false;
+            Send::Instance().SendMsg<SendType::AutoCollectOpen>({false});
+        }
+    }
+}
+
+void FactoryMgr::OnOpenBoost(const NoArgs&) {
+    boostTime = 0;
+    BoostOpen = true;
+    Send::Instance().SendMsg<SendType::SpeedBoostOpen>({true});
+}
+
+void FactoryMgr::OnOpenAutoCollect(const NoArgs&) {
+    AutoCollect = true;
+    collectTime = 0;
+    lastCollectTime = 0;
+    TotalCollect();
+    Send::Instance().SendMsg<SendType::AutoCollectOpen>({true});
+}
+
+void FactoryMgr::TotalCollect() {
+    for (auto& f : factories_)
+        if (InCurrentWorld(f->FactoryID)) f->CollectCoin();
+    Send::Instance().SendMsg<SendType::FactoryCoinChange>({m_curFactoryID});
+}
+
+void FactoryMgr::OnSaveGame(const NoArgs&) {
+    for (auto& f : factories_) f->SaveData();
+}
+
+void FactoryMgr::OnCEOUpgrade(const NoArgs&) {
+    for (auto& f : factories_) f->RefreshFloorData();
+}
+
+void FactoryMgr::OnUpgradeRefresh(const NoArgs&) { RefreshProfit(); }
+void FactoryMgr::OnAchievementProfitChange(const NoArgs&) { RefreshProfit(); }
+
+void FactoryMgr::OnOfflineTimeGain(const OfflineTimeGainArgs& args) {
+    for (auto& f : factories_) f->OffTimeGain(args.seconds);
+}
+
+void FactoryMgr::OnTrySetTotalSecondIncome(const NoArgs&) { RefreshTotalPerSecondIncome(); }
+
+void FactoryMgr::RefreshProfit() {
+    for (auto& f : factories_) f->RefreshProfit();
+}
+
+void FactoryMgr::RefreshTotalPerSecondIncome() {
+    double sum = 0;
+    for (auto& f : factories_) sum += f->FloorsPerSecondIncome();
+    FactorysPerSecondIncome = sum;
+}
+
+FactoryInfo* FactoryMgr::GetFacotryInfoFromID(int factoryID) const {
+    for (auto& f : factories_)
+        if (f->FactoryID == factoryID) return f.get();
+    engine::Log::Error("FactoryInfo is null: " + std::to_string(factoryID));
+    return nullptr;
+}
+
+FactoryInfo* FactoryMgr::GetCurrentFactory() const { return GetFacotryInfoFromID(m_curFactoryID); }
+
+int FactoryMgr::GetNextFactoryID(bool isNext) const {
+    if (!isNext) {
+        int c = m_curFactoryID - 1;
+        int lower = refWorld ? refWorld->StartFactory - 1 : 0;
+        return c > lower ? c : 0;
+    }
+    int n = m_curFactoryID + 1;
+    int upper = refWorld ? refWorld->EndFactory : static_cast<int>(factories_.size());
+    bool known = false;
+    for (auto& f : factories_) known = known || f->FactoryID == n;
+    const FactoryInfo* cur = nullptr;
+    for (auto& f : factories_)
+        if (f->FactoryID == m_curFactoryID) cur = f.get();
+    return n <= upper && known && cur && cur->IsUnlock() ? n : 0;
+}
+
+FactoryInfo* FactoryMgr::GetNextFactory(bool isNext) const { return GetFacotryInfoFromID(GetNextFactoryID(isNext)); }
+
+int FactoryMgr::GetWorldID(int factoryID) const {
+    if (RefWorld::cacheMap.empty()) return 0;
+    for (const auto& [key, world] : RefWorld::cacheMap)
+        if (world.EndFactory >= factoryID) return world.Index;
+    return (RefWorld::cacheMap.end() - 1)->second.Index;
+}
+
+const RefMap* FactoryMgr::GetCurrentMap() const { return GetMapFromID(m_curFactoryID); }
+
+const RefMap* FactoryMgr::GetMapFromID(int id) const {
+    const RefMap* map = RefMap::cacheMap.Find(id);
+    if (!map) engine::Log::Error("error RefMap key:" + std::to_string(id));
+    return map;
+}
+
+int FactoryMgr::GetUnlcokFloorCount() const {
+    int n = 0;
+    for (auto& f : factories_)
+        if (f->FactoryID == m_curFactoryID)
+            for (auto& floor : f->Floors()) n += floor->State == FloorState::Unlock ? 1 : 0;
+    return n;
+}
+
+int FactoryMgr::GetPointCount() const { return refWorld ? refWorld->EndFactory + 1 - refWorld->StartFactory : 0; }
+
+bool FactoryMgr::IsFactoryInfoComplete(int index) const {
+    if (!refWorld) return false;
+    int id = refWorld->StartFactory + index;
+    for (auto& f : factories_)
+        if (f->FactoryID == id) return f->IsCompleted();
+    engine::Log::Error("factoryInfo is null : " + std::to_string(id));
+    return false;
+}
+
+void FactoryMgr::EnterNextWorld() {
+    SetCurWorldID(m_curWorldID + 1);
+    refWorld = RefWorld::GetRef(m_curWorldID);
+    if (!refWorld) return;
+    Send::Instance().SendMsg<SendType::WorldChange>({refWorld->StartFactory});
+    SetCurFactoryID(refWorld->StartFactory);
+}
+
+int FactoryMgr::GetPortalID() const {
+    if (!refWorld) {
+        engine::Log::Error("refWorld is Null");
+        return 100;
+    }
+    return refWorld->Index;
+}
+
+bool FactoryMgr::IsShowNextWorld() const { return GetNextFactoryID(true) != 0; }
+bool FactoryMgr::IsShowPreWorld() const { return GetNextFactoryID(false) > 0 || InPortal; }
+
+bool FactoryMgr::IShowPortalworld() const {
+    if (!refWorld) {
+        engine::Log::Error("RefWorld is null!");
+        return false;
+    }
+    return GetNextFactoryID(true) == 0 && m_curFactoryID == refWorld->EndFactory && !InPortal &&
+           m_curWorldID < maxWorldID;
+}
+
+bool FactoryMgr::IsCanPortal() const { return refWorld && m_curWorldID < maxWorldID; }
+
+bool FactoryMgr::IsLastFloorCanUnlock() const {
+    FactoryInfo* cur = nullptr;
+    for (auto& f : factories_)
+        if (f->FactoryID == m_curFactoryID) cur = f.get();
+    if (!cur) return false;
+    FloorInfo* next = cur->GetLastFloor(false);
+    return next && next->CanUnlock() && next->UnlockTime() <= 0;
+}
+
+void FactoryMgr::UnlockAll() {
+    for (auto& f : factories_) f->UnlockAll();
+    Send::Instance().SendMsg<SendType::RefreshNewWorld>();
+}

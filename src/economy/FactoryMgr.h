@@ -1,0 +1,98 @@
+#pragma once
+// Every factory of the game and the player's place among them: the current world and
+// the chosen factory (both stored). Every frame it advances the factories of the current
+// world and runs the speed boost (everything three times as fast for 300 s) and
+// auto-collect (every pile of the world collected once a second for 600 s). It keeps the
+// total income per second and answers the navigation questions of the main screen.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/SendType.h"
+#include "core/Singleton.h"
+#include "economy/FactoryInfo.h"
+
+class RefMap;
+class RefWorld;
+
+class FactoryMgr : public Singleton<FactoryMgr> {
+public:
+    static constexpr int MAX_BOOST_TIME = 300;
+    static constexpr int MAX_COLLEC_TIME = 600;
+    static constexpr const char* CURRENT_FACTORY_ID_KEY = "CURRENT_FACTORY_ID_KEY";
+    static constexpr const char* CUR_WORLD_ID_KEY = "CUR_WORLD_ID_KEY";
+
+    bool InPortal = false;
+    float BoostMul = 3.0f;
+    bool BoostOpen = false;
+    bool AutoCollect = false;
+    const RefWorld* refWorld = nullptr;
+    double FactorysPerSecondIncome = 0;
+
+    void Init();
+    void Update();
+    void Clear() { ClearMsg(); }
+    void InitMsg();
+    void ClearMsg();
+
+    int CurFactoryID() const { return m_curFactoryID; }
+    void SetCurFactoryID(int value);
+    int CurWorldID() const { return m_curWorldID; }
+    void SetCurWorldID(int value);
+
+    // Factories in design order.
+    const std::vector<std::unique_ptr<FactoryInfo>>& Factories() const { return factories_; }
+    FactoryInfo* GetCurrentFactory() const;
+    FactoryInfo* GetFacotryInfoFromID(int factoryID) const;
+    bool IsCurrntChooseFactory(int factoryID) const { return factoryID == m_curFactoryID; }
+    int GetNextFactoryID(bool isNext) const;
+    FactoryInfo* GetNextFactory(bool isNext) const;
+    int GetWorldID(int factoryID) const;
+    const RefMap* GetCurrentMap() const;
+    const RefMap* GetMapFromID(int id) const;
+    int GetUnlcokFloorCount() const;
+    int GetPointCount() const;
+    bool IsFactoryInfoComplete(int index) const;
+    void EnterNextWorld();
+    int GetPortalID() const;
+    bool IsShowNextWorld() const;
+    bool IsShowPreWorld() const;
+    bool IShowPortalworld() const;
+    bool IsCanPortal() const;
+    bool IsLastFloorCanUnlock() const;
+    bool HasIncome() const { return FactorysPerSecondIncome > 0; }
+    float GetBoostSpeedMul() const { return BoostOpen ? BoostMul : 1.0f; }
+    int GetCollectTime() const { return static_cast<int>(MAX_COLLEC_TIME - collectTime); }
+    int GetBoostTime() const { return static_cast<int>(MAX_BOOST_TIME - boostTime); }
+    void RefreshTotalPerSecondIncome();
+    void RefreshProfit();
+    void UnlockAll();
+    void TotalCollect();
+    int MaxWorldID() const { return maxWorldID; }
+    // Whether a factory belongs to the current world (every factory without one).
+    bool InCurrentWorld(int factoryID) const;
+
+    void OnSaveGame(const NoArgs&);
+    void OnOpenBoost(const NoArgs&);
+    void OnOpenAutoCollect(const NoArgs&);
+    void OnCEOUpgrade(const NoArgs&);
+    void OnUpgradeRefresh(const NoArgs&);
+    void OnAchievementProfitChange(const NoArgs&);
+    void OnOfflineTimeGain(const OfflineTimeGainArgs& args);
+    void OnTrySetTotalSecondIncome(const NoArgs&);
+
+private:
+    friend class Singleton<FactoryMgr>;
+    FactoryMgr() = default;
+
+    int m_curFactoryID = 0;
+    int m_curWorldID = 0;
+    float collectTime = 0;
+    float lastCollectTime = 0;
+    float offsetCollectTime = 1.0f;
+    float boostTime = 0;
+    int maxWorldID = 0;
+    std::map<int, const RefWorld*> refWorldDic;
+    std::vector<std::unique_ptr<FactoryInfo>> factories_;
+};

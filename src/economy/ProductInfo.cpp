@@ -1,0 +1,48 @@
+#include "economy/ProductInfo.h"
+
+#include "core/Send.h"
+#include "economy/FloorInfo.h"
+#include "refdata/RefFloor.h"
+#include "engine/Time.h"
+
+void ProductInfo::SetData(FloorInfo* _floorInfo) {
+    floorInfo = _floorInfo;
+    curTime = Progress = MoveProgress = PoopProgress = poopTimer = 0;
+    poopCount = 0;
+    productMoveTime = floorInfo->ProductMoveTime;
+    ProductType = floorInfo->refFloor->ProductType;
+    State = ItemState::InUse;
+    moveTime = 0.9f;
+    poopTime = (productMoveTime - 0.9f) / static_cast<float>(floorInfo->PoopCount);
+}
+
+void ProductInfo::Update(float speedMul) {
+    if (State == ItemState::None || !floorInfo) return;
+    float step = engine::Time::DeltaTime() * speedMul;
+    curTime += step;
+    Progress = curTime / productMoveTime;
+    MoveProgress = curTime / moveTime;
+    if (MoveProgress >= 1) {
+        poopTimer += step;
+        PoopProgress = poopTimer / poopTime;
+        if (PoopProgress >= 1) {
+            poopTimer = 0;
+            ++poopCount;
+            PoopProgress = 0;
+            floorInfo->AddCoin();
+        }
+    }
+    if (Progress >= 1) {
+        curTime = 0;
+        // A service nearly done when the visit ends still counts.
+        if (PoopProgress > 0.9f) floorInfo->AddCoin();
+        Send::Instance().SendMsg<SendType::ProductMoveComplete>({floorInfo->RefFloorID(), SID, this});
+        ClearData();
+    }
+}
+
+void ProductInfo::ClearData() {
+    if (floorInfo) floorInfo->RemoveProductInfo(this);
+    floorInfo = nullptr;
+    State = ItemState::None;
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RefdataSupport.h"
+#include "app/DataCheck.h"
+
+namespace {
+
+using namespace refdata_test;
+
+class DataCheckTest : public RefdataTest {
+protected:
+    std::vector<std::string> Check(const Tables& tables) {
+        TempDir dir;
+        WriteTables(dir.Path(), tables);
+        engine::Resources::SetRoot(dir.Path());
+        return CheckDesignData();
+    }
+};
+
+bool Has(const std::vector<std::string>& problems, const std::string& fragment) {
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const std::string& p) { return p.find(fragment) != std::string::npos; });
+}
+
+TEST_F(DataCheckTest, SoundDataHasNoProblems) {
+    TempDir dir;
+    WriteTables(dir.Path(), MiniTables());
+    engine::Resources::SetRoot(dir.Path());
+    std::ostringstream out;
+    EXPECT_EQ(RunDataCheck(out), 0);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(DataCheckTest, ReportsEachBrokenRule) {
+    struct Case {
+        const char* name;
+        std::function<void(Tables&)> breakIt;
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"unknown CEO skill", [](Tables& t) { t["ceo"] = SetCell(t["ceo"], 0, "Skills", "1,9"); },
+         "ceo 1: skill 9 does not exist"},
+        {"CEO skill that is no number", [](Tables& t) { t["ceo"] = SetCell(t["ceo"], 0, "Skills", "1;2"); },
+         "ceo 1: skill \"1;2\" is not a skill key"},
+        {"unknown boost of a shop item", [](Tables& t) { t["shop"] = SetCell(t["shop"], 1, "Value", "7"); },
+         "shop 2: boost 7 does not exist"},
+        {"unknown factory of a mission", [](Tables& t) { t["mission"] = SetCell(t["mission"], 0, "FactorId", "5"); },
+         "mission 1: FactorId 5 is not a factory"},
+        {"unknown world of research", [](Tables& t) { t["upgrade"] = SetCell(t["upgrade"], 0, "WorldID", "107"); },
+         "upgrade 1: WorldID 107 is not a world"},
+        {"common research for every world", [](Tables& t) { t["upgrade"] = SetCell(t["upgrade"], 0, "WorldID", "0"); },
+         "upgrade 1: common research needs a world"},
+        {"unknown product of an achievement",
+         [](Tables& t) { t["achievement"] = SetCell(t["achievement"], 0, "ProductID", "4242"); },
+         "achievement 1: no floor makes product 4242"},
+        {"unknown world of an achievement",
+         [](Tables& t) { t["achievement"] = SetCell(t["achievement"], 1, "WorldID", "103"); },
+         "achievement 2: WorldID 103 is not a world"},
+        {"world ending at an unknown factory",
+         [](Tables& t) { t["world"] = SetCell(t["world"], 0, "EndFactory", "3"); },
+         "world 100: EndFactory 3 is not a factory"},
+        {"world starting after its end",
+         [](Tables& t) {
+             t["world"] = SetCell(t["world"], 1, "StartFactory", "2");
+             t["world"] = SetCell(t["world"], 0, "StartFactory", "2");
+         },
+         "world 100: StartFactory 2 is after EndFactory 1"},
+        {"worlds overlapping", [](Tables& t) { t["world"] = SetCell(t["world"], 1, "StartFactory", "1"); },
+         "world 101: StartFactory 1 is not after world 100's EndFactory 1"},
+        {"worlds not numbered from 100", [](Tables& t) { t["world"] = SetCell(t["world"], 1, "Index", "102"); },
+         "world 102: key should be 101"},
+        {"a floor missing", [](Tables& t) { t["floor"] = DropRow(t["floor"], 4); }, "floor 6: FloorID should be 5"},
+        {"a factory with nine floors", [](Tables& t) { t["floor"] = DropRow(t["floor"], 19); },
+         "floor: factory 2 has 9 floors in a row, expected 10"},
+        {"a floor of another factory in between",
+         [](Tables& t) { t["floor"] = SetCell(t["floor"], 4, "Factory", "2"); },
+         "floor 6: the floors of factory 1 are not together"},
+        {"factories out of order",
+         [](Tables& t) {
+             for (int row = 0; row < 20; ++row) t["floor"] = SetCell(t["floor"], row, "Factory", row < 10 ? "2" : "1");
+         },
+         "floor 11: factory 1 comes after factory 2"},
+        {"floors of a factory without a map row", [](Tables& t) { t["map"] = DropRow(t["map"], 1); },
+         "floor 11: factory 2 is not in the map table"},
+        {"a factory in no world", [](Tables& t) { t["world"] = DropRow(t["world"], 1); },
+         "map 2: the factory belongs to no world"},
+        {"a gap in the units", [](Tables& t) { t["units"] = SetCell(t["units"], 2, "UnitsID", "5"); },
+         "units: no record for key 2"},
+        {"a missing table", [](Tables& t) { t.erase("spin"); }, "Failed Load_RefData from refdata/spin"},
+        {"a table without rows", [](Tables& t) { t["tipnews"] = Tsv("Index|Title|Desc", {}); }, "tipnews: no rows"},
+        {"a bad cell", [](Tables& t) { t["map"] = SetCell(t["map"], 0, "ShowZoo", "Maybe"); },
+         "表\"RefMap\"：第3行第ShowZoo列数据填写错误: Maybe"},
+        {"a repeated row", [](Tables& t) { t["spin"] += "1\tCoin\t60\t50\n"; }, "name:spin, key:1, line:5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tables tables = MiniTables();
+        c.breakIt(tables);
+        std::vector<std::string> problems = Check(tables);
+        EXPECT_TRUE(Has(problems, c.problem)) << ::testing::PrintToString(problems);
+    }
+}
+
+}  // namespace
