@@ -16,6 +16,9 @@
 #include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
 #include "engine/Host.h"
+#include "features/BoostMgr.h"
+#include "features/CEOMgr.h"
+#include "features/UpgradeMgr.h"
 #include "engine/PrefStore.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -23,14 +26,8 @@
 #include "engine/WallClock.h"
 #include "ui/WindowMgr.h"
 
-inline void ResetWorld() {
-    engine::Scene::Current().Clear();
-    engine::Tasks().StopAll();
-    engine::Tasks().Tick(0, 0);
-    engine::Time::Reset();
-    engine::WallClock::SetSimulatedMicros(1'700'000'000'000'000);
-    engine::Prefs().Open(":memory:");
-    engine::Resources::SetRoot(IDLEFACTORY_ASSETS);
+// Every manager built afresh, as in a new run of the game; the store is kept.
+inline void ResetManagers() {
     Send::ResetForTests();
     GameStateMgr::ResetForTests();
     BattleMgr::ResetForTests();
@@ -40,6 +37,20 @@ inline void ResetWorld() {
     ObjectPool::ResetForTests();
     CurrencyMgr::ResetForTests();
     FactoryMgr::ResetForTests();
+    UpgradeMgr::ResetForTests();
+    CEOMgr::ResetForTests();
+    BoostMgr::ResetForTests();
+}
+
+inline void ResetWorld() {
+    engine::Scene::Current().Clear();
+    engine::Tasks().StopAll();
+    engine::Tasks().Tick(0, 0);
+    engine::Time::Reset();
+    engine::WallClock::SetSimulatedMicros(1'700'000'000'000'000);
+    engine::Prefs().Open(":memory:");
+    engine::Resources::SetRoot(IDLEFACTORY_ASSETS);
+    ResetManagers();
 }
 
 class GameTest : public testing::Test {
@@ -48,6 +59,8 @@ protected:
     // managers.
     GameTest() { ResetWorld(); }
     ~GameTest() override { ResetWorld(); }
+    // The game closed and started again on the same store.
+    static void ResetWorldKeepingStore() { ResetManagers(); }
 };
 
 // A fresh, empty folder removed again at the end of the test.

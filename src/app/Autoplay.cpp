@@ -8,6 +8,9 @@
 #include "core/GameStateMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
+#include "features/BoostMgr.h"
+#include "features/CEOMgr.h"
+#include "features/UpgradeMgr.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -45,14 +48,24 @@ std::optional<AutoplayConfig> AutoplayConfig::Parse(const std::string& text, std
                 return std::nullopt;
             }
             (key == "collect" ? c.collectInterval : c.decideInterval) = v;
-        } else if (key == "skip" || key == "prestige") {
+        } else if (key == "skip" || key == "prestige" || key == "research" || key == "ceo") {
             if (v != 0 && v != 1) {
                 error = "'" + key + "' is 0 or 1, got '" + value + "'";
                 return std::nullopt;
             }
-            (key == "skip" ? c.skipWithDiamonds : c.prestige) = v == 1;
+            bool on = v == 1;
+            if (key == "skip") c.skipWithDiamonds = on;
+            if (key == "prestige") c.prestige = on;
+            if (key == "research") c.research = on;
+            if (key == "ceo") c.ceo = on;
+        } else if (key == "boost") {
+            if (v < 0 || v != static_cast<int>(v)) {
+                error = "'boost' is a boost record index, got '" + value + "'";
+                return std::nullopt;
+            }
+            c.boostIndex = static_cast<int>(v);
         } else {
-            error = "unknown parameter '" + key + "' (known: collect, decide, skip, prestige)";
+            error = "unknown parameter '" + key + "' (known: collect, decide, skip, prestige, research, ceo, boost)";
             return std::nullopt;
         }
     }
@@ -71,6 +84,15 @@ AutoplayPlayer::AutoplayPlayer(AutoplayConfig config) : config_(std::move(config
 
 void AutoplayPlayer::Update() {
     if (BattleMgr::Instance().state != BattleState::Game) return;
+    if (!started_) {
+        started_ = true;
+        if (config_.boostIndex != 0) {
+            if (BoostMgr::Instance().GetInfo(config_.boostIndex))
+                BoostMgr::Instance().AddBoost(config_.boostIndex, true, true);
+            else
+                engine::Log::Error(fmt::format("Autoplay: no boost record {}", config_.boostIndex));
+        }
+    }
     double now = engine::Time::GameTime();
     if (now >= nextReport_) {
         WriteReportRow();
@@ -87,9 +109,18 @@ void AutoplayPlayer::Update() {
 }
 
 void AutoplayPlayer::Decide() {
+    if (config_.ceo) HireAndLevelCEOs();
     SkipAndPrestige();
     while (BuyCheapest()) ++purchases_;
     MoveOn();
+}
+
+void AutoplayPlayer::HireAndLevelCEOs() {
+    CEOMgr& ceos = CEOMgr::Instance();
+    while (ceos.HasCEOLock() && ceos.CanHire(0) && ceos.RandomHire(false)) {
+    }
+    for (auto& c : ceos.InfoList())
+        while (c->Lv() > 0 && !c->IsMax() && c->CanUpgrade()) c->Upgrade(false);
 }
 
 void AutoplayPlayer::SkipAndPrestige() {
@@ -125,6 +156,26 @@ bool AutoplayPlayer::BuyCheapest() {
             bestIsBuild = false;
             bestCost = floor->GetUpgradeCost();
         }
+    }
+    UpgradeInfo* research = nullptr;
+    if (config_.research) {
+        for (UpgradeInfo* u : UpgradeMgr::Instance().GetTypeList(UpgradeType::Common)) {
+            if (!u->IsUnLock() || !u->CanUpgrade()) continue;
+            if (u->GetCost() < bestCost) {
+                research = u;
+                bestCost = u->GetCost();
+            }
+        }
+        // Epic research is paid in diamonds, which nothing else here spends but CEOs.
+        for (UpgradeInfo* u : UpgradeMgr::Instance().GetTypeList(UpgradeType::Epic))
+            if (!config_.ceo && u->CanUpgrade()) {
+                u->Upgrade(false);
+                return true;
+            }
+    }
+    if (research) {
+        research->Upgrade(false);
+        return true;
     }
     if (!best) return false;
     if (bestIsBuild) {

@@ -8,8 +8,12 @@
 // complete it moves to the next factory, and from the last factory of a world through
 // the portal to the next world. Floor countdowns are waited out, or skipped with
 // diamonds when `skip` is 1 and the diamonds are there; floors at level 25 are prestiged
-// while `prestige` is 1 (the default). Written as "greedy" or, with every parameter,
-// "greedy:collect=10,decide=1,skip=0,prestige=1".
+// while `prestige` is 1 (the default). With `research` 1 the cheapest affordable
+// research of the current world competes with the floor purchases (common research for
+// cash; epic research when the diamonds are there); with `ceo` 1 CEOs are hired and
+// levelled whenever the diamonds allow. `boost=N` starts the game with the boost of
+// record N running, as the shop does when one is bought. Written as "greedy" or, with
+// every parameter, "greedy:collect=10,decide=1,skip=0,prestige=1,research=0,ceo=0,boost=0".
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -23,6 +27,9 @@ struct AutoplayConfig {
     double decideInterval = 1;
     bool skipWithDiamonds = false;
     bool prestige = true;
+    bool research = false;
+    bool ceo = false;
+    int boostIndex = 0;
     std::string reportPath;  // CSV with one row per game minute; empty for none
 
     // Parses "greedy" or "greedy:collect=10,decide=1"; on failure explains why.
@@ -40,6 +47,8 @@ private:
     bool BuyCheapest();
     void MoveOn();
     void SkipAndPrestige();
+    void HireAndLevelCEOs();
+    bool started_ = false;
     void WriteReportRow();
 
     AutoplayConfig config_;

@@ -5,9 +5,17 @@
 #include "core/TimeMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/OfflineMgr.h"
+#include "features/BoostMgr.h"
+#include "features/CEOMgr.h"
+#include "features/UpgradeMgr.h"
+#include "refdata/RefCEO.h"
+#include "refdata/RefUpgrade.h"
 #include "engine/PrefStore.h"
 #include "engine/Time.h"
 #include "ui/WindowMgr.h"
+#include "sdk/AdManager.h"
+#include "sdk/VantoSDKBundleBehaviour.h"
 
 namespace {
 
@@ -52,6 +60,63 @@ nlohmann::json DumpEconomy() {
     return e;
 }
 
+nlohmann::json DumpProgression() {
+    nlohmann::json p;
+    nlohmann::json research = nlohmann::json::array();
+    for (auto& u : UpgradeMgr::Instance().All()) {
+        if (u->Lv() == 0 && !u->IsUnLock()) continue;  // other worlds' items, untouched
+        research.push_back({{"index", u->refUpgrade->Index},
+                            {"world", u->refUpgrade->WorldID},
+                            {"type", EnumName(u->refUpgrade->UpgradeType)},
+                            {"profitType", EnumName(u->refUpgrade->ProfitType)},
+                            {"level", u->Lv()},
+                            {"max", u->refUpgrade->Max},
+                            {"cost", u->GetCost()}});
+    }
+    p["research"] = std::move(research);
+    nlohmann::json profits;
+    for (auto& [type, name] : EnumTraits<ProfitType>::members) profits[name] = UpgradeMgr::Instance().GetProfit(type);
+    p["researchProfit"] = std::move(profits);
+
+    CEOMgr& ceos = CEOMgr::Instance();
+    nlohmann::json hired = nlohmann::json::array();
+    for (auto& c : ceos.InfoList())
+        if (c->Lv() > 0)
+            hired.push_back({{"index", c->refCEO->Index}, {"name", c->GetName()}, {"level", c->Lv()},
+                             {"skills", c->GetSkillText()}});
+    nlohmann::json skills;
+    for (auto& [type, name] : EnumTraits<CEOSkillType>::members) skills[name] = ceos.GetTypeAddition(type);
+    p["ceo"] = {{"hireCount", ceos.HireCount()}, {"hirePrice", ceos.HirePrice()}, {"hired", std::move(hired)},
+                {"skills", std::move(skills)}};
+
+    BoostMgr& boosts = BoostMgr::Instance();
+    nlohmann::json inventory = nlohmann::json::array();
+    for (auto& b : boosts.InfoList())
+        if (b->BoostBackpack() > 0) inventory.push_back({{"index", b->index}, {"count", b->BoostBackpack()}});
+    nlohmann::json timers = nlohmann::json::array();
+    for (auto& t : boosts.TimerList())
+        if (t->inUse || t->TotalTime() > 0)
+            timers.push_back({{"type", EnumName(t->type)}, {"multiple", t->multiple}, {"running", t->inUse},
+                              {"ends", t->TotalTime()}, {"secondsLeft", t->inUse ? t->OffestTime : 0}});
+    p["boosts"] = {{"totalMul", boosts.GetTotalMul()}, {"inventory", std::move(inventory)}, {"timers", std::move(timers)}};
+    return p;
+}
+
+// The ad counts of the installation and what the ad manager is doing.
+nlohmann::json DumpAds() {
+    using VantoGames::AdManager;
+    auto* bundle = VantoGames::VantoSDKBundleBehaviour::Instance();
+    nlohmann::json a = {{"bundleStarted", bundle && bundle->Started()}, {"enabled", AdManager::Exists()}};
+    if (!AdManager::Exists()) return a;
+    AdManager& ads = AdManager::Instance();
+    a["rewardAdCount"] = ads.RewardAdCount();
+    a["interstitialAdCount"] = ads.InterstitialAdCount();
+    a["playingAD"] = ads.IsPlayingAD();
+    a["rewardReady"] = ads.IsRewardADReady();
+    a["interstitialReady"] = ads.IsInterstitialADReady();
+    return a;
+}
+
 }  // namespace
 
 nlohmann::json DumpState() {
@@ -67,6 +132,9 @@ nlohmann::json DumpState() {
                  {"countTime", TimeMgr::Instance().CountTime()}};
     const auto& store = engine::Prefs();
     j["economy"] = DumpEconomy();
+    j["progression"] = DumpProgression();
+    j["offline"] = {{"offlineDate", OfflineMgr::Instance().OfflineDate()}};
+    j["ads"] = DumpAds();
     j["store"] = {{"file", store.Path().string()}, {"opens", store.OpenCount()}, {"keys", store.All().size()}};
     return j;
 }

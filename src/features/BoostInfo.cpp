@@ -1,0 +1,87 @@
+#include "features/BoostInfo.h"
+
+#include "core/LocalSave.h"
+#include "core/SaveKeys.h"
+#include "core/Send.h"
+#include "core/TimeMgr.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "features/BoostMgr.h"
+#include "refdata/RefBoost.h"
+
+BoostInfo::BoostInfo(const RefBoost* record) : refBoost(record), index(record->Index) {
+    m_boostBackpack = LocalSave::GetInt(SaveKeys::BoostBackpack(index), 0);
+}
+
+void BoostInfo::SetBoostBackpack(int value) {
+    m_boostBackpack = value;
+    LocalSave::SetInt(SaveKeys::BoostBackpack(index), value);
+    Send::Instance().SendMsg<SendType::BoostBackpackChange>();
+}
+
+void BoostInfo::Use(int count) {
+    if (count > m_boostBackpack) {
+        engine::Log::Error("Not much boost_" + std::to_string(index));
+        return;
+    }
+    SetBoostBackpack(m_boostBackpack - count);
+    BoostMgr::Instance().AddTime(refBoost->BoostType, static_cast<std::int64_t>(refBoost->Time) * count);
+}
+
+void BoostInfo::Add(bool /*showTip*/) { SetBoostBackpack(m_boostBackpack + 1); }
+
+BoostTimer::BoostTimer(BoostType t) : type(t) {
+    for (const auto& [key, record] : RefBoost::cacheMap)
+        if (record.BoostType == type) {
+            multiple = record.Multiple;
+            iconStr = record.IconStr;
+            break;
+        }
+    m_totalTime = SaveCodec::ParseLong(LocalSave::GetString(SaveKeys::BoostTotalTime(type), "0"));
+    m_lastTime = SaveCodec::ParseLong(LocalSave::GetString(SaveKeys::BoostLastTime(type), "0"));
+    CountTime();
+}
+
+void BoostTimer::SetTotalTime(std::int64_t value) {
+    m_totalTime = value;
+    LocalSave::SetString(SaveKeys::BoostTotalTime(type), SaveCodec::LongText(value));
+}
+
+void BoostTimer::SetLastTime(std::int64_t value) {
+    m_lastTime = value;
+    LocalSave::SetString(SaveKeys::BoostLastTime(type), SaveCodec::LongText(value));
+}
+
+void BoostTimer::CountTime() {
+    std::int64_t now = TimeMgr::GetTimeStamp(true);
+    if (now >= m_totalTime) {
+        if (inUse) {
+            inUse = false;
+            BoostMgr::Instance().SetTotalMul();
+        }
+    } else {
+        inUse = true;
+    }
+    OffestTime = m_totalTime - now;
+    Send::Instance().SendMsg<SendType::BoostTime>({type, OffestTime, multiple});
+}
+
+void BoostTimer::Update() {
+    if (!inUse) return;
+    curTime += engine::Time::DeltaTime();
+    if (curTime >= refreshTime) {
+        curTime = 0;
+        CountTime();
+    }
+}
+
+void BoostTimer::AddTime(std::int64_t time) {
+    std::int64_t now = TimeMgr::GetTimeStamp(true);
+    if (now >= m_totalTime) {
+        SetTotalTime(now);
+        SetLastTime(now);
+    }
+    SetTotalTime(m_totalTime + time);
+    inUse = true;
+    BoostMgr::Instance().SetTotalMul();
+}
