@@ -16,14 +16,28 @@
 #include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
 #include "engine/Host.h"
+#include "features/AchievementMgr.h"
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
+#include "features/GradeMgr.h"
+#include "features/Haptics.h"
+#include "features/MissionMgr.h"
+#include "features/NativeRating.h"
+#include "features/RateMgr.h"
+#include "features/ScoreMgr.h"
+#include "features/SettingsMgr.h"
+#include "features/ShopMgr.h"
+#include "features/SignMgr.h"
+#include "features/TaskMgr.h"
+#include "features/TipMgr.h"
 #include "features/UpgradeMgr.h"
 #include "engine/PrefStore.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
+#include "sdk/SdkReset.h"
+#include "ui/SafeAdapt.h"
 #include "ui/WindowMgr.h"
 
 // Every manager built afresh, as in a new run of the game; the store is kept.
@@ -40,10 +54,24 @@ inline void ResetManagers() {
     UpgradeMgr::ResetForTests();
     CEOMgr::ResetForTests();
     BoostMgr::ResetForTests();
+    MissionMgr::ResetForTests();
+    AchievementMgr::ResetForTests();
+    ShopMgr::ResetForTests();
+    TipMgr::ResetForTests();
+    RateMgr::ResetForTests();
+    SettingsMgr::ResetForTests();
+    TaskMgr::ResetForTests();
+    GradeMgr::ResetForTests();
+    SignMgr::ResetForTests();
+    ScoreMgr::ResetForTests();
+    NativeRating::Install(nullptr);
+    Haptics::Install(nullptr);
 }
 
 inline void ResetWorld() {
     engine::Scene::Current().Clear();
+    VantoGames::ResetSdkForTests();
+    SafeAdapt::ResetPlatformForTests();
     engine::Tasks().StopAll();
     engine::Tasks().Tick(0, 0);
     engine::Time::Reset();

@@ -6,10 +6,14 @@
 #include <fmt/format.h>
 
 #include "core/GameStateMgr.h"
+#include "core/Send.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "features/BoostMgr.h"
+#include "features/AchievementMgr.h"
 #include "features/CEOMgr.h"
+#include "features/MissionMgr.h"
+#include "features/TipInfo.h"
 #include "features/UpgradeMgr.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -48,7 +52,8 @@ std::optional<AutoplayConfig> AutoplayConfig::Parse(const std::string& text, std
                 return std::nullopt;
             }
             (key == "collect" ? c.collectInterval : c.decideInterval) = v;
-        } else if (key == "skip" || key == "prestige" || key == "research" || key == "ceo") {
+        } else if (key == "skip" || key == "prestige" || key == "research" || key == "ceo" || key == "missions" ||
+                   key == "achievements" || key == "tips") {
             if (v != 0 && v != 1) {
                 error = "'" + key + "' is 0 or 1, got '" + value + "'";
                 return std::nullopt;
@@ -58,6 +63,9 @@ std::optional<AutoplayConfig> AutoplayConfig::Parse(const std::string& text, std
             if (key == "prestige") c.prestige = on;
             if (key == "research") c.research = on;
             if (key == "ceo") c.ceo = on;
+            if (key == "missions") c.missions = on;
+            if (key == "achievements") c.achievements = on;
+            if (key == "tips") c.tips = on;
         } else if (key == "boost") {
             if (v < 0 || v != static_cast<int>(v)) {
                 error = "'boost' is a boost record index, got '" + value + "'";
@@ -65,7 +73,8 @@ std::optional<AutoplayConfig> AutoplayConfig::Parse(const std::string& text, std
             }
             c.boostIndex = static_cast<int>(v);
         } else {
-            error = "unknown parameter '" + key + "' (known: collect, decide, skip, prestige, research, ceo, boost)";
+            error = "unknown parameter '" + key +
+                    "' (known: collect, decide, skip, prestige, research, ceo, boost, missions, achievements, tips)";
             return std::nullopt;
         }
     }
@@ -80,6 +89,15 @@ AutoplayPlayer::AutoplayPlayer(AutoplayConfig config) : config_(std::move(config
         else
             report_ << "time,cash,income_per_second,floors_built,factory,world\n";
     }
+    if (config_.tips) Send::Instance().AddListener<SendType::ShowTip>(this, &AutoplayPlayer::OnShowTip);
+}
+
+AutoplayPlayer::~AutoplayPlayer() {
+    if (config_.tips) Send::Instance().RemoveListener<SendType::ShowTip>(this, &AutoplayPlayer::OnShowTip);
+}
+
+void AutoplayPlayer::OnShowTip(const ShowTipArgs& args) {
+    if (args.tip) shownTips_.push_back(args.tip);
 }
 
 void AutoplayPlayer::Update() {
@@ -109,10 +127,53 @@ void AutoplayPlayer::Update() {
 }
 
 void AutoplayPlayer::Decide() {
+    CollectRewards();
+    if (config_.tips) TakeTips();
     if (config_.ceo) HireAndLevelCEOs();
     SkipAndPrestige();
     while (BuyCheapest()) ++purchases_;
     MoveOn();
+}
+
+void AutoplayPlayer::CollectRewards() {
+    if (config_.missions) {
+        // Collecting refills the slot at once, possibly with a mission that is already
+        // complete, so go round until nothing is left to collect.
+        for (bool again = true; again;) {
+            again = false;
+            for (auto& slot : MissionMgr::Instance().CurMissionList()) {
+                if (!slot->CanComplete()) continue;
+                double before = CurrencyMgr::Instance().Diamond();
+                slot->CompleteMission();
+                tally_.missionDiamonds += CurrencyMgr::Instance().Diamond() - before;
+                ++tally_.missionsCollected;
+                again = true;
+            }
+        }
+    }
+    if (config_.achievements) {
+        if (AchievementInfo* world = AchievementMgr::Instance().GetInfo(FactoryMgr::Instance().CurWorldID()))
+            for (auto& row : world->DataList())
+                if (row->CanComplete()) {
+                    row->Complete();
+                    ++tally_.achievementsCollected;
+                }
+    }
+}
+
+// What the tip windows would do when the player taps the tip and its button.
+void AutoplayPlayer::TakeTips() {
+    std::vector<TipInfo*> tips;
+    tips.swap(shownTips_);
+    for (TipInfo* tip : tips) {
+        if (tip->tipType == TipType::Gift) {
+            double cash = static_cast<TipGiftInfo*>(tip)->GetRewardCount();
+            CurrencyMgr::Instance().AddCoin(cash);
+            tally_.tipCash += cash;
+        }
+        ++tally_.tipsTaken;
+        tip->Recycle();
+    }
 }
 
 void AutoplayPlayer::HireAndLevelCEOs() {

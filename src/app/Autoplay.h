@@ -12,13 +12,21 @@
 // research of the current world competes with the floor purchases (common research for
 // cash; epic research when the diamonds are there); with `ceo` 1 CEOs are hired and
 // levelled whenever the diamonds allow. `boost=N` starts the game with the boost of
-// record N running, as the shop does when one is bought. Written as "greedy" or, with
-// every parameter, "greedy:collect=10,decide=1,skip=0,prestige=1,research=0,ceo=0,boost=0".
+// record N running, as the shop does when one is bought. Before buying, every round
+// collects the missions that are complete (`missions` 1, the default: their diamonds are
+// paid) and the achievements of the current world that are reached (`achievements` 1,
+// the default: the world's profit multiplier rises). With `tips` 1 the pop-up tips are
+// taken as they come: a cash gift is collected without the ad, a treasure chest sold,
+// guides and news closed, so their timers keep running. Written as "greedy" or, with
+// every parameter, "greedy:collect=10,decide=1,skip=0,prestige=1,research=0,ceo=0,boost=0,
+// missions=1,achievements=1,tips=0".
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/SendType.h"
 #include "engine/SceneObject.h"
 
 struct AutoplayConfig {
@@ -30,17 +38,34 @@ struct AutoplayConfig {
     bool research = false;
     bool ceo = false;
     int boostIndex = 0;
+    bool missions = true;
+    bool achievements = true;
+    bool tips = false;
     std::string reportPath;  // CSV with one row per game minute; empty for none
 
     // Parses "greedy" or "greedy:collect=10,decide=1"; on failure explains why.
     static std::optional<AutoplayConfig> Parse(const std::string& text, std::string& error);
 };
 
+// What the scripted player has collected this run.
+struct AutoplayTally {
+    int missionsCollected = 0;
+    double missionDiamonds = 0;
+    int achievementsCollected = 0;
+    int tipsTaken = 0;
+    double tipCash = 0;
+};
+
 class AutoplayPlayer : public engine::Component {
 public:
     explicit AutoplayPlayer(AutoplayConfig config);
+    ~AutoplayPlayer() override;
     void Update() override;
     int Purchases() const { return purchases_; }
+    const AutoplayTally& Tally() const { return tally_; }
+    const AutoplayConfig& Config() const { return config_; }
+
+    void OnShowTip(const ShowTipArgs& args);
 
 private:
     void Decide();
@@ -48,6 +73,8 @@ private:
     void MoveOn();
     void SkipAndPrestige();
     void HireAndLevelCEOs();
+    void CollectRewards();
+    void TakeTips();
     bool started_ = false;
     void WriteReportRow();
 
@@ -56,5 +83,7 @@ private:
     double nextDecide_ = 0;
     double nextReport_ = 0;
     int purchases_ = 0;
+    AutoplayTally tally_;
+    std::vector<TipInfo*> shownTips_;
     std::ofstream report_;
 };

@@ -1,5 +1,7 @@
 #include "app/StateDump.h"
 
+#include "app/FeaturesDump.h"
+
 #include "core/EnumNames.h"
 #include "core/GameStateMgr.h"
 #include "core/TimeMgr.h"
@@ -51,6 +53,9 @@ nlohmann::json DumpEconomy() {
                               {"unlockCost", floor->GetUnlockCost()},
                               {"unlockTime", floor->UnlockTime()},
                               {"unlockMinutes", floor->TotalUnlockTime},
+                              {"unlockEnds", floor->UnlockTime() > 0 && floor->Level() == 0
+                                                 ? floor->UnlockTime() + static_cast<std::int64_t>(floor->TotalUnlockTime * 60.f)
+                                                 : 0},
                               {"unlockSecondsLeft", floor->UnlockSecondsLeft()}});
         }
         jf["floors"] = std::move(floors);
@@ -133,6 +138,13 @@ nlohmann::json DumpState() {
     const auto& store = engine::Prefs();
     j["economy"] = DumpEconomy();
     j["progression"] = DumpProgression();
+    j["progression"]["missions"] = DumpMissions();
+    j["progression"]["achievements"] = DumpAchievements();
+    j["progression"]["shop"] = DumpShop();
+    j["progression"]["spin"] = DumpSpin();
+    j["progression"]["tips"] = DumpTips();
+    j["settings"] = DumpSettings();
+    if (nlohmann::json autoplay = DumpAutoplay(); !autoplay.is_null()) j["autoplay"] = std::move(autoplay);
     j["offline"] = {{"offlineDate", OfflineMgr::Instance().OfflineDate()}};
     j["ads"] = DumpAds();
     j["store"] = {{"file", store.Path().string()}, {"opens", store.OpenCount()}, {"keys", store.All().size()}};

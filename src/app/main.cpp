@@ -26,6 +26,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The simulated clock's reading when the last headless run on a save folder ended.
+constexpr const char* kClockMeta = "simulated_clock_us";
+
 // Creates the folder and proves it can hold files; on failure explains why.
 bool PrepareSaveDir(const fs::path& dir, std::string& why) {
     std::error_code ec;
@@ -104,8 +107,9 @@ int main(int argc, char** argv) {
 
     if (!opt.headless)
         std::cerr << "idlefactory: the game window is not there yet; running headless\n";
-    // Headless runs step a simulated calendar clock with the frames.
-    engine::WallClock::UseSimulatedClock(opt.clockOffset);
+    // Headless runs step a simulated calendar clock with the frames. It goes on from where
+    // the last run on this save folder left it, so runs follow each other in time.
+    engine::WallClock::UseSimulatedClock(opt.clockOffset, engine::Prefs().GetMeta(kClockMeta).value_or(0));
     engine::SetAudio(engine::MakeSilentAudio());
     if (opt.seed)
         Random::Seed(*opt.seed);
@@ -134,6 +138,7 @@ int main(int argc, char** argv) {
     host.Run();
 
     if (opt.dumpState) std::cout << DumpState().dump(2) << std::endl;
+    if (engine::WallClock::IsSimulated()) engine::Prefs().SetMeta(kClockMeta, engine::WallClock::NowMicros());
     engine::Prefs().Close();
     engine::Log::CloseFile();
     return 0;

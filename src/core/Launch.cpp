@@ -16,6 +16,13 @@
 #include "features/AchievementMgr.h"
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
+#include "features/GradeMgr.h"
+#include "features/MissionMgr.h"
+#include "features/RateMgr.h"
+#include "features/SettingsMgr.h"
+#include "features/ShopMgr.h"
+#include "features/SpinMgr.h"
+#include "features/TipMgr.h"
 #include "features/UpgradeMgr.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -54,17 +61,25 @@ void Launch::Start() {
 void Launch::InitLogic() {
     // The order is a contract: currencies, progression and the offline clock are ready
     // before the factories are built, and the views come after the factories.
+    SettingsMgr::Instance().Init();
     ObjectPool::Instance().Init();
     BattleMgr::Instance().Init();
+    GradeMgr::Instance().Init();
     CurrencyMgr::Instance().Init();
+    MissionMgr::Instance().InitList();
+    MissionMgr::Instance().InitMsg();
     CEOMgr::Instance().Init();
     UpgradeMgr::Instance().Init();
     AchievementMgr::Instance().Init();
     BoostMgr::Instance().Init();
+    ShopMgr::Instance().Init();
+    SpinMgr::Instance().Init();
     OfflineMgr::Instance().Init();
     FactoryMgr::Instance().Init();
+    RateMgr::Instance().Init();
     TimeMgr::Instance().Init();
     TimeMgr::Instance().totalIncomePerSecond = [] { return FactoryMgr::Instance().FactorysPerSecondIncome; };
+    TipMgr::Instance().Init();
     logicReady_ = true;
     InitView();
     GameStateMgr::Instance().SwitchState(GameState::Main);
@@ -79,6 +94,7 @@ void Launch::Update() {
     if (BattleMgr::Instance().state != BattleState::Game) return;
     FactoryMgr::Instance().Update();
     BoostMgr::Instance().Update();
+    TipMgr::Instance().Update();
     UpdateView();
 }
 

@@ -11,6 +11,26 @@ void LocalAssetMgr::Load_RefData(const std::string& name,
     if (callback) callback(text);
 }
 
+std::shared_ptr<engine::Template> LocalAssetMgr::Load_UI(const std::string& name) {
+    std::string path = basic_ui + "Win_" + name;
+    std::shared_ptr<engine::Template> t = engine::Template::Load(path);
+    if (!t) engine::Log::Error("Failed UIPrb_Local from " + path);
+    return t;
+}
+
+std::shared_ptr<engine::Template> LocalAssetMgr::Load_UIPrefab(const std::string& name) {
+    std::string path = basic_ui + "Prefab/" + name;
+    std::shared_ptr<engine::Template> t = engine::Template::Load(path);
+    if (!t) engine::Log::Error("Failed Load_UIPrefab from " + path);
+    return t;
+}
+
+std::shared_ptr<engine::Sprite> LocalAssetMgr::Load_UISprite(const std::string& pack, const std::string& name) {
+    std::shared_ptr<engine::Sprite> s = engine::Sprites::Load(pack, name);
+    if (!s) engine::Log::Error(engine::Sprites::MissingMessage(pack, name));
+    return s;
+}
+
 std::shared_ptr<engine::Template> LocalAssetMgr::Load_Prefab(const std::string& name) {
     std::string path = "Prefab/" + name;
     std::shared_ptr<engine::Template> t = engine::Template::Load(path);

@@ -8,6 +8,7 @@
 
 #include "core/Singleton.h"
 #include "engine/Audio.h"
+#include "engine/Sprite.h"
 #include "engine/Template.h"
 
 class LocalAssetMgr : public Singleton<LocalAssetMgr> {
@@ -19,8 +20,14 @@ public:
     // The callback receives the table text, or nothing when the table is missing, before
     // this call returns.
     void Load_RefData(const std::string& name, const std::function<void(const std::optional<std::string>&)>& callback);
+    // A window template: "ui/Win_" + name.
+    std::shared_ptr<engine::Template> Load_UI(const std::string& name);
+    // An interface template: "ui/Prefab/" + name ("WindowClose", "WindowMask").
+    std::shared_ptr<engine::Template> Load_UIPrefab(const std::string& name);
     // A scene template for the pool: "Prefab/" + name.
     std::shared_ptr<engine::Template> Load_Prefab(const std::string& name);
+    // A sprite: "Atlas/" + pack + "/" + name.
+    std::shared_ptr<engine::Sprite> Load_UISprite(const std::string& pack, const std::string& name);
     std::shared_ptr<engine::AudioClip> Load_Music(const std::string& name);
 
 private:

@@ -1,11 +1,19 @@
 #include "engine/Host.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 
+#include "engine/EventSystem.h"
+#include "engine/Frontend.h"
+#include "engine/Input.h"
+#include "engine/Layout.h"
 #include "engine/PrefStore.h"
 #include "engine/SceneObject.h"
+#include "engine/SceneRenderer.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 #include "engine/WallClock.h"
 
 namespace engine {
@@ -15,11 +23,17 @@ extern "C" void OnSignal(int) { g_quit.store(true); }
 }  // namespace
 
 TaskRunner& Tasks() {
-    static TaskRunner runner;
-    return runner;
+    // Never destroyed: components stop their tasks from their destructors, which may run
+    // during the program's exit.
+    static auto* runner = new TaskRunner();
+    return *runner;
 }
 
-Host::Host(HostConfig config) : config_(config) {}
+Host::Host(HostConfig config) : config_(std::move(config)) {
+    if (config_.frontend) renderer_ = std::make_unique<SceneRenderer>(config_.frontend->Device());
+}
+
+Host::~Host() = default;
 
 void Host::RequestQuit() { g_quit.store(true); }
 bool Host::QuitRequested() { return g_quit.load(); }
@@ -32,8 +46,17 @@ void Host::InstallSignalHandlers() {
 void Host::StepFrame(double seconds) {
     Time::BeginFrame(static_cast<float>(seconds));
     WallClock::Advance(seconds);
-    Scene::Current().Tick();
+    Input::BeginFrame();
+    if (config_.frontend)
+        config_.frontend->PollEvents({[this](bool focus) { Focus(focus); }, [] { RequestQuit(); }});
+    if (config_.beforeInput) config_.beforeInput();
+    Scene& scene = Scene::Current();
+    Layout::Run(scene);
+    EventSystem::Current().Process();
+    scene.Tick();
     Tasks().Tick(Time::GameTime(), Time::RealTime());
+    Tweens().Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    if (renderer_) renderer_->Render(scene);
     Prefs().Commit();
 }
 
@@ -48,11 +71,24 @@ void Host::Quit() {
 }
 
 std::uint64_t Host::Run() {
+    using Clock = std::chrono::steady_clock;
     std::uint64_t frames = 0;
+    bool realTime = config_.frontend != nullptr;
+    Clock::time_point last = Clock::now();
     while (!QuitRequested()) {
         if (config_.maxFrames && frames >= *config_.maxFrames) break;
-        StepFrame(config_.fixedStep);
+        if (config_.maxSeconds && Time::GameTime() >= *config_.maxSeconds - 1e-9) break;
+        double step = config_.fixedStep;
+        if (realTime) {
+            Clock::time_point now = Clock::now();
+            double elapsed = std::chrono::duration<double>(now - last).count();
+            last = now;
+            // The first frame has no previous one to measure from.
+            step = frames == 0 ? config_.fixedStep : std::clamp(elapsed, 0.0, MAX_REAL_FRAME);
+        }
+        StepFrame(step);
         ++frames;
+        if (config_.frontend) config_.frontend->Pace();
     }
     Quit();
     return frames;

@@ -1,14 +1,21 @@
 #pragma once
 // The host loop: steps frames, advancing frame time, game time and the wall clock, and
 // delivers the engine's notifications to the scene's components: first frame, every
-// frame, focus changes and quit. Resumable tasks are resumed after the frame tick and
-// the preference store's transaction is committed at the end of every frame.
+// frame, focus changes and quit. One frame, in order: the platform's events (with a
+// window), scripted input, the layout pass and the interface's pointer dispatch, the
+// components' ticks, the resumable tasks, the tweens, drawing (with a window), and the
+// commit of the preference store's transaction.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/Tasks.h"
 
 namespace engine {
+
+class Frontend;
+class SceneRenderer;
 
 struct HostConfig {
     // Headless: frames are stepped at a fixed step as fast as the machine allows.
@@ -16,6 +23,13 @@ struct HostConfig {
     double fixedStep = 1.0 / 60.0;
     // Stop after this many frames (through the quit notification).
     std::optional<std::uint64_t> maxFrames;
+    // Stop once this much game time has passed (windowed runs, whose frames vary).
+    std::optional<double> maxSeconds;
+    // A window: its events are read every frame, frames follow the real clock, and each
+    // frame is drawn into it.
+    Frontend* frontend = nullptr;
+    // Runs at the start of every frame, before the pointer is dispatched (scripted input).
+    std::function<void()> beforeInput;
 };
 
 // The task runner every component's tasks run on.
@@ -24,6 +38,7 @@ TaskRunner& Tasks();
 class Host {
 public:
     explicit Host(HostConfig config);
+    ~Host();
     // Runs frames until a quit is requested or the frame limit is reached, then delivers
     // the quit notification. Returns the number of frames run.
     std::uint64_t Run();
@@ -37,8 +52,13 @@ public:
     // SIGINT and SIGTERM ask the loop to quit cleanly.
     static void InstallSignalHandlers();
 
+    // Longest frame the real clock may report: a stall (a dragged window, a debugger)
+    // counts as this much, as a phone's engine would report it.
+    static constexpr double MAX_REAL_FRAME = 0.25;
+
 private:
     HostConfig config_;
+    std::unique_ptr<SceneRenderer> renderer_;
 };
 
 }  // namespace engine

@@ -34,3 +34,38 @@ Vec3 Mat4::TransformPoint(Vec3 p) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+Rect Rect::Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::fmax(a.x, b.x), y0 = std::fmax(a.y, b.y);
+    float x1 = std::fmin(a.XMax(), b.XMax()), y1 = std::fmin(a.YMax(), b.YMax());
+    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Vec3 Mat4::TransformVector(Vec3 v) const {
+    return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
+            m[2] * v.x + m[6] * v.y + m[10] * v.z};
+}
+
+Mat4 Mat4::InverseAffine() const {
+    // The upper 3x3 block by its adjugate, then the translation moved back through it.
+    float a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
+    float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
+    float det = a * A + b * B + c * C;
+    if (std::fabs(det) < 1e-12f) return Identity();
+    float inv = 1.f / det;
+    Mat4 r;
+    r.m = {A * inv, B * inv, C * inv, 0,
+           -(b * i - c * h) * inv, (a * i - c * g) * inv, -(a * h - b * g) * inv, 0,
+           (b * f - c * e) * inv, -(a * f - c * d) * inv, (a * e - b * d) * inv, 0,
+           0, 0, 0, 1};
+    Vec3 t = r.TransformVector(Translation());
+    r.m[12] = -t.x;
+    r.m[13] = -t.y;
+    r.m[14] = -t.z;
+    return r;
+}
+
+}  // namespace engine

@@ -256,6 +256,34 @@ void PrefStore::DeleteAll() {
         Log::Error(fmt::format("Preference store: cannot delete all keys: {}", sqlite3_errmsg(db_)));
 }
 
+std::optional<std::int64_t> PrefStore::GetMeta(const std::string& name) const {
+    if (!db_) return std::nullopt;
+    sqlite3_stmt* q = nullptr;
+    std::optional<std::int64_t> out;
+    if (sqlite3_prepare_v2(db_, "SELECT value FROM meta WHERE name = ?1", -1, &q, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(q, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(q) == SQLITE_ROW) out = sqlite3_column_int64(q, 0);
+    }
+    sqlite3_finalize(q);
+    return out;
+}
+
+void PrefStore::SetMeta(const std::string& name, std::int64_t value) {
+    if (!db_) return;
+    Begin();
+    sqlite3_stmt* q = nullptr;
+    if (sqlite3_prepare_v2(db_,
+                           "INSERT INTO meta(name, value) VALUES(?1, ?2) "
+                           "ON CONFLICT(name) DO UPDATE SET value = excluded.value",
+                           -1, &q, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(q, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(q, 2, value);
+        if (sqlite3_step(q) != SQLITE_DONE)
+            Log::Error(fmt::format("Preference store: cannot write {}: {}", name, sqlite3_errmsg(db_)));
+    }
+    sqlite3_finalize(q);
+}
+
 void PrefStore::Commit() {
     if (!db_ || !inTransaction_) return;
     std::string error;

@@ -52,8 +52,11 @@ public:
     void Commit();
     bool HasPendingWrites() const { return inTransaction_; }
 
-    // Store bookkeeping kept beside the preferences: how often this store was opened.
+    // Store bookkeeping kept beside the preferences: how often this store was opened, and
+    // named integers of the platform layer (the simulated clock's last reading).
     std::int64_t OpenCount() const { return openCount_; }
+    std::optional<std::int64_t> GetMeta(const std::string& name) const;
+    void SetMeta(const std::string& name, std::int64_t value);
 
 private:
     void Set(const std::string& key, Value value);

@@ -1,21 +1,113 @@
 #include "engine/SceneObject.h"
 
 #include <algorithm>
+#include <deque>
+#include <utility>
+
+#include "engine/Host.h"
+#include "engine/Log.h"
 
 namespace engine {
+namespace {
+
+struct DestroyObservers {
+    int nextId = 1;
+    std::vector<std::pair<int, std::function<void(SceneObject*)>>> list;
+};
+DestroyObservers& Observers() {
+    static auto* observers = new DestroyObservers();  // outlives every scene object
+    return *observers;
+}
+
+}  // namespace
+
+Component::~Component() {
+    for (TaskHandle h : coroutines_) Tasks().Stop(h);
+}
+
+std::unique_ptr<Component> Component::Clone() const {
+    if (!recreate_) return nullptr;
+    std::unique_ptr<Component> c = recreate_();
+    if (c) c->recreate_ = recreate_;
+    return c;
+}
+
+TaskHandle Component::StartCoroutine(TaskStep step, std::string name) {
+    if (!owner_ || !owner_->ActiveInHierarchy()) {
+        Log::Warning("Coroutine '" + name + "' couldn't be started because the game object '" +
+                     (owner_ ? owner_->Name() : std::string("?")) + "' is inactive!");
+        return {};
+    }
+    coroutines_.erase(std::remove_if(coroutines_.begin(), coroutines_.end(),
+                                     [](TaskHandle h) { return !Tasks().IsRunning(h); }),
+                      coroutines_.end());
+    // The handle is kept before the first step runs, so that a first step which
+    // deactivates the object also stops its own task.
+    TaskHandle handle = Tasks().Start(std::move(step), std::move(name));
+    if (Tasks().IsRunning(handle)) coroutines_.push_back(handle);
+    return handle;
+}
+
+void Component::StopCoroutine(TaskHandle handle) {
+    Tasks().Stop(handle);
+    coroutines_.erase(std::remove(coroutines_.begin(), coroutines_.end(), handle), coroutines_.end());
+}
+
+void Component::StopAllCoroutines() {
+    auto running = std::move(coroutines_);
+    coroutines_.clear();
+    for (TaskHandle h : running) Tasks().Stop(h);
+}
+
+int SceneObject::AddDestroyObserver(std::function<void(SceneObject*)> observer) {
+    DestroyObservers& o = Observers();
+    o.list.emplace_back(o.nextId, std::move(observer));
+    return o.nextId++;
+}
+
+void SceneObject::RemoveDestroyObserver(int id) {
+    auto& list = Observers().list;
+    list.erase(std::remove_if(list.begin(), list.end(), [id](auto& e) { return e.first == id; }), list.end());
+}
 
 SceneObject::~SceneObject() {
+    for (auto& [id, observer] : Observers().list) observer(this);
     for (auto& c : components_)
         if (!c->destroyed_) {
             c->destroyed_ = true;
             c->OnDestroy();
         }
+    // Children go first, while this object still exists for their hooks.
+    children_.clear();
 }
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent_)
         if (!o->active_) return false;
     return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (active_ == active) return;
+    bool before = ActiveInHierarchy();
+    active_ = active;
+    bool after = ActiveInHierarchy();
+    if (before != after) ActivityChanged(after);
+}
+
+void SceneObject::ActivityChanged(bool nowActive) {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyed_ || !c->awakened_) continue;
+        if (nowActive) {
+            c->OnEnable();
+        } else {
+            c->StopAllCoroutines();
+            c->OnDisable();
+        }
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i]->active_) children_[i]->ActivityChanged(nowActive);
 }
 
 SceneObject* SceneObject::AddChild(std::string name) {
@@ -26,9 +118,12 @@ SceneObject* SceneObject::AddChild(std::string name) {
 }
 
 SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
+    bool before = child->active_;
     child->parent_ = this;
     children_.push_back(std::move(child));
-    return children_.back().get();
+    SceneObject* raw = children_.back().get();
+    if (before && !raw->ActiveInHierarchy()) raw->ActivityChanged(false);
+    return raw;
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
@@ -47,6 +142,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     if (parent == parent_) return;
     for (SceneObject* p = parent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
+    bool before = ActiveInHierarchy();
     std::unique_ptr<SceneObject> self = Detach();
     if (!self) return;
     if (parent) {
@@ -55,6 +151,8 @@ void SceneObject::SetParent(SceneObject* parent) {
     } else {
         Scene::Current().Adopt(std::move(self));
     }
+    bool after = ActiveInHierarchy();
+    if (before != after) ActivityChanged(after);
 }
 
 std::size_t SceneObject::SiblingIndex() const {
@@ -73,6 +171,10 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(cur));
     index = std::min(index, sib.size());
     sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+}
+
+void SceneObject::SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(parent_->children_.size());
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
@@ -94,6 +196,17 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     return const_cast<SceneObject*>(cur);
 }
 
+std::string SceneObject::Path() const {
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* o = this; o; o = o->parent_) chain.push_back(o);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty()) path += '/';
+        path += (*it)->name_;
+    }
+    return path;
+}
+
 Mat4 SceneObject::WorldMatrix() const {
     Mat4 m = LocalMatrix();
     for (const SceneObject* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
@@ -105,26 +218,46 @@ void SceneObject::SetWorldPosition(Vec3 world) {
         localPosition = world;
         return;
     }
-    // Parents in this game are never rotated or scaled unevenly when a world position is
-    // set, so undoing their translation and scale is enough.
-    Mat4 pm = parent_->WorldMatrix();
-    Vec3 origin = pm.Translation();
-    Vec3 sx{pm.m[0], pm.m[1], pm.m[2]}, sy{pm.m[4], pm.m[5], pm.m[6]}, sz{pm.m[8], pm.m[9], pm.m[10]};
-    Vec3 d = world - origin;
-    auto inv = [](float v) { return v == 0 ? 0.f : 1.f / v; };
-    localPosition = {d.x * inv(sx.Length()), d.y * inv(sy.Length()), d.z * inv(sz.Length())};
+    localPosition = parent_->WorldMatrix().InverseAffine().TransformPoint(world);
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> c) {
+Vec3 SceneObject::WorldEulerAngles() const {
+    Vec3 e = localEulerAngles;
+    for (const SceneObject* p = parent_; p; p = p->parent_) e = e + p->localEulerAngles;
+    return e;
+}
+
+void SceneObject::SetWorldEulerAngles(Vec3 euler) {
+    Vec3 parents{};
+    for (const SceneObject* p = parent_; p; p = p->parent_) parents = parents + p->localEulerAngles;
+    localEulerAngles = euler - parents;
+}
+
+Component* SceneObject::Attach(std::unique_ptr<Component> c, bool awake) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    raw->Awake();
+    if (awake) {
+        raw->awakened_ = true;
+        raw->Awake();
+    }
+    return raw;
+}
+
+void SceneObject::AwakeTree() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->awakened_ || c->destroyed_) continue;
+        c->awakened_ = true;
+        c->Awake();
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->AwakeTree();
 }
 
 std::unique_ptr<SceneObject> SceneObject::CloneTree() const {
     auto copy = std::make_unique<SceneObject>(name_);
     copy->active_ = active_;
+    copy->layer = layer;
     copy->localPosition = localPosition;
     copy->localEulerAngles = localEulerAngles;
     copy->localScale = localScale;
@@ -134,6 +267,32 @@ std::unique_ptr<SceneObject> SceneObject::CloneTree() const {
         copy->children_.push_back(std::move(child));
     }
     return copy;
+}
+
+std::unique_ptr<SceneObject> SceneObject::CloneWithComponents() const {
+    auto copy = std::make_unique<SceneObject>(name_);
+    copy->active_ = active_;
+    copy->layer = layer;
+    copy->localPosition = localPosition;
+    copy->localEulerAngles = localEulerAngles;
+    copy->localScale = localScale;
+    for (auto& c : components_) {
+        if (c->destroyed_) continue;
+        if (auto clone = c->Clone()) copy->Attach(std::move(clone), false);
+    }
+    for (auto& c : children_) {
+        auto child = c->CloneWithComponents();
+        child->parent_ = copy.get();
+        copy->children_.push_back(std::move(child));
+    }
+    return copy;
+}
+
+SceneObject* Instantiate(const SceneObject& original, SceneObject* parent) {
+    std::unique_ptr<SceneObject> copy = original.CloneWithComponents();
+    SceneObject* raw = parent ? parent->AddChild(std::move(copy)) : Scene::Current().AddRoot(std::move(copy));
+    raw->AwakeTree();
+    return raw;
 }
 
 Scene& Scene::Current() {
@@ -174,6 +333,23 @@ SceneObject* Scene::Find(std::string_view path) const {
     return root->Find(path.substr(slash + 1));
 }
 
+SceneObject* Scene::FindAnywhere(std::string_view path) const {
+    if (SceneObject* o = Find(path)) return o;
+    std::size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    std::deque<const SceneObject*> queue;
+    for (auto& r : roots_) queue.push_back(r.get());
+    while (!queue.empty()) {
+        const SceneObject* o = queue.front();
+        queue.pop_front();
+        if (o->Name() == first)
+            if (SceneObject* hit = o->Find(rest)) return hit;
+        for (auto& c : o->Children()) queue.push_back(c.get());
+    }
+    return nullptr;
+}
+
 void Scene::Destroy(SceneObject* object) {
     if (object && std::find(pendingDestroy_.begin(), pendingDestroy_.end(), object) == pendingDestroy_.end())
         pendingDestroy_.push_back(object);
@@ -182,6 +358,7 @@ void Scene::Destroy(SceneObject* object) {
 void Scene::Destroy(Component* component) {
     if (!component || component->destroyed_) return;
     component->destroyed_ = true;
+    component->StopAllCoroutines();
     component->OnDestroy();
 }
 
@@ -216,10 +393,19 @@ void Scene::ForEachComponent(F&& f) {
         for (auto& c : o->components_) all.push_back(c.get());
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
+    // A component whose object was switched off or destroyed by an earlier one in this
+    // pass is skipped.
+    int observer = SceneObject::AddDestroyObserver([&all](SceneObject* gone) {
+        for (Component*& c : all)
+            if (c && c->owner_ == gone) c = nullptr;
+    });
     for (Component* c : all) {
-        if (!c->destroyed_ && std::find(pendingDestroy_.begin(), pendingDestroy_.end(), c->owner_) == pendingDestroy_.end())
-            f(*c);
+        if (!c || c->destroyed_ || !c->awakened_) continue;
+        if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), c->owner_) != pendingDestroy_.end()) continue;
+        if (!c->owner_->ActiveInHierarchy()) continue;
+        f(*c);
     }
+    SceneObject::RemoveDestroyObserver(observer);
     FlushDestroyed();
 }
 
@@ -243,10 +429,18 @@ void Scene::Quit() {
     ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
 }
 
+void Scene::Gui() {
+    ForEachComponent([](Component& c) { c.OnGUI(); });
+}
+
 void Scene::Clear() {
     pendingDestroy_.clear();
-    roots_.clear();
+    // Roots are destroyed one by one so that hooks running meanwhile see a consistent list.
+    while (!roots_.empty()) {
+        std::unique_ptr<SceneObject> last = std::move(roots_.back());
+        roots_.pop_back();
+        last.reset();
+    }
 }
 
 }  // namespace engine
-

@@ -1,8 +1,18 @@
 #pragma once
-// Scene objects: a named tree with an active flag, a local transform and components.
-// Objects are owned by their parent (roots by the Scene). Components receive the
-// engine's notifications: creation (Awake), first frame (Start), every frame (Update),
-// focus changes and quit.
+// Scene objects: a named tree with an active flag, a layer, a local transform and
+// components. Objects are owned by their parent (roots by the Scene). Components
+// receive the engine's notifications: creation (Awake), first frame (Start), every
+// frame (Update), becoming active or inactive in the hierarchy (OnEnable, OnDisable),
+// focus changes, quit and the immediate-mode interface pass (OnGUI).
+//
+// Rules the game relies on:
+// - Awake runs once, when the component is created, whether or not its object is active
+//   (a window finds its controls although its copy is hidden at once).
+// - Start, Update and OnGUI reach only components of objects active in the hierarchy.
+// - OnEnable/OnDisable fire when an existing object's effective activity changes; a
+//   component's own tasks (StartCoroutine) stop when its object stops being active.
+// - Children are found by path whether they are active or not.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +20,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Tasks.h"
 
 namespace engine {
 
@@ -17,22 +28,55 @@ class SceneObject;
 
 class Component {
 public:
-    virtual ~Component() = default;
+    Component() = default;
+    // Copies carry settings only: the owner, the lifecycle and the running tasks stay.
+    Component(const Component& other) : recreate_(other.recreate_) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
     SceneObject* gameObject() const { return owner_; }
 
     virtual void Awake() {}
     virtual void Start() {}
     virtual void Update() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
     virtual void OnApplicationFocus(bool /*focus*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
+    virtual void OnGUI() {}
+
+    // The component for a copy of its object (Instantiate). Components built from a
+    // template are rebuilt from their template entry; engine controls copy their current
+    // settings. A component that can be neither returns nothing and is left out.
+    virtual std::unique_ptr<Component> Clone() const;
+    // How a copy of this component is rebuilt (set by the template builder).
+    void SetRecreate(std::function<std::unique_ptr<Component>()> recreate) { recreate_ = std::move(recreate); }
+
+    // Tasks that belong to this component: they stop when its object is deactivated or
+    // destroyed. Starting one on an inactive object is refused (and logged).
+    TaskHandle StartCoroutine(TaskStep step, std::string name = {});
+    void StopCoroutine(TaskHandle handle);
+    void StopAllCoroutines();
+
+    bool Awakened() const { return awakened_; }
 
 private:
     friend class SceneObject;
     friend class Scene;
     SceneObject* owner_ = nullptr;
+    bool awakened_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    std::vector<TaskHandle> coroutines_;
+    std::function<std::unique_ptr<Component>()> recreate_;
+};
+
+// Copy-constructible components declare their copy through this helper.
+template <class T, class Base = Component>
+class Copyable : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };
 
 class SceneObject {
@@ -48,7 +92,11 @@ public:
     // Active in itself, and active in the hierarchy when every ancestor is active too.
     bool ActiveSelf() const { return active_; }
     bool ActiveInHierarchy() const;
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active);
+
+    // A small number naming what kind of thing this is for cameras and the interface
+    // (the close area and the mask take the window's layer).
+    int layer = 0;
 
     SceneObject* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
@@ -61,23 +109,38 @@ public:
     // local transform values.
     void SetParent(SceneObject* parent);
     void SetSiblingIndex(std::size_t index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
     std::size_t SiblingIndex() const;
     // Finds a descendant by a slash-separated path of child names ("Root/BG/btnClose").
     SceneObject* Find(std::string_view path) const;
+    // The slash-separated path from the scene's root to this object.
+    std::string Path() const;
 
     Vec3 localPosition{}, localEulerAngles{}, localScale = Vec3::One();
     Mat4 LocalMatrix() const { return Mat4::TRS(localPosition, localEulerAngles, localScale); }
     Mat4 WorldMatrix() const;
     Vec3 WorldPosition() const { return WorldMatrix().Translation(); }
     void SetWorldPosition(Vec3 world);
+    // World rotation as Euler angles; setting it assumes unrotated parents, as in this game.
+    Vec3 WorldEulerAngles() const;
+    void SetWorldEulerAngles(Vec3 euler);
+    Vec3 Forward() const { return WorldMatrix().TransformVector({0, 0, 1}).Normalized(); }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), true);
         return raw;
     }
+    // Adds a component without running its creation hook yet (template building: the
+    // hooks run once the whole copy exists, see AwakeTree).
+    Component* AttachDeferred(std::unique_ptr<Component> c) { return Attach(std::move(c), false); }
+    // Runs the creation hook of every component of this tree that has not had it, parents
+    // before children.
+    void AwakeTree();
+
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
@@ -91,16 +154,30 @@ public:
             if (T* t = ch->GetComponentInChildren<T>()) return t;
         return nullptr;
     }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->parent_)
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     // Creates a deep copy of this object's tree (components are not copied; templates
     // add theirs when instantiated).
     std::unique_ptr<SceneObject> CloneTree() const;
+    // A deep copy with copies of the components; their creation hooks have not run yet.
+    std::unique_ptr<SceneObject> CloneWithComponents() const;
+
+    // Told about every object that is being destroyed, so that systems holding plain
+    // pointers to objects (tweens, pointer targets) can let go of them.
+    static int AddDestroyObserver(std::function<void(SceneObject*)> observer);
+    static void RemoveDestroyObserver(int id);
 
 private:
     friend class Scene;
-    void Attach(std::unique_ptr<Component> c);
+    Component* Attach(std::unique_ptr<Component> c, bool awake);
     std::unique_ptr<SceneObject> Detach();
+    void ActivityChanged(bool nowActive);
 
     std::string name_;
     bool active_ = true;
@@ -108,6 +185,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+// Copies an object with its components under a parent (a root of the scene when
+// nullptr) and runs the copy's creation hooks. The copy keeps the original's name.
+SceneObject* Instantiate(const SceneObject& original, SceneObject* parent);
 
 // The loaded scene: its root objects and the walk that delivers notifications.
 class Scene {
@@ -120,6 +201,10 @@ public:
     SceneObject* FindRoot(std::string_view name) const;
     // Finds an object by path from the roots ("Pool", "Launch/musicBg").
     SceneObject* Find(std::string_view path) const;
+    // Like Find, but when the first name is no root it is looked for anywhere in the
+    // scene (breadth first), so "Win_ShopWindow/Root/BG/btnClose" works wherever the
+    // window sits.
+    SceneObject* FindAnywhere(std::string_view path) const;
     // Destroys an object and its subtree at the end of the current notification pass.
     void Destroy(SceneObject* object);
     void Destroy(Component* component);
@@ -135,6 +220,7 @@ public:
     void Tick();  // Start for components not yet started, then Update for all
     void Focus(bool focus);
     void Quit();
+    void Gui();
     void Clear();  // removes everything (tests)
 
 private:

@@ -92,8 +92,9 @@ void TaskRunner::Resume(Task& task) {
     for (;;) {
         Task* t = Find(id);
         if (!t || t->done) return;
-        TaskStep step = t->step;  // the step may start tasks, which grows tasks_
-        Wait w = step();
+        // Tasks are held by pointer, so starting others inside the step leaves this one in
+        // place; the step is called where it lives, keeping its captured state.
+        Wait w = t->step();
         t = Find(id);
         if (!t || t->done) return;
         t->wait = w;

@@ -20,10 +20,12 @@ void WallClock::UseSystemClock(std::int64_t offsetSeconds) {
     offsetSeconds_ = offsetSeconds;
 }
 
-void WallClock::UseSimulatedClock(std::int64_t offsetSeconds) {
+void WallClock::UseSimulatedClock(std::int64_t offsetSeconds, std::int64_t notBeforeMicros) {
     simulated_ = true;
     offsetSeconds_ = offsetSeconds;
-    simulatedMicros_ = SystemMicros() + offsetSeconds * 1'000'000;
+    std::int64_t start = SystemMicros();
+    if (notBeforeMicros > start) start = notBeforeMicros;
+    simulatedMicros_ = start + offsetSeconds * 1'000'000;
     pendingMicros_ = 0;
 }
 

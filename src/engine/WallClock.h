@@ -13,7 +13,9 @@ public:
     static std::int64_t NowMicros();
 
     static void UseSystemClock(std::int64_t offsetSeconds);
-    static void UseSimulatedClock(std::int64_t offsetSeconds);
+    // Starts at the real time, or at `notBeforeMicros` when that is later (so that runs
+    // on one save folder follow each other), plus the offset.
+    static void UseSimulatedClock(std::int64_t offsetSeconds, std::int64_t notBeforeMicros = 0);
     // Sets the simulated clock to an exact instant (tests).
     static void SetSimulatedMicros(std::int64_t micros);
     // Advances the simulated clock; ignored while the system clock is in use.

@@ -81,7 +81,8 @@ void AdsHandler::LoadBenner() { StartLoad(RequestType::Banner); }
 
 void AdsHandler::StartLoad(RequestType type) {
     std::size_t k = Index(type);
-    if (loadPending[k]) return;
+    // Before Init there is nothing to load into.
+    if (!isInitSuccess || loadPending[k]) return;
     // Pending from here on, also while the first step runs inside Coroutine.
     loadPending[k] = true;
     static const char* names[] = {"CoLoadInter", "CoLoadReward", "CoLoadBanner"};

@@ -5,6 +5,7 @@
 // ads, and adds the first-day play-time counter. Only the first bundle object of a run
 // starts anything; a later one removes itself. It can also measure the frame rate for an
 // on-screen text that the window layer draws.
+#include <optional>
 #include <string>
 
 #include "engine/SceneObject.h"

@@ -2,32 +2,144 @@
 
 #include <algorithm>
 
-int WindowMgr::GroupOf(const std::string& name) const {
-    auto it = groups_.find(name);
-    return it == groups_.end() ? 0 : it->second;
+#include <fmt/format.h>
+
+#include "core/LocalAssetMgr.h"
+#include "engine/Button.h"
+#include "engine/Log.h"
+#include "ui/UIRootTwoD.h"
+#include "ui/UiComponents.h"
+
+WindowMgr::WindowMgr() {
+    ++generation_;
+    RegisterUiComponents();
+}
+
+void WindowMgr::Clear() {
+    allList.clear();
+    openList.clear();
+}
+
+BaseWindow* WindowMgr::InstantiateWin(const std::string& winName) {
+    auto prefab = LocalAssetMgr::Instance().Load_UI(winName);
+    if (!prefab) {
+        engine::Log::Error(fmt::format("无法获得窗口{0}资源！", winName));
+        return nullptr;
+    }
+    UIRootTwoD& root = UIRootTwoD::Ensure();
+    engine::SceneObject* copy = prefab->Instantiate(nullptr, [&winName](engine::SceneObject& o) {
+        o.SetName(fmt::format("Win_{}", winName));
+        o.SetActive(false);
+        if (auto* w = o.GetComponent<BaseWindow>()) w->winName_ = winName;
+    });
+    BaseWindow* window = copy->GetComponent<BaseWindow>();
+    if (!window) {
+        engine::Log::Error(fmt::format("预制上没有挂对应的脚本:{}", winName));
+        return nullptr;
+    }
+    root.SortWindow(copy, window->windowInfo()->windowType);
+    return window;
+}
+
+BaseWindow* WindowMgr::GetWindow(const std::string& name) {
+    if (auto it = allList.find(name); it != allList.end()) return it->second;
+    BaseWindow* w = InstantiateWin(name);
+    allList[name] = w;
+    return w;
+}
+
+void WindowMgr::OpenWindow(const std::string& name) {
+    BaseWindow* window = GetWindow(name);
+    if (!window) {
+        engine::Log::Error(fmt::format("open window fail window is null {}", name));
+        return;
+    }
+    if (window->hasOpen) return;
+    int group = window->windowInfo()->group;
+    if (group != 0) CloseGroupWindow(group);
+    openList.push_back(name);
+    window->gameObject()->SetAsLastSibling();
+    window->DoOpen();
+}
+
+void WindowMgr::CloseWindow(const std::string& winName) {
+    BaseWindow* window = GetWindow(winName);
+    if (!window) {
+        engine::Log::Error(fmt::format("open window fail window is null {}", winName));
+        return;
+    }
+    if (!window->hasOpen) return;
+    openList.erase(std::remove(openList.begin(), openList.end(), winName), openList.end());
+    window->DoClose(true);
+}
+
+void WindowMgr::CloseGroupWindow(int group) {
+    auto copy = openList;
+    for (const auto& name : copy) {
+        auto it = allList.find(name);
+        if (it == allList.end() || !it->second) continue;
+        if (it->second->windowInfo()->group == group) it->second->CloseWindow();
+    }
+}
+
+MaskItemView* WindowMgr::GetMaskView(engine::SceneObject* winTR) {
+    MaskItemView* free = nullptr;
+    for (auto& m : maskItemViewList)
+        if (m->State == UIMaskState::None) {
+            free = m.get();
+            break;
+        }
+    if (!free) {
+        auto prefab = LocalAssetMgr::Instance().Load_UIPrefab("WindowMask");
+        if (!prefab) return nullptr;
+        maskItemViewList.push_back(std::make_unique<MaskItemView>(prefab->Instantiate(nullptr)));
+        free = maskItemViewList.back().get();
+    }
+    free->SetData(winTR);
+    return free;
 }
 
 bool WindowMgr::IsOpen(const std::string& name) const {
     return std::find(openList.begin(), openList.end(), name) != openList.end();
 }
 
-void WindowMgr::OpenWindow(const std::string& name) {
-    int group = GroupOf(name);
-    if (group != 0) {
-        auto copy = openList;
-        for (const auto& other : copy)
-            if (other != name && GroupOf(other) == group) CloseWindow(other);
+bool WindowMgr::CloseTopmostClosable() {
+    // Topmost: the highest layer first, then the one opened last.
+    BaseWindow* best = nullptr;
+    int bestLayer = -1;
+    for (const auto& name : openList) {
+        auto it = allList.find(name);
+        if (it == allList.end() || !it->second) continue;
+        BaseWindow* w = it->second;
+        int layer = static_cast<int>(w->windowInfo()->windowType);
+        bool closable = w->windowInfo()->closeOnEmpty;
+        if (!closable) {
+            std::vector<engine::SceneObject*> stack{w->gameObject()};
+            while (!stack.empty() && !closable) {
+                engine::SceneObject* o = stack.back();
+                stack.pop_back();
+                if (o->Name() == "btnClose" && o->ActiveInHierarchy() && o->GetComponent<engine::Button>()) closable = true;
+                for (auto& c : o->Children()) stack.push_back(c.get());
+            }
+        }
+        if (closable && layer >= bestLayer) {
+            best = w;
+            bestLayer = layer;
+        }
     }
-    if (!IsOpen(name)) openList.push_back(name);
-}
-
-void WindowMgr::CloseWindow(const std::string& name) {
-    auto it = std::find(openList.begin(), openList.end(), name);
-    if (it != openList.end()) openList.erase(it);
-}
-
-void WindowMgr::CloseGroupWindow(int group) {
-    auto copy = openList;
-    for (const auto& name : copy)
-        if (GroupOf(name) == group) CloseWindow(name);
+    if (!best) return false;
+    // As if its close button were tapped, so that the window's own close handling runs.
+    std::vector<engine::SceneObject*> stack{best->gameObject()};
+    while (!stack.empty()) {
+        engine::SceneObject* o = stack.back();
+        stack.pop_back();
+        if (o->Name() == "btnClose")
+            if (auto* b = o->GetComponent<engine::Button>(); b && o->ActiveInHierarchy() && b->onClick.ListenerCount() > 0) {
+                b->Click();
+                return true;
+            }
+        for (auto& c : o->Children()) stack.push_back(c.get());
+    }
+    best->CloseWindow();
+    return true;
 }

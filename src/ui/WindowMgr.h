@@ -1,29 +1,64 @@
 #pragma once
-// Opens and closes the interface windows by name and keeps the list of open ones in the
-// order they were opened. Each window belongs to a group; opening a window of a group
-// other than 0 closes the other open windows of that group.
+// The window manager: creates each window on first use from its template ("ui/Win_" +
+// name), keeps every window ever created by name, opens and closes them, closes the
+// other windows of a group, and lends out the dimming masks. `openList` holds the open
+// windows in the order they were opened.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/TypeName.h"
+#include "engine/SceneObject.h"
+#include "ui/BaseWindow.h"
+#include "ui/MaskItemView.h"
 
 class WindowMgr : public Singleton<WindowMgr> {
 public:
     void Init() {}
+    // Forgets every window (the game never calls it).
+    void Clear();
+
+    template <class T>
+    void OpenWindow() {
+        OpenWindow(TypeName<T>());
+    }
     void OpenWindow(const std::string& name);
-    void CloseWindow(const std::string& name);
+    template <class T>
+    void CloseWindow() {
+        CloseWindow(TypeName<T>());
+    }
+    void CloseWindow(const std::string& winName);
+    // Closes, in the order they were opened, the open windows of the group.
     void CloseGroupWindow(int group);
+    // The window of that name, created (closed) on first use; nothing when its template
+    // is missing, which is remembered.
+    BaseWindow* GetWindow(const std::string& name);
+    template <class T>
+    T* GetWindow() {
+        return dynamic_cast<T*>(GetWindow(TypeName<T>()));
+    }
+    // A free mask, placed directly behind the window.
+    MaskItemView* GetMaskView(engine::SceneObject* winTR);
+
     bool IsOpen(const std::string& name) const;
     const std::vector<std::string>& OpenList() const { return openList; }
+    const std::vector<std::unique_ptr<MaskItemView>>& Masks() const { return maskItemViewList; }
+    // The back key: closes the topmost open window that can be closed (one with a close
+    // area or a "btnClose" button), as its close button would. False when there is none.
+    bool CloseTopmostClosable();
 
-    // The group a window belongs to (0 unless its settings say otherwise).
-    void SetGroup(const std::string& name, int group) { groups_[name] = group; }
-    int GroupOf(const std::string& name) const;
+    // Counts the managers made, so that window handles kept in statics notice a fresh one.
+    static unsigned Generation() { return generation_; }
 
 private:
     friend class Singleton<WindowMgr>;
-    WindowMgr() = default;
+    WindowMgr();
+    BaseWindow* InstantiateWin(const std::string& winName);
+
+    std::map<std::string, BaseWindow*> allList;
     std::vector<std::string> openList;
-    std::map<std::string, int> groups_;
+    std::vector<std::unique_ptr<MaskItemView>> maskItemViewList;
+    static inline unsigned generation_ = 0;
 };

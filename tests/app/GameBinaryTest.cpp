@@ -2,47 +2,15 @@
 // stores and returns.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "Fixtures.h"
+#include "GameProcess.h"
 
 namespace {
-
-struct RunResult {
-    int code = -1;
-    std::string out, err;
-};
-
-RunResult RunGame(const std::string& args) {
-    TempDir io;
-    std::string cmd = std::string(IDLEFACTORY_BINARY) + " " + args + " >" + (io.Path() / "out").string() + " 2>" +
-                      (io.Path() / "err").string();
-    int status = std::system(cmd.c_str());
-    RunResult r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    auto slurp = [](const std::filesystem::path& p) {
-        std::ifstream in(p);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    };
-    r.out = slurp(io.Path() / "out");
-    r.err = slurp(io.Path() / "err");
-    return r;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
 
 TEST(GameBinaryTest, HeadlessRunStartsSavesOnceAndDumpsItsState) {
     TempDir save;
@@ -91,7 +59,7 @@ TEST(GameBinaryTest, UsageErrorsAreOneLineWithExitTwo) {
     RunResult help = RunGame("--help");
     EXPECT_EQ(help.code, 0);
     for (const char* opt : {"--headless", "--seconds", "--frames", "--save-dir", "--dump-state", "--log-level",
-                            "--clock-offset", "--seed"})
+                            "--clock-offset", "--seed", "--ads", "--autoplay", "--check-data"})
         EXPECT_NE(help.out.find(opt), std::string::npos) << opt;
 }
 
@@ -147,6 +115,30 @@ TEST(GameBinaryTest, GreedyAutoplayBuildsReportsAndASecondRunContinues) {
         EXPECT_EQ(e.code, 2) << bad;
         EXPECT_EQ(Lines(e.err).size(), 1u) << bad << ": " << e.err;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameBinaryTest, RunsFollowEachOtherInTimeAndComingBackLaterCreditsTheCap) {
+    TempDir save;
+    std::string dir = save.Path().string();
+    RunResult first = RunGame("--headless --seconds 60 --autoplay greedy --save-dir " + dir + " --dump-state");
+    ASSERT_EQ(first.code, 0) << first.err;
+    auto before = nlohmann::json::parse(first.out);
+    EXPECT_NE(first.err.find("[info] OffTime :0"), std::string::npos);
+
+    RunResult later = RunGame("--headless --seconds 1 --clock-offset 7200 --save-dir " + dir + " --dump-state");
+    ASSERT_EQ(later.code, 0) << later.err;
+    auto after = nlohmann::json::parse(later.out);
+    EXPECT_NE(later.err.find("[info] OffTime :300"), std::string::npos) << later.err;
+    EXPECT_GE(after["unixTime"].get<std::int64_t>(), before["unixTime"].get<std::int64_t>() + 7200);
+    // A tenth of 300 seconds of the factory's income lands in its pile.
+    double income = before["economy"]["factories"][0]["incomePerSecond"];
+    double pileBefore = before["economy"]["factories"][0]["coin"];
+    double pileAfter = after["economy"]["factories"][0]["coin"];
+    EXPECT_NEAR(pileAfter - pileBefore, income * 300 * 0.1, income * 0.2 + 1);
 }
 
 }  // namespace

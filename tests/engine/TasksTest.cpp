@@ -92,3 +92,25 @@ TEST(TasksTest, ATaskStartedDuringATickRunsItsFirstStepOnlyThen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TasksTest, AStepKeepsItsOwnStateBetweenResumes) {
+    engine::TaskRunner runner;
+    int calls = 0;
+    bool waited = false;
+    runner.Start([&calls, waited]() mutable -> engine::Wait {
+        ++calls;
+        if (!waited) {
+            waited = true;
+            return engine::Wait::NextFrame();
+        }
+        return engine::Wait::Finished();
+    });
+    runner.Tick(0, 0);
+    runner.Tick(0, 0);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(runner.RunningCount(), 0u);
+}
+
+}  // namespace

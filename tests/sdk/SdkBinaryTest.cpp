@@ -1,41 +1,16 @@
 // The game binary with the local ad network and the event files.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "Fixtures.h"
+#include "GameProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct GameRun {
-    int code = -1;
-    std::string out, err;
-};
-
-GameRun RunGame(const std::string& args) {
-    TempDir io;
-    std::string cmd = std::string(IDLEFACTORY_BINARY) + " " + args + " >" + (io.Path() / "out").string() + " 2>" +
-                      (io.Path() / "err").string();
-    int status = std::system(cmd.c_str());
-    GameRun r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    auto slurp = [](const fs::path& p) {
-        std::ifstream in(p);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    };
-    r.out = slurp(io.Path() / "out");
-    r.err = slurp(io.Path() / "err");
-    return r;
-}
 
 std::vector<std::string> DesignEvents(const fs::path& file) {
     std::vector<std::string> out;
@@ -51,7 +26,7 @@ bool Has(const std::vector<std::string>& v, const std::string& s) { return std::
 
 TEST(SdkBinaryTest, AHeadlessRunWritesStartUpPlayTimeAndAdEvents) {
     TempDir save;
-    GameRun r = RunGame("--headless --seconds 120 --ads fill=1 --save-dir " + save.Path().string());
+    RunResult r = RunGame("--headless --seconds 120 --ads fill=1 --save-dir " + save.Path().string());
     ASSERT_EQ(r.code, 0) << r.err;
     auto events = DesignEvents(save.Path() / "analytics.jsonl");
     for (const char* e : {"minutes:0", "minutes_noAD:0", "minutes:1", "minutes_noAD:1", "ad_Total_Interstitial_Request",
@@ -61,7 +36,7 @@ TEST(SdkBinaryTest, AHeadlessRunWritesStartUpPlayTimeAndAdEvents) {
     EXPECT_TRUE(fs::exists(save.Path() / "social.jsonl"));
 
     // The first start's events are not sent again by a later run.
-    GameRun again = RunGame("--headless --seconds 1 --save-dir " + save.Path().string());
+    RunResult again = RunGame("--headless --seconds 1 --save-dir " + save.Path().string());
     ASSERT_EQ(again.code, 0) << again.err;
     auto after = DesignEvents(save.Path() / "analytics.jsonl");
     EXPECT_EQ(std::count(after.begin(), after.end(), "minutes:0"), 1);
@@ -69,7 +44,7 @@ TEST(SdkBinaryTest, AHeadlessRunWritesStartUpPlayTimeAndAdEvents) {
 
 TEST(SdkBinaryTest, WithAdsOffNoAdEverLoads) {
     TempDir save;
-    GameRun r = RunGame("--headless --seconds 20 --ads off --dump-state --save-dir " + save.Path().string());
+    RunResult r = RunGame("--headless --seconds 20 --ads off --dump-state --save-dir " + save.Path().string());
     ASSERT_EQ(r.code, 0) << r.err;
     auto ads = nlohmann::json::parse(r.out)["ads"];
     EXPECT_EQ(ads["enabled"], true);
@@ -81,7 +56,7 @@ TEST(SdkBinaryTest, WithAdsOffNoAdEverLoads) {
 }
 
 TEST(SdkBinaryTest, ABadAdsValueIsAUsageError) {
-    GameRun r = RunGame("--headless --frames 1 --ads fill=2");
+    RunResult r = RunGame("--headless --frames 1 --ads fill=2");
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("fill must be a number from 0 to 1"), std::string::npos) << r.err;
 }
@@ -89,7 +64,7 @@ TEST(SdkBinaryTest, ABadAdsValueIsAUsageError) {
 TEST(SdkBinaryTest, AnUnwritableAnalyticsFileCostsOneErrorLineAndNothingElse) {
     TempDir save;
     fs::create_directories(save.Path() / "analytics.jsonl");
-    GameRun r = RunGame("--headless --seconds 5 --save-dir " + save.Path().string());
+    RunResult r = RunGame("--headless --seconds 5 --save-dir " + save.Path().string());
     ASSERT_EQ(r.code, 0) << r.err;
     std::size_t first = r.err.find("Cannot write analytics events");
     ASSERT_NE(first, std::string::npos) << r.err;

@@ -1,0 +1,46 @@
+#pragma once
+// The pointer (the mouse's left button, or the first finger) and the back key, as the
+// game sees them in one frame. Positions are screen pixels of the view with y growing
+// upwards from its lower-left corner. Backends and scripts feed events; the frame's
+// events are kept in order so that the interface can replay a press and a release that
+// arrive in the same frame.
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+struct PointerEvent {
+    enum class Phase { Down, Move, Up };
+    Phase phase;
+    Vec2 position;
+};
+
+class Input {
+public:
+    static bool GetPointerDown() { return downThisFrame_; }  // pressed during this frame
+    static bool GetPointer() { return held_ || downThisFrame_; }
+    static bool GetPointerUp() { return upThisFrame_; }
+    static Vec2 PointerPosition() { return position_; }
+    // A mouse over the view, or a finger on it.
+    static bool PointerPresent() { return present_; }
+    static bool GetBackDown() { return backThisFrame_; }
+    static const std::vector<PointerEvent>& Events() { return events_; }
+
+    // Feeding, by the window backend or a script.
+    static void BeginFrame();
+    static void PointerDown(Vec2 position);
+    static void PointerMove(Vec2 position);
+    static void PointerUp(Vec2 position);
+    static void PointerLeave();
+    static void Back() { backThisFrame_ = true; }
+    static void Reset();
+
+private:
+    static inline bool downThisFrame_ = false, upThisFrame_ = false, held_ = false, present_ = false;
+    static inline bool backThisFrame_ = false;
+    static inline Vec2 position_{};
+    static inline std::vector<PointerEvent> events_;
+};
+
+}  // namespace engine

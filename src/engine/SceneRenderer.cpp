@@ -1,0 +1,379 @@
+#include "engine/SceneRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/Canvas.h"
+#include "engine/Graphic.h"
+#include "engine/Gui.h"
+#include "engine/Layout.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/UiWalk.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kBars{0.02f, 0.02f, 0.03f, 1};
+constexpr Color kNoCamera{0.f, 0.f, 0.f, 1};
+
+Vec2 ToDevice(Vec2 p, const Viewport& v) {
+    return {static_cast<float>(v.x) + p.x, static_cast<float>(v.y) + static_cast<float>(v.height) - p.y};
+}
+
+bool AxisAligned(const Vec2 q[4]) {
+    return std::fabs(q[0].y - q[1].y) < 0.01f && std::fabs(q[0].x - q[3].x) < 0.01f &&
+           std::fabs(q[2].x - q[1].x) < 0.01f && std::fabs(q[2].y - q[3].y) < 0.01f && q[1].x > q[0].x &&
+           q[3].y > q[0].y;
+}
+
+int Align(TextAnchor a) { return static_cast<int>(a) % 3; }
+int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
+
+// The raster size for art whose size keeps changing: steps of a quarter octave.
+int Stepped(int pixels) {
+    if (pixels <= 8) return 8;
+    double step = std::ceil(std::log2(static_cast<double>(pixels)) * 4) / 4;
+    return static_cast<int>(std::ceil(std::pow(2.0, step)));
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(RenderDevice& device) : device_(device) {}
+
+void SceneRenderer::Render(Scene& scene) {
+    ++frame_;
+    stats_ = {};
+    Layout::Run(scene);
+    Viewport view = Viewport::Letterbox(device_.Width(), device_.Height());
+    device_.BeginFrame(kBars);
+    DrawScene(scene, view);
+    DrawInterface(scene, view);
+    DrawGui(scene, view);
+    device_.SetClip(nullptr);
+    device_.EndFrame();
+    Trim();
+    stats_.cachedBytes = bytes_;
+}
+
+void SceneRenderer::DrawScene(Scene& scene, const Viewport& view) {
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::All())
+        if (c->enabled && c->gameObject() && c->gameObject()->ActiveInHierarchy()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    Rect whole{static_cast<float>(view.x), static_cast<float>(view.y), static_cast<float>(view.width),
+               static_cast<float>(view.height)};
+    if (cameras.empty()) device_.DrawRect(nullptr, whole, {0, 0, 1, 1}, kNoCamera);
+
+    const float w = static_cast<float>(view.width), h = static_cast<float>(view.height);
+    std::vector<CanvasEntry> canvases = CollectCanvases(scene);
+    for (Camera* cam : cameras) {
+        if (cam->clearColor) device_.DrawRect(nullptr, whole, {0, 0, 1, 1}, cam->backgroundColor);
+        ScreenProjection proj = ScreenProjection::ForCamera(*cam, w, h);
+        DrawList items;
+        auto seen = [cam](const SceneObject& o) { return (cam->cullingMask >> (o.layer & 31)) & 1u; };
+        // Sprites and particles outside canvases.
+        std::vector<std::pair<SceneObject*, Mat4>> stack;
+        for (auto it = scene.Roots().rbegin(); it != scene.Roots().rend(); ++it)
+            stack.emplace_back(it->get(), (*it)->LocalMatrix());
+        while (!stack.empty()) {
+            auto [o, world] = stack.back();
+            stack.pop_back();
+            if (!o->ActiveSelf() || o->GetComponent<Canvas>()) continue;
+            if (seen(*o)) {
+                for (auto& c : o->Components())
+                    if (auto* d = dynamic_cast<const Drawable*>(c.get()); d && !dynamic_cast<const Graphic*>(d)) {
+                        DrawContext ctx;
+                        ctx.projection = &proj;
+                        ctx.world = world;
+                        ctx.out = &items;
+                        d->Populate(ctx);
+                    }
+            }
+            for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it)
+                stack.emplace_back(it->get(), world * (*it)->LocalMatrix());
+        }
+        // World-space canvases sort as a whole, at the depth of their centre.
+        for (const CanvasEntry& e : canvases) {
+            if (e.screenSpace || !seen(*e.canvas->gameObject())) continue;
+            float depth = proj.view.TransformPoint(e.start.world.Translation()).z;
+            if (!proj.orthographic && depth <= proj.nearClip) continue;
+            std::size_t first = items.size();
+            WalkCanvas(e, proj, [&](const UiNode& n) {
+                for (auto& c : n.object->Components())
+                    if (auto* d = dynamic_cast<const Drawable*>(c.get())) {
+                        DrawContext ctx;
+                        ctx.projection = &proj;
+                        ctx.world = n.world;
+                        ctx.alpha = n.alpha;
+                        ctx.out = &items;
+                        d->Populate(ctx);
+                    }
+            });
+            for (std::size_t i = first; i < items.size(); ++i) {
+                items[i].depth = depth;
+                items[i].sortingOrder = e.canvas->sortingOrder;
+            }
+        }
+        std::vector<std::size_t> order(items.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            if (items[a].depth != items[b].depth) return items[a].depth > items[b].depth;
+            return items[a].sortingOrder < items[b].sortingOrder;
+        });
+        for (std::size_t i : order) Draw(items[i], view);
+    }
+}
+
+void SceneRenderer::DrawInterface(Scene& scene, const Viewport& view) {
+    ScreenProjection proj = ScreenProjection::Interface(static_cast<float>(view.width), static_cast<float>(view.height));
+    DrawList items;
+    for (const CanvasEntry& e : CollectCanvases(scene)) {
+        if (!e.screenSpace) continue;
+        WalkCanvas(e, proj, [&](const UiNode& n) {
+            const Mask* mask = n.object->GetComponent<Mask>();
+            for (auto& c : n.object->Components()) {
+                auto* d = dynamic_cast<const Drawable*>(c.get());
+                if (!d) continue;
+                if (mask && !mask->showMaskGraphic && dynamic_cast<const Graphic*>(d)) continue;
+                DrawContext ctx;
+                ctx.projection = &proj;
+                ctx.world = n.world;
+                ctx.alpha = n.alpha;
+                ctx.clip = n.clip;
+                ctx.out = &items;
+                d->Populate(ctx);
+            }
+        });
+    }
+    for (const DrawItem& item : items) Draw(item, view);
+}
+
+void SceneRenderer::DrawGui(Scene& scene, const Viewport& view) {
+    Gui::Take();
+    scene.Gui();
+    // Labels are placed in the game's screen pixels; a screenshot of another size scales them.
+    float k = static_cast<float>(view.height) / static_cast<float>(std::max(1, Screen::Height()));
+    device_.SetClip(nullptr);
+    for (const GuiLabel& l : Gui::Take()) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Text;
+        item.text = l.text;
+        item.font = Fonts::DEFAULT_FONT;
+        item.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(l.fontSize) * k)));
+        item.alignment = TextAnchor::UpperLeft;
+        item.wrap = false;
+        item.color = l.color;
+        float x0 = l.rect.x * k, x1 = (l.rect.x + l.rect.width) * k;
+        float top = static_cast<float>(view.height) - l.rect.y * k, bottom = top - l.rect.height * k;
+        item.quad[0] = {x0, bottom};
+        item.quad[1] = {x1, bottom};
+        item.quad[2] = {x1, top};
+        item.quad[3] = {x0, top};
+        Draw(item, view);
+    }
+}
+
+void SceneRenderer::DrawQuad(const Texture* texture, const Vec2 q[4], const Rect& uv, Color color, const Viewport& view) {
+    Vec2 d[4];
+    for (int i = 0; i < 4; ++i) d[i] = ToDevice(q[i], view);
+    if (AxisAligned(q)) {
+        device_.DrawRect(texture, {d[3].x, d[3].y, d[1].x - d[3].x, d[1].y - d[3].y}, uv, color);
+        return;
+    }
+    float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+    DeviceVertex v[6] = {{d[0].x, d[0].y, u0, v1}, {d[1].x, d[1].y, u1, v1}, {d[2].x, d[2].y, u1, v0},
+                         {d[0].x, d[0].y, u0, v1}, {d[2].x, d[2].y, u1, v0}, {d[3].x, d[3].y, u0, v0}};
+    device_.DrawTriangles(texture, v, 6, color);
+}
+
+void SceneRenderer::DrawMissing(const Vec2 q[4], Color color, const Viewport& view) {
+    // A soft magenta card with a darker frame: plainly missing art, without shouting.
+    Color fill{0.93f, 0.45f, 0.75f, 0.55f * color.a};
+    Color edge{0.6f, 0.1f, 0.45f, 0.9f * color.a};
+    DrawQuad(nullptr, q, {0, 0, 1, 1}, fill, view);
+    float w = (q[1] - q[0]).Length(), h = (q[3] - q[0]).Length();
+    if (w <= 0 || h <= 0) return;
+    float t = std::max(2.f, std::min(w, h) * 0.05f);
+    Vec2 ex = (q[1] - q[0]) * (1 / w), ey = (q[3] - q[0]) * (1 / h);
+    auto band = [&](Vec2 origin, Vec2 a, Vec2 b) {
+        Vec2 c[4] = {origin, origin + a, origin + a + b, origin + b};
+        DrawQuad(nullptr, c, {0, 0, 1, 1}, edge, view);
+    };
+    band(q[0], ex * w, ey * t);
+    band(q[3] - ey * t, ex * w, ey * t);
+    band(q[0], ex * t, ey * h);
+    band(q[1] - ex * t, ex * t, ey * h);
+}
+
+void SceneRenderer::Draw(const DrawItem& item, const Viewport& view) {
+    ++stats_.items;
+    PixelRect clip;
+    const PixelRect* clipPtr = nullptr;
+    if (item.clip) {
+        const Rect& c = *item.clip;
+        clip = {view.x + static_cast<int>(std::floor(c.x)), view.y + view.height - static_cast<int>(std::ceil(c.YMax())),
+                static_cast<int>(std::ceil(c.width)), static_cast<int>(std::ceil(c.height))};
+        if (clip.width <= 0 || clip.height <= 0) return;
+        clipPtr = &clip;
+    }
+    device_.SetClip(clipPtr);
+    switch (item.kind) {
+        case DrawItem::Kind::Solid:
+            if (item.isQuad) {
+                DrawQuad(nullptr, item.quad, item.uv, item.color, view);
+            } else {
+                std::vector<DeviceVertex> v;
+                for (const auto& t : item.triangles) {
+                    Vec2 d = ToDevice(t.position, view);
+                    v.push_back({d.x, d.y, t.uv.x, t.uv.y});
+                }
+                device_.DrawTriangles(nullptr, v.data(), static_cast<int>(v.size()), item.color);
+            }
+            break;
+        case DrawItem::Kind::Missing:
+            if (item.isQuad) DrawMissing(item.quad, item.color, view);
+            break;
+        case DrawItem::Kind::Art: {
+            const Texture* t = ArtTexture(item);
+            if (!t) {
+                if (item.isQuad) DrawMissing(item.quad, item.color, view);
+                break;
+            }
+            if (item.isQuad) {
+                DrawQuad(t, item.quad, item.uv, item.color, view);
+            } else {
+                std::vector<DeviceVertex> v;
+                for (const auto& tr : item.triangles) {
+                    Vec2 d = ToDevice(tr.position, view);
+                    v.push_back({d.x, d.y, tr.uv.x, tr.uv.y});
+                }
+                // Triangles carry no tint in every backend, so the colour goes on the vertices.
+                device_.DrawTriangles(t, v.data(), static_cast<int>(v.size()), item.color);
+            }
+            break;
+        }
+        case DrawItem::Kind::Text: DrawTextItem(item, view, clipPtr); break;
+    }
+}
+
+void SceneRenderer::DrawTextItem(const DrawItem& item, const Viewport& view, const PixelRect*) {
+    const Vec2* q = item.quad;
+    float w = (q[1] - q[0]).Length(), h = (q[3] - q[0]).Length();
+    int wrap = item.wrap && w >= 1 ? static_cast<int>(std::lround(w)) : 0;
+    const Texture* t = TextTexture(item, wrap, Align(item.alignment));
+    if (!t) return;
+    float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
+    Vec2 ex = w > 0 ? (q[1] - q[0]) * (1 / w) : Vec2{1, 0};
+    Vec2 ey = h > 0 ? (q[3] - q[0]) * (1 / h) : Vec2{0, 1};
+    float ox = (w - tw) * static_cast<float>(Align(item.alignment)) / 2;
+    float topGap = (h - th) * static_cast<float>(Row(item.alignment)) / 2;
+    float y0 = h - topGap - th;
+    auto place = [&](Vec2 shift) {
+        Vec2 base = q[0] + ex * ox + ey * y0 + shift;
+        Vec2 c[4] = {base, base + ex * tw, base + ex * tw + ey * th, base + ey * th};
+        return std::to_array(c);
+    };
+    if (item.shadow) {
+        auto s = place(item.shadowOffset);
+        DrawQuad(t, s.data(), {0, 0, 1, 1}, item.shadowColor, view);
+    }
+    auto c = place({0, 0});
+    DrawQuad(t, c.data(), {0, 0, 1, 1}, item.color, view);
+}
+
+const Texture* SceneRenderer::ArtTexture(const DrawItem& item) {
+    if (!item.sprite) return nullptr;
+    int w = item.rasterWidth, h = item.rasterHeight;
+    // An element whose size changed since the last frame is animating: use stepped sizes
+    // that keep the sprite's shape, so a scale animation reuses a handful of textures.
+    if (item.owner) {
+        auto& last = lastSize_[item.owner];
+        bool animating = last.second + 1 >= frame_ && last.second != 0 && last.first != std::make_pair(w, h);
+        last = {{w, h}, frame_};
+        if (animating && item.sprite->size.x > 0 && item.sprite->size.y > 0) {
+            float s = std::max(static_cast<float>(w) / item.sprite->size.x, static_cast<float>(h) / item.sprite->size.y);
+            int side = Stepped(static_cast<int>(std::ceil(s * std::max(item.sprite->size.x, item.sprite->size.y))));
+            float k = static_cast<float>(side) / std::max(item.sprite->size.x, item.sprite->size.y);
+            w = std::max(1, static_cast<int>(std::lround(item.sprite->size.x * k)));
+            h = std::max(1, static_cast<int>(std::lround(item.sprite->size.y * k)));
+        }
+    }
+    const int kMax = 4096;
+    if (w > kMax || h > kMax) {
+        float k = static_cast<float>(kMax) / static_cast<float>(std::max(w, h));
+        w = std::max(1, static_cast<int>(static_cast<float>(w) * k));
+        h = std::max(1, static_cast<int>(static_cast<float>(h) * k));
+    }
+    auto key = std::make_tuple(item.sprite->resourcePath, w, h);
+    auto it = art_.find(key);
+    if (it == art_.end()) {
+        std::string error;
+        auto tex = device_.RasteriseSvg(item.sprite->svg, w, h, error);
+        if (!tex) {
+            Log::Warning("Sprite " + item.sprite->resourcePath + " cannot be drawn: " + error);
+            // Remember the failure so that it is reported once.
+        }
+        ++stats_.rasterised;
+        if (tex) bytes_ += tex->Bytes();
+        it = art_.emplace(key, Cached{std::move(tex), frame_}).first;
+    }
+    it->second.lastFrame = frame_;
+    return it->second.texture.get();
+}
+
+const Texture* SceneRenderer::TextTexture(const DrawItem& item, int wrapWidth, int align) {
+    auto key = std::make_tuple(item.text, item.font, item.pixelSize, wrapWidth, align);
+    auto it = text_.find(key);
+    if (it == text_.end()) {
+        TextStyle style;
+        auto file = Fonts::Locate(item.font);
+        if (!file) {
+            // Reported when the label was built; the default font keeps the text readable.
+            file = Fonts::Locate(Fonts::DEFAULT_FONT);
+        }
+        std::shared_ptr<Texture> tex;
+        if (file) {
+            style.fontFile = file->string();
+            style.pixelSize = item.pixelSize;
+            style.wrapWidth = wrapWidth;
+            style.align = align;
+            std::string error;
+            tex = device_.RenderText(item.text, style, error);
+            if (!tex && !error.empty()) Log::Warning("Text \"" + item.text + "\" cannot be drawn: " + error);
+        }
+        ++stats_.rasterised;
+        if (tex) bytes_ += tex->Bytes();
+        it = text_.emplace(key, Cached{std::move(tex), frame_}).first;
+    }
+    it->second.lastFrame = frame_;
+    return it->second.texture.get();
+}
+
+void SceneRenderer::Trim() {
+    for (auto it = lastSize_.begin(); it != lastSize_.end();)
+        it = it->second.second + 120 < frame_ ? lastSize_.erase(it) : std::next(it);
+    if (bytes_ <= CACHE_BUDGET) return;
+    // Drop what has not been drawn for the longest time, never what this frame drew.
+    std::vector<std::uint64_t> frames;
+    for (auto& [k, c] : art_) frames.push_back(c.lastFrame);
+    for (auto& [k, c] : text_) frames.push_back(c.lastFrame);
+    std::sort(frames.begin(), frames.end());
+    std::uint64_t cutoff = frames[frames.size() / 2];
+    if (cutoff >= frame_) cutoff = frame_ - 1;
+    auto drop = [&](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.lastFrame <= cutoff) {
+                if (it->second.texture) bytes_ -= it->second.texture->Bytes();
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    drop(art_);
+    drop(text_);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// Draws a frame of the scene through a drawing backend: first what the cameras see of
+// the 3D scene (sprites and world-space canvases, farther first), then the screen-space
+// canvases in their order, then the immediate-mode labels. The game's view keeps its
+// portrait shape inside the output (Viewport::Letterbox). Art and text become textures
+// at the size they are drawn at; these are cached, and an element whose size changes
+// from frame to frame (a scale animation) is served from a few stepped sizes instead of
+// being rasterised anew every frame.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/DrawList.h"
+#include "engine/RenderDevice.h"
+#include "engine/Screen.h"
+
+namespace engine {
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(RenderDevice& device);
+
+    void Render(Scene& scene);
+    RenderDevice& Device() { return device_; }
+
+    struct Stats {
+        int items = 0;        // drawn in the last frame
+        int rasterised = 0;   // textures made in the last frame
+        std::size_t cachedBytes = 0;
+    };
+    const Stats& LastStats() const { return stats_; }
+    // Upper bound of the texture caches; the least recently drawn go first.
+    static constexpr std::size_t CACHE_BUDGET = 256u << 20;
+
+private:
+    struct Cached {
+        std::shared_ptr<Texture> texture;
+        std::uint64_t lastFrame = 0;
+    };
+    void DrawScene(Scene& scene, const Viewport& view);
+    void DrawInterface(Scene& scene, const Viewport& view);
+    void DrawGui(Scene& scene, const Viewport& view);
+    void Draw(const DrawItem& item, const Viewport& view);
+    void DrawTextItem(const DrawItem& item, const Viewport& view, const PixelRect* clip);
+    void DrawMissing(const Vec2 q[4], Color color, const Viewport& view);
+    void DrawQuad(const Texture* texture, const Vec2 q[4], const Rect& uv, Color color, const Viewport& view);
+    const Texture* ArtTexture(const DrawItem& item);
+    const Texture* TextTexture(const DrawItem& item, int wrapWidth, int align);
+    void Trim();
+
+    RenderDevice& device_;
+    std::uint64_t frame_ = 0;
+    Stats stats_;
+    std::map<std::tuple<std::string, int, int>, Cached> art_;
+    std::map<std::tuple<std::string, std::string, int, int, int>, Cached> text_;
+    std::map<const void*, std::pair<std::pair<int, int>, std::uint64_t>> lastSize_;  // owner -> size, frame
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,229 @@
+// The SDL drawing backend: SVG art through SDL_image, text through SDL_ttf, drawing
+// through an SDL renderer (a window's, or the software renderer onto a surface).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/SdlBackend.h"
+
+namespace engine {
+namespace {
+
+// SDL_ttf is started once for the whole run; fonts are shared by every device.
+bool EnsureTtf(std::string& error) {
+    static bool ok = [] { return TTF_Init() == 0; }();
+    if (!ok) error = std::string("SDL_ttf: ") + TTF_GetError();
+    return ok;
+}
+
+TTF_Font* FontFor(const std::string& file, int pixelSize, std::string& error) {
+    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    auto key = std::make_pair(file, pixelSize);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    if (!EnsureTtf(error)) return nullptr;
+    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!f) {
+        error = std::string("cannot open font ") + file + ": " + TTF_GetError();
+        return nullptr;
+    }
+    fonts[key] = f;
+    return f;
+}
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::fmin(1.f, std::fmax(0.f, v)) * 255.f)); }
+
+class SdlTexture : public Texture {
+public:
+    SdlTexture(SDL_Texture* t, std::weak_ptr<bool> rendererAlive) : texture(t), alive(std::move(rendererAlive)) {}
+    ~SdlTexture() override {
+        if (texture && !alive.expired()) SDL_DestroyTexture(texture);
+    }
+    SDL_Texture* texture;
+    std::weak_ptr<bool> alive;
+};
+
+class SdlRenderDevice : public RenderDevice {
+public:
+    SdlRenderDevice(SDL_Renderer* renderer, bool owned, SDL_Surface* target)
+        : renderer_(renderer), owned_(owned), target_(target), alive_(std::make_shared<bool>(true)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    ~SdlRenderDevice() override {
+        alive_.reset();  // textures still held elsewhere no longer touch the renderer
+        if (owned_) SDL_DestroyRenderer(renderer_);
+        if (target_) SDL_FreeSurface(target_);
+    }
+
+    const char* Name() const override { return target_ ? "offscreen" : "window"; }
+    int Width() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return w;
+    }
+    int Height() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return h;
+    }
+
+    void BeginFrame(Color clear) override {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
+        SDL_RenderClear(renderer_);
+    }
+
+    std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string& error) {
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+        int w = surface->w, h = surface->h;
+        SDL_FreeSurface(surface);
+        if (!t) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        auto out = std::make_shared<SdlTexture>(t, alive_);
+        out->width = w;
+        out->height = h;
+        return out;
+    }
+
+    std::shared_ptr<Texture> RasteriseSvg(const std::string& svg, int width, int height, std::string& error) override {
+        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        if (!rw) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+        SDL_RWclose(rw);
+        if (!s) {
+            error = std::string("SVG: ") + IMG_GetError();
+            return nullptr;
+        }
+        return FromSurface(s, error);
+    }
+
+    std::shared_ptr<Texture> RenderText(const std::string& text, const TextStyle& style, std::string& error) override {
+        TTF_Font* font = FontFor(style.fontFile, style.pixelSize, error);
+        if (!font) return nullptr;
+        TTF_SetFontWrappedAlign(font, style.align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                      : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                         : TTF_WRAPPED_ALIGN_CENTER);
+        SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                         static_cast<Uint32>(std::max(0, style.wrapWidth)));
+        if (!s) {
+            error = std::string("text: ") + TTF_GetError();
+            return nullptr;
+        }
+        return FromSurface(s, error);
+    }
+
+    void DrawRect(const Texture* texture, const Rect& d, const Rect& uv, Color color) override {
+        SDL_FRect dst{d.x, d.y, d.width, d.height};
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+            SDL_RenderFillRectF(renderer_, &dst);
+            return;
+        }
+        auto* t = static_cast<const SdlTexture*>(texture)->texture;
+        SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));
+        SDL_SetTextureAlphaMod(t, Byte(color.a));
+        bool mirror = uv.width < 0;
+        float u0 = mirror ? uv.x + uv.width : uv.x, uw = std::fabs(uv.width);
+        SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(texture->width))),
+                     static_cast<int>(std::lround(uv.y * static_cast<float>(texture->height))),
+                     std::max(1, static_cast<int>(std::lround(uw * static_cast<float>(texture->width)))),
+                     std::max(1, static_cast<int>(std::lround(uv.height * static_cast<float>(texture->height))))};
+        SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+
+    void DrawTriangles(const Texture* texture, const DeviceVertex* v, int count, Color color) override {
+        SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+        vertices_.clear();
+        for (int i = 0; i < count; ++i) vertices_.push_back(SDL_Vertex{{v[i].x, v[i].y}, c, {v[i].u, v[i].v}});
+        SDL_Texture* t = texture ? static_cast<const SdlTexture*>(texture)->texture : nullptr;
+        if (t) {
+            SDL_SetTextureColorMod(t, 255, 255, 255);
+            SDL_SetTextureAlphaMod(t, 255);
+        }
+        SDL_RenderGeometry(renderer_, t, vertices_.data(), count, nullptr, 0);
+    }
+
+    void SetClip(const PixelRect* clip) override {
+        if (!clip) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            return;
+        }
+        SDL_Rect r{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+        SDL_RenderSetClipRect(renderer_, &r);
+    }
+
+    void EndFrame() override {
+        if (target_) SDL_RenderFlush(renderer_);
+        else SDL_RenderPresent(renderer_);
+    }
+
+    bool SavePng(const std::string& path, std::string& error) override {
+        SDL_RenderFlush(renderer_);
+        SDL_Surface* s = target_;
+        SDL_Surface* copy = nullptr;
+        if (!s) {
+            int w = Width(), h = Height();
+            copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!copy || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) != 0) {
+                error = SDL_GetError();
+                if (copy) SDL_FreeSurface(copy);
+                return false;
+            }
+            s = copy;
+        }
+        int rc = IMG_SavePNG(s, path.c_str());
+        if (copy) SDL_FreeSurface(copy);
+        if (rc != 0) {
+            error = IMG_GetError();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    SDL_Renderer* renderer_;
+    bool owned_;
+    SDL_Surface* target_;
+    std::shared_ptr<bool> alive_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> MakeSdlRenderDevice(SDL_Renderer* renderer, bool owned) {
+    return std::make_unique<SdlRenderDevice>(renderer, owned, nullptr);
+}
+
+std::unique_ptr<RenderDevice> MakeOffscreenDevice(int width, int height, std::string& error) {
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+        error = "the image size must be between 1 and 8192 pixels a side";
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        error = SDL_GetError();
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderDevice>(r, true, surface);
+}
+
+}  // namespace engine

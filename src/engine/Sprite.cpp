@@ -1,0 +1,121 @@
+#include "engine/Sprite.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "engine/Resources.h"
+
+namespace engine {
+namespace {
+
+std::map<std::filesystem::path, std::shared_ptr<Sprite>>& Cache() {
+    static std::map<std::filesystem::path, std::shared_ptr<Sprite>> cache;
+    return cache;
+}
+
+// The value of attribute `name` inside the tag text, or nothing.
+std::optional<std::string> Attribute(std::string_view tag, std::string_view name) {
+    std::size_t pos = 0;
+    while ((pos = tag.find(name, pos)) != std::string_view::npos) {
+        bool startsWord = pos == 0 || tag[pos - 1] == ' ' || tag[pos - 1] == '\n' || tag[pos - 1] == '\t' ||
+                          tag[pos - 1] == '\r';
+        std::size_t eq = pos + name.size();
+        while (eq < tag.size() && tag[eq] == ' ') ++eq;
+        if (startsWord && eq < tag.size() && tag[eq] == '=') {
+            std::size_t q = eq + 1;
+            while (q < tag.size() && tag[q] == ' ') ++q;
+            if (q < tag.size() && (tag[q] == '"' || tag[q] == '\'')) {
+                std::size_t end = tag.find(tag[q], q + 1);
+                if (end != std::string_view::npos) return std::string(tag.substr(q + 1, end - q - 1));
+            }
+        }
+        pos += name.size();
+    }
+    return std::nullopt;
+}
+
+// A length such as "120", "120px" or "120.5"; percentages and other units do not count.
+std::optional<float> Length(const std::string& text) {
+    char* end = nullptr;
+    float v = std::strtof(text.c_str(), &end);
+    if (end == text.c_str() || v <= 0) return std::nullopt;
+    std::string unit(end);
+    if (!unit.empty() && unit != "px") return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+std::optional<Vec2> Sprites::SvgSize(std::string_view svg) {
+    std::size_t open = svg.find("<svg");
+    if (open == std::string_view::npos) return std::nullopt;
+    std::size_t close = svg.find('>', open);
+    if (close == std::string_view::npos) return std::nullopt;
+    std::string_view tag = svg.substr(open + 4, close - open - 4);
+    auto w = Attribute(tag, "width"), h = Attribute(tag, "height");
+    if (w && h) {
+        auto lw = Length(*w), lh = Length(*h);
+        if (lw && lh) return Vec2{*lw, *lh};
+    }
+    if (auto box = Attribute(tag, "viewBox")) {
+        float v[4] = {0, 0, 0, 0};
+        const char* p = box->c_str();
+        for (float& x : v) {
+            char* end = nullptr;
+            x = std::strtof(p, &end);
+            if (end == p) return std::nullopt;
+            p = end;
+            while (*p == ' ' || *p == ',') ++p;
+        }
+        if (v[2] > 0 && v[3] > 0) return Vec2{v[2], v[3]};
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<Sprite> Sprites::Load(std::string_view pack, std::string_view name) {
+    std::string path = "Atlas/" + std::string(pack) + "/" + std::string(name);
+    auto file = Resources::Locate(path, {".svg"});
+    if (!file) return nullptr;
+    auto& cache = Cache();
+    if (auto it = cache.find(*file); it != cache.end()) return it->second;
+    auto text = Resources::ReadFile(*file);
+    if (!text) return nullptr;
+    auto size = SvgSize(*text);
+    if (!size) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->pack = std::string(pack);
+    sprite->name = std::string(name);
+    sprite->resourcePath = path;
+    sprite->svg = std::move(*text);
+    sprite->size = *size;
+    cache[*file] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprites::LoadRef(std::string_view ref) {
+    std::size_t slash = ref.find('/');
+    if (slash == std::string_view::npos) return nullptr;
+    return Load(ref.substr(0, slash), ref.substr(slash + 1));
+}
+
+std::string Sprites::MissingMessage(std::string_view pack, std::string_view name) {
+    std::string msg = "Load_UISprite: sprite = Atlas/";
+    msg.append(pack).append("/").append(name).append(", failed!");
+    return msg;
+}
+
+void Sprites::ClearCache() { Cache().clear(); }
+
+std::optional<std::filesystem::path> Fonts::Locate(std::string_view name) {
+    std::string path = "fonts/";
+    path.append(name);
+    return Resources::Locate(path, {".ttf", ".otf"});
+}
+
+std::string Fonts::MissingMessage(std::string_view name) {
+    std::string msg = "Load_Font: font = fonts/";
+    msg.append(name).append(", failed!");
+    return msg;
+}
+
+}  // namespace engine

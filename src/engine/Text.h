@@ -1,0 +1,27 @@
+#pragma once
+// A text label drawn in its rectangle with a TrueType font from assets/fonts. Lines
+// break at "\n" and, with wrap on, at the rectangle's width. The text is rasterised at
+// the size it covers on screen, so it stays sharp at any window size.
+#include <string>
+
+#include "engine/Graphic.h"
+
+namespace engine {
+
+class Text : public Copyable<Text, Graphic> {
+public:
+    std::string text;
+    std::string font = "DejaVuSans";
+    float fontSize = 40;  // interface units
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    // A drop shadow: offset in interface units.
+    bool shadow = false;
+    Color shadowColor{0, 0, 0, 0.5f};
+    Vec2 shadowOffset{3, -3};
+
+    void SetText(std::string value) { text = std::move(value); }
+    void Populate(DrawContext& context) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "features/AchievementData.h"
+
+#include "core/LocalSave.h"
+#include "core/SaveKeys.h"
+#include "core/Send.h"
+#include "features/AchievementInfo.h"
+#include "refdata/RefAchievement.h"
+
+AchievementData::AchievementData(AchievementInfo* owner, const RefAchievement* record)
+    : achInfo(owner), refAchievement(record) {
+    m_curValue = LocalSave::GetInt(SaveKeys::AchievementCurValue(record->Index), 0);
+    m_state = static_cast<AchievementState>(LocalSave::GetInt(SaveKeys::AchievementState(record->Index), 1));
+}
+
+void AchievementData::SetState(AchievementState value) {
+    m_state = value;
+    LocalSave::SetInt(SaveKeys::AchievementState(refAchievement->Index), static_cast<int>(value));
+}
+
+int AchievementData::GetCondition() const {
+    float goal = static_cast<float>(refAchievement->Condition) * refAchievement->Difficulty;
+    return static_cast<int>(goal);
+}
+
+void AchievementData::AddValue(AchievementType type, int productID, int value) {
+    if (refAchievement->AchievementType != type) return;
+    if (refAchievement->ProductID != productID && refAchievement->ProductID != 0) return;
+    int goal = GetCondition();
+    if (m_state != AchievementState::Doing || m_curValue >= goal) return;
+    m_curValue += value;
+    if (m_state == AchievementState::Doing && m_curValue >= goal)
+        Send::Instance().SendMsg<SendType::AchievementCanComplete>();
+}
+
+bool AchievementData::CanComplete() const { return m_state == AchievementState::Doing && m_curValue >= GetCondition(); }
+
+void AchievementData::Complete() {
+    if (!CanComplete()) return;
+    SetState(AchievementState::Complete);
+    achInfo->CheckProfit();
+}
+
+void AchievementData::Skip() {
+    if (m_state == AchievementState::Doing) SetState(AchievementState::Skip);
+}
+
+float AchievementData::GetProgress() const {
+    int goal = GetCondition();
+    return goal != 0 ? static_cast<float>(m_curValue) / static_cast<float>(goal) : 1.f;
+}
+
+void AchievementData::SaveData() const { LocalSave::SetInt(SaveKeys::AchievementCurValue(refAchievement->Index), m_curValue); }

@@ -1,0 +1,14 @@
+#include "features/MissionData.h"
+
+#include "core/LocalSave.h"
+#include "core/SaveKeys.h"
+#include "refdata/RefMission.h"
+
+MissionData::MissionData(const RefMission* record) : refMission(record) {
+    m_missionState = static_cast<::MissionState>(LocalSave::GetInt(SaveKeys::MissionState(record->MissionId), 0));
+}
+
+void MissionData::SetMissionState(::MissionState value) {
+    m_missionState = value;
+    LocalSave::SetInt(SaveKeys::MissionState(refMission->MissionId), static_cast<int>(value));
+}

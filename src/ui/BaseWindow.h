@@ -1,0 +1,71 @@
+#pragma once
+// The lifecycle every window follows. A window is a component on the root of its
+// template's copy ("Win_" + its class name), created once by the window manager and
+// never destroyed; closing hides it.
+//
+// - Created (once): AddClose, then InitCtrl (find the controls), then the canvas group.
+// - DoOpen: hasOpen; ResetWindow; OnPreOpen; InitMsg (subscribe, attach button handlers);
+//   shown; the open animation; AddMask. OnOpen when the animation ends (at once without).
+// - DoClose: hasOpen cleared; ClearMsg (unsubscribe); OnPreClose; the close animation,
+//   whose end calls OnClose (at once without). The base OnClose releases the mask and
+//   hides the window; a window that overrides it calls the base.
+// Animations run on real time. Starting one stops the one running without finishing it,
+// so closing during the opening animation means no OnOpen, and opening again during the
+// closing one means no OnClose.
+#include <string>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/SceneObject.h"
+#include "engine/Tween.h"
+#include "ui/WindowInfo.h"
+
+class MaskItemView;
+class WindowMgr;
+
+class BaseWindow : public engine::Component {
+public:
+    engine::SceneObject* emptyClose = nullptr;  // the full-screen close area of closeOnEmpty
+    MaskItemView* mask = nullptr;
+    bool hasOpen = false;
+    engine::Tween tweener;  // the running open or close animation
+    engine::CanvasGroup* canvasGroup = nullptr;
+
+    WindowInfo* windowInfo();
+    // The window's name: its class name ("MainWindow").
+    const std::string& WindowName() const { return winName_; }
+
+    void Awake() override;
+    void OnDestroy() override { OnDestory(); }
+    void OnDestory() { DestroyUI(); }
+
+    void DoOpen();
+    void DoClose(bool needPlay);
+    // Closes this window through the window manager.
+    virtual void CloseWindow();
+    void ResetWindow();
+    void AddClose();
+    void AddMask();
+
+protected:
+    virtual void InitCtrl() {}
+    virtual void DestroyUI() {}
+    virtual void OnPreOpen() {}
+    virtual void OnOpen() {}
+    virtual void OnPreClose() {}
+    virtual void OnClose();
+    virtual void InitMsg() {}
+    virtual void ClearMsg() {}
+    virtual void InitBtn() {}
+
+private:
+    friend class WindowMgr;
+    void PlayOpenAnim();
+    void PlayCloseAnim();
+    void StopAnim();
+    void ReleaseMask();
+
+    WindowInfo* m_windowInfo = nullptr;
+    std::string winName_;
+    std::vector<engine::Tween> running_;  // every tween of the current animation
+};

@@ -1,0 +1,60 @@
+#pragma once
+// The base of the three tip windows: a title, an icon, a close button and an OK button
+// at fixed child paths, the tip being shown, and the tip given back (recycled) when the
+// window closes. The tip type is the progression layer's TipInfo.
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "ui/BaseWindowWrapper.h"
+
+class TipInfo;
+
+template <class T, class Tip = TipInfo>
+class TipInfoWindow : public BaseWindowWrapper<T> {
+public:
+    engine::Button* btnClose = nullptr;
+    engine::Button* btnOK = nullptr;
+    engine::Text* txtTitle = nullptr;
+    engine::Text* txtBtn = nullptr;
+    engine::Image* imgIcon = nullptr;
+    Tip* tipInfo = nullptr;
+
+    virtual void OnCloseClick() {}
+    virtual void OnOKClick() {}
+    virtual void Refresh() {}
+
+protected:
+    void InitCtrl() override {
+        engine::SceneObject* o = this->gameObject();
+        btnClose = Find<engine::Button>(o, "Root/BG/btnClose");
+        btnOK = Find<engine::Button>(o, "Root/BG/btnOK");
+        txtTitle = Find<engine::Text>(o, "Root/BG/title");
+        txtBtn = Find<engine::Text>(o, "Root/BG/btnOK/Text");
+        imgIcon = Find<engine::Image>(o, "Root/BG/icon");
+    }
+    void OnPreOpen() override { Refresh(); }
+    void OnOpen() override {}
+    void OnPreClose() override {
+        BaseWindowWrapper<T>::OnPreClose();
+        if (tipInfo) {
+            tipInfo->Recycle();
+            tipInfo = nullptr;
+        }
+    }
+    void InitMsg() override {
+        if (btnClose) closeId_ = btnClose->onClick.AddListener([this] { OnCloseClick(); });
+        if (btnOK) okId_ = btnOK->onClick.AddListener([this] { OnOKClick(); });
+    }
+    void ClearMsg() override {
+        if (btnClose) btnClose->onClick.RemoveListener(closeId_);
+        if (btnOK) btnOK->onClick.RemoveListener(okId_);
+    }
+
+private:
+    template <class C>
+    static C* Find(engine::SceneObject* root, const char* path) {
+        engine::SceneObject* child = root ? root->Find(path) : nullptr;
+        return child ? child->GetComponent<C>() : nullptr;
+    }
+    int closeId_ = 0, okId_ = 0;
+};

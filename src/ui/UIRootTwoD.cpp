@@ -1,0 +1,87 @@
+#include "ui/UIRootTwoD.h"
+
+#include "core/LocalAssetMgr.h"
+#include "engine/Canvas.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "ui/WindowMgr.h"
+
+void UIRootTwoD::Awake() {
+    if (!Instance) Instance = this;
+    if (Instance != this) {
+        engine::Scene::Current().Destroy(gameObject());
+        engine::Log::Warning(" UIRoot2D Already Awaked !!! ");
+        return;
+    }
+    normalCanvas = gameObject()->Find(normalPath);
+    modalCanvas = gameObject()->Find(modalPath);
+    tipCanvas = gameObject()->Find(tipPath);
+    systemCanvas = gameObject()->Find(systemPath);
+}
+
+void UIRootTwoD::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void UIRootTwoD::Update() {
+    if (engine::Input::GetBackDown()) WindowMgr::Instance().CloseTopmostClosable();
+}
+
+engine::SceneObject* UIRootTwoD::LayerOf(WindowType type) const {
+    switch (type) {
+        case WindowType::Normal: return normalCanvas;
+        case WindowType::Modal: return modalCanvas;
+        case WindowType::Tips: return tipCanvas;
+        case WindowType::System: return systemCanvas;
+    }
+    return nullptr;
+}
+
+void UIRootTwoD::SortWindow(engine::SceneObject* winTransform, WindowType winType) {
+    if (!winTransform) return;
+    if (engine::SceneObject* layer = LayerOf(winType)) winTransform->SetParent(layer);
+}
+
+std::unique_ptr<engine::Component> UIRootTwoD::FromTemplate(engine::TemplateReader& r) {
+    auto c = std::make_unique<UIRootTwoD>();
+    c->normalPath = r.String("normalCanvas", c->normalPath);
+    c->modalPath = r.String("modalCanvas", c->modalPath);
+    c->tipPath = r.String("tipCanvas", c->tipPath);
+    c->systemPath = r.String("systemCanvas", c->systemPath);
+    return c;
+}
+
+namespace {
+
+// The root as the template would make it, for a game whose template is missing.
+void BuildBareRoot() {
+    engine::SceneObject* root = engine::Scene::Current().CreateRoot("UIRoot");
+    root->localPosition = {0, 0, 100};
+    float k = 1 / engine::Canvas::UNITS_PER_WORLD_UNIT;
+    root->localScale = {k, k, k};
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>();
+    const char* names[] = {"NormalCanvas", "ModalCanvas", "TipCanvas", "SystemCanvas"};
+    for (int i = 0; i < 4; ++i) {
+        engine::SceneObject* layer = root->AddChild(names[i]);
+        auto* rt = layer->AddComponent<engine::RectTransform>();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {0, 0};
+        auto* c = layer->AddComponent<engine::Canvas>();
+        c->overrideSorting = true;
+        c->sortingOrder = 10 * (i + 1);
+    }
+    root->AddComponent<UIRootTwoD>();
+}
+
+}  // namespace
+
+UIRootTwoD& UIRootTwoD::Ensure() {
+    if (!Instance) {
+        if (auto prefab = LocalAssetMgr::Instance().Load_UIPrefab("UIRoot")) prefab->Instantiate(nullptr);
+        if (!Instance) BuildBareRoot();
+    }
+    return *Instance;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The interface root: a screen-space canvas holding the four layers windows are placed
+// in, drawn in this order: normal, modal, tips, system. All four share the root's
+// coordinate space. The first scene holds it (from "ui/Prefab/UIRoot"); a second one
+// removes itself. It also turns the back key into closing the topmost closable window.
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/TemplateReader.h"
+#include "ui/WindowEnums.h"
+
+class UIRootTwoD : public engine::Component {
+public:
+    static inline UIRootTwoD* Instance = nullptr;
+
+    engine::SceneObject* normalCanvas = nullptr;
+    engine::SceneObject* modalCanvas = nullptr;
+    engine::SceneObject* tipCanvas = nullptr;
+    engine::SceneObject* systemCanvas = nullptr;
+    // Child paths of the four layers, from the template.
+    std::string normalPath = "NormalCanvas", modalPath = "ModalCanvas", tipPath = "TipCanvas",
+                systemPath = "SystemCanvas";
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    // Moves a window under the layer of its type, keeping its local values.
+    void SortWindow(engine::SceneObject* winTransform, WindowType winType);
+    engine::SceneObject* LayerOf(WindowType type) const;
+
+    // The scene's interface root, made from its template when the scene has none yet.
+    static UIRootTwoD& Ensure();
+    static std::unique_ptr<engine::Component> FromTemplate(engine::TemplateReader& reader);
+};

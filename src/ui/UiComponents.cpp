@@ -1,0 +1,27 @@
+#include "ui/UiComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "ui/LoadingWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/OfflineWindow.h"
+#include "ui/SafeAdapt.h"
+#include "ui/TopDataWindow.h"
+#include "ui/UIRootTwoD.h"
+#include "ui/WindowInfo.h"
+
+void RegisterUiComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register("WindowInfo", WindowInfo::FromTemplate);
+    ComponentRegistry::Register("UIRootTwoD", UIRootTwoD::FromTemplate);
+    ComponentRegistry::Register("SafeAdapt", [](engine::TemplateReader& r) {
+        return std::make_unique<SafeAdapt>(r.Float("AdaptMoveY", -88.f));
+    });
+    ComponentRegistry::Register("LoadingWindow", [](engine::TemplateReader& r) {
+        auto w = std::make_unique<LoadingWindow>();
+        w->tips = r.Strings("tips");
+        return w;
+    });
+    ComponentRegistry::RegisterPlain<MainWindow>("MainWindow");
+    ComponentRegistry::RegisterPlain<TopDataWindow>("TopDataWindow");
+    ComponentRegistry::RegisterPlain<OfflineWindow>("OfflineWindow");
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Runs the game binary as a player or a tool would, capturing its exit code and output.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Fixtures.h"
+
+struct RunResult {
+    int code = -1;
+    std::string out, err;
+};
+
+inline RunResult RunGame(const std::string& args) {
+    TempDir io;
+    std::string cmd = std::string(IDLEFACTORY_BINARY) + " " + args + " >" + (io.Path() / "out").string() + " 2>" +
+                      (io.Path() / "err").string();
+    int status = std::system(cmd.c_str());
+    RunResult r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    auto slurp = [](const std::filesystem::path& p) {
+        std::ifstream in(p);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    };
+    r.out = slurp(io.Path() / "out");
+    r.err = slurp(io.Path() / "err");
+    return r;
+}
+
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
