@@ -1,5 +1,7 @@
 #include "app/DataCheck.h"
 
+#include "app/TemplateCheck.h"
+
 #include <algorithm>
 #include <ostream>
 #include <set>
@@ -179,6 +181,7 @@ std::vector<std::string> CheckDesignData() {
 
 int RunDataCheck(std::ostream& out) {
     Problems problems = CheckDesignData();
+    for (auto& p : CheckTemplates()) problems.push_back(std::move(p));
     for (const auto& p : problems) out << p << '\n';
     out.flush();
     return problems.empty() ? 0 : 1;

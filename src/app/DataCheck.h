@@ -10,5 +10,6 @@
 // Leaves the tables loaded. An empty list means the data is sound.
 std::vector<std::string> CheckDesignData();
 
-// Prints each problem on its own line; returns the exit code: 1 with problems, else 0.
+// Prints each problem of the tables and then of the templates (TemplateCheck.h) on its
+// own line; returns the exit code: 1 with problems, else 0.
 int RunDataCheck(std::ostream& out);

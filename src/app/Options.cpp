@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -13,7 +14,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     double seconds = 0;
     std::uint64_t frames = 0, seed = 0;
 
-    app.add_flag("--headless", out.headless, "No window and no audio; frames are stepped at 1/60 s as fast as possible");
+    app.add_flag("--headless", out.headless,
+                 "No window and no audio; frames are stepped at 1/60 s as fast as possible (default: a window)");
     auto* secondsOpt = app.add_option("--seconds", seconds, "Run this many seconds of game time, then quit and save")
                            ->check(CLI::Validator(
                                [](std::string& text) {
@@ -62,6 +64,24 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                 return services::ApplyLocalAdOverrides(text, probe, error) ? std::string() : error;
             },
             "ADS"));
+    app.add_option("--screenshot", out.screenshot,
+                   "At exit, draw the last frame offscreen into this PNG file (works without a display)");
+    std::string size;
+    auto* sizeOpt = app.add_option("--size", size, "Size of screenshots (and of the screen when headless), WxH")
+                        ->check(CLI::Validator(
+                            [](std::string& text) {
+                                int w = 0, h = 0;
+                                char x = 0, rest = 0;
+                                if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X'))
+                                    return std::string("expected WIDTHxHEIGHT, not ") + text;
+                                if (w < 16 || h < 16 || w > 8192 || h > 8192) return std::string("each side from 16 to 8192: ") + text;
+                                return std::string();
+                            },
+                            "WxH"));
+    app.add_option("--script", out.script,
+                   "Scripted input, one command a line: tap PATH, tap X Y, drag X1 Y1 X2 Y2 SECONDS, wait SECONDS, "
+                   "focus lost|gained, shot FILE, expect PATH active|inactive, expect PATH text TEXT; "
+                   "a failed expectation exits 1");
     secondsOpt->excludes(framesOpt);
 
     try {
@@ -76,6 +96,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     if (*secondsOpt) out.seconds = seconds;
     if (*framesOpt) out.frames = frames;
     if (*seedOpt) out.seed = seed;
+    if (*sizeOpt) std::sscanf(size.c_str(), "%d%*c%d", &out.width, &out.height);
     engine::ParseLogLevel(logLevel, out.logLevel);
     return std::nullopt;
 }

@@ -20,6 +20,9 @@ struct Options {
     std::string autoplay;        // empty: nobody plays
     std::string autoplayReport;  // CSV path, one row per game minute
     std::string ads;             // the local test ad network: off, or key=value settings
+    std::string screenshot;      // PNG of the last frame, drawn offscreen
+    int width = 1080, height = 1920;  // of screenshots, and of the screen in headless runs
+    std::string script;          // scripted input, one command a line
 };
 
 // Parses the command line. Returns an exit code when the program should stop at once

@@ -1,23 +1,30 @@
 // idlefactory: the game's entry point. Sets up the save folder, the log, the assets and
-// the preference store, creates the start-up object and runs the host loop.
+// the preference store, opens the window (unless headless), builds the first scene and
+// runs the host loop.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "app/DataCheck.h"
+#include "app/FirstScene.h"
+#include "app/Screenshot.h"
+#include "app/ScriptPlayer.h"
 #include "app/Autoplay.h"
 #include "app/Options.h"
 #include "app/StateDump.h"
 #include "core/Launch.h"
 #include "core/Random.h"
 #include "engine/Audio.h"
+#include "engine/Frontend.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/PrefStore.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/WallClock.h"
 #include "sdk/LocalServices.h"
 #include "sdk/VantoSDKBundleBehaviour.h"
@@ -105,25 +112,63 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (!opt.headless)
-        std::cerr << "idlefactory: the game window is not there yet; running headless\n";
-    // Headless runs step a simulated calendar clock with the frames. It goes on from where
-    // the last run on this save folder left it, so runs follow each other in time.
-    engine::WallClock::UseSimulatedClock(opt.clockOffset, engine::Prefs().GetMeta(kClockMeta).value_or(0));
-    engine::SetAudio(engine::MakeSilentAudio());
+    std::optional<ScriptPlayer> script;
+    if (!opt.script.empty()) {
+        std::string why;
+        script = ScriptPlayer::Load(opt.script, why);
+        if (!script) {
+            std::cerr << "idlefactory: --script " << opt.script << ": " << why << "\n";
+            return 2;
+        }
+    }
+    std::unique_ptr<engine::Frontend> window;
+    if (!opt.headless) {
+        std::string why;
+        window = engine::MakeSdlWindow({}, why);
+        if (!window) {
+            std::cerr << "idlefactory: cannot open the game window (" << why << "); use --headless to run without one\n";
+            return 1;
+        }
+        // With a window the calendar is the system clock and sound plays.
+        engine::WallClock::UseSystemClock(opt.clockOffset);
+        engine::SetAudio(engine::MakeMixerAudio());
+    } else {
+        // Headless runs step a simulated calendar clock with the frames. It goes on from where
+        // the last run on this save folder left it, so runs follow each other in time.
+        engine::WallClock::UseSimulatedClock(opt.clockOffset, engine::Prefs().GetMeta(kClockMeta).value_or(0));
+        engine::SetAudio(engine::MakeSilentAudio());
+        engine::Viewport view = engine::Viewport::Letterbox(opt.width, opt.height);
+        engine::Screen::SetSize(view.width, view.height);
+    }
     if (opt.seed)
         Random::Seed(*opt.seed);
     else
         Random::SeedFromSystem();
 
     engine::HostConfig config;
-    config.headless = true;
+    config.headless = !window;
+    config.frontend = window.get();
     if (opt.frames) config.maxFrames = *opt.frames;
-    if (opt.seconds) config.maxFrames = static_cast<std::uint64_t>(std::llround(*opt.seconds / config.fixedStep));
+    if (opt.seconds) {
+        if (window) config.maxSeconds = *opt.seconds;
+        else config.maxFrames = static_cast<std::uint64_t>(std::llround(*opt.seconds / config.fixedStep));
+    }
+    Screenshotter shots(opt.width, opt.height);
+    engine::Host* hostPtr = nullptr;
+    if (script) {
+        script->SetShot([&shots](const std::string& file, std::string& error) { return shots.Save(file, error); });
+        script->SetFocus([&hostPtr](bool focus) { hostPtr->Focus(focus); });
+        config.beforeInput = [&script] {
+            script->Frame(engine::Time::UnscaledDeltaTime());
+            if (script->Finished()) engine::Host::RequestQuit();
+        };
+    }
     engine::Host::InstallSignalHandlers();
     engine::Host host(config);
+    hostPtr = &host;
 
     engine::Scene::Current().CreateRoot("Launch")->AddComponent<Launch>();
+    BuildFirstScene();
     // Ads and analytics start from their own object, on the local stand-ins of the outside
     // services, which write their events into the save folder.
     if (std::string why; !services::InstallLocalServices({saveDir, opt.ads}, why)) {
@@ -137,9 +182,23 @@ int main(int argc, char** argv) {
     }
     host.Run();
 
+    int exitCode = 0;
+    if (script && script->Failed()) {
+        std::cerr << "idlefactory: " << script->Failure() << "\n";
+        exitCode = 1;
+    } else if (script && !script->Finished()) {
+        std::cerr << "idlefactory: the run ended before the script did, at " << script->Position() << "\n";
+        exitCode = 1;
+    }
+    if (!opt.screenshot.empty()) {
+        if (std::string why; !shots.Save(opt.screenshot, why)) {
+            std::cerr << "idlefactory: --screenshot " << opt.screenshot << ": " << why << "\n";
+            exitCode = 1;
+        }
+    }
     if (opt.dumpState) std::cout << DumpState().dump(2) << std::endl;
     if (engine::WallClock::IsSimulated()) engine::Prefs().SetMeta(kClockMeta, engine::WallClock::NowMicros());
     engine::Prefs().Close();
     engine::Log::CloseFile();
-    return 0;
+    return exitCode;
 }

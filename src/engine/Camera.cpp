@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    static auto* cameras = new std::vector<Camera*>();  // cameras may outlive static destruction
+    return *cameras;
 }
 }  // namespace
 

@@ -7,7 +7,9 @@ RectTransform::RectTransform(const RectTransform& other)
       anchorMin(other.anchorMin),
       anchorMax(other.anchorMax),
       pivot(other.pivot),
-      sizeDelta(other.sizeDelta) {}
+      sizeDelta(other.sizeDelta),
+      pending_(other.pending_),
+      pendingPosition_(other.pendingPosition_) {}
 
 Vec2 RectTransform::ParentSize() const {
     const SceneObject* parent = gameObject() ? gameObject()->Parent() : nullptr;
@@ -35,10 +37,26 @@ Vec2 RectTransform::AnchorReference() const {
     return {parentMin.x + ps.x * point.x, parentMin.y + ps.y * point.y};
 }
 
+void RectTransform::SetPendingAnchoredPosition(Vec2 position) {
+    pending_ = true;
+    pendingPosition_ = position;
+}
+
+void RectTransform::ResolvePending(SceneObject& root) {
+    if (RectTransform* rt = Of(&root)) rt->Sync();
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) ResolvePending(*root.Child(i));
+}
+
 void RectTransform::Sync() {
     SceneObject* o = gameObject();
     if (!o) return;
     Vec2 ref = AnchorReference();
+    if (pending_) {
+        pending_ = false;
+        o->localPosition.x = ref.x + pendingPosition_.x;
+        o->localPosition.y = ref.y + pendingPosition_.y;
+        synced_ = false;
+    }
     if (synced_ && syncedParent_ == o->Parent() && !(ref == syncedReference_)) {
         o->localPosition.x += ref.x - syncedReference_.x;
         o->localPosition.y += ref.y - syncedReference_.y;

@@ -32,9 +32,16 @@ public:
     // Keeps the anchored position when the parent's rectangle changed since the last
     // call; a new parent is taken as it is (local values are kept on re-parenting).
     void Sync();
+    // An anchored position that waits for the parent's real size (template entries: the
+    // copy's rectangles are placed once the copy stands under its parent).
+    void SetPendingAnchoredPosition(Vec2 position);
+    // Places the pending rectangles of a tree, parents first.
+    static void ResolvePending(SceneObject& root);
 
 private:
     Vec2 ParentSize() const;
+    bool pending_ = false;
+    Vec2 pendingPosition_{};
     const SceneObject* syncedParent_ = nullptr;
     Vec2 syncedReference_{};
     bool synced_ = false;

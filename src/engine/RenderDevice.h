@@ -53,6 +53,8 @@ public:
     virtual void SetClip(const PixelRect* clip) = 0;
     virtual void EndFrame() = 0;
     virtual bool SavePng(const std::string& path, std::string& error) = 0;
+    // The colour of one output pixel of the last frame.
+    virtual Color PixelAt(int x, int y) = 0;
 };
 
 // Draws onto an image of the given size in memory; works without a display.

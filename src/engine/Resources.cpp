@@ -9,9 +9,17 @@ std::filesystem::path& RootSlot() {
     static std::filesystem::path root = "assets";
     return root;
 }
+std::filesystem::path& OverlaySlot() {
+    static std::filesystem::path overlay;
+    return overlay;
+}
 }  // namespace
 
-void Resources::SetRoot(std::filesystem::path root) { RootSlot() = std::move(root); }
+void Resources::SetRoot(std::filesystem::path root) {
+    RootSlot() = std::move(root);
+    OverlaySlot().clear();
+}
+void Resources::SetOverlay(std::filesystem::path overlay) { OverlaySlot() = std::move(overlay); }
 const std::filesystem::path& Resources::Root() { return RootSlot(); }
 
 std::optional<std::filesystem::path> Resources::Discover(const std::filesystem::path& programPath) {
@@ -35,12 +43,15 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view path,
     for (auto& part : rel)
         if (part == "..") return std::nullopt;
     std::error_code ec;
-    std::filesystem::path base = Root() / rel;
-    if (std::filesystem::is_regular_file(base, ec)) return base;
-    for (const auto& ext : extensions) {
-        std::filesystem::path p = base;
-        p += ext;
-        if (std::filesystem::is_regular_file(p, ec)) return p;
+    for (const std::filesystem::path* dir : {&OverlaySlot(), &RootSlot()}) {
+        if (dir->empty()) continue;
+        std::filesystem::path base = *dir / rel;
+        if (std::filesystem::is_regular_file(base, ec)) return base;
+        for (const auto& ext : extensions) {
+            std::filesystem::path p = base;
+            p += ext;
+            if (std::filesystem::is_regular_file(p, ec)) return p;
+        }
     }
     return std::nullopt;
 }

@@ -12,8 +12,12 @@ namespace engine {
 
 class Resources {
 public:
+    // The assets folder; setting it drops any overlay.
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
+    // A folder looked in before the assets folder (a designer's work in progress, or a
+    // test's own templates); empty for none.
+    static void SetOverlay(std::filesystem::path overlay);
     // Looks for an assets folder next to the program and in the folders above it.
     static std::optional<std::filesystem::path> Discover(const std::filesystem::path& programPath);
 

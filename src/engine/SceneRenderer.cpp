@@ -300,6 +300,16 @@ const Texture* SceneRenderer::ArtTexture(const DrawItem& item) {
             h = std::max(1, static_cast<int>(std::lround(item.sprite->size.y * k)));
         }
     }
+    if (item.sprite->size.x > 0 && item.sprite->size.y > 0) {
+        // SVG art keeps its shape when rasterised, so ask for the size that covers the quad
+        // on both sides and let drawing shrink the other (never stretch a small one).
+        float nw = item.sprite->size.x, nh = item.sprite->size.y;
+        float s = std::max(static_cast<float>(w) / nw, static_cast<float>(h) / nh);
+        float area = static_cast<float>(w) * static_cast<float>(h);
+        if (nw * nh * s * s > 4 * area) s = std::sqrt(4 * area / (nw * nh));
+        w = std::max(1, static_cast<int>(std::lround(nw * s)));
+        h = std::max(1, static_cast<int>(std::lround(nh * s)));
+    }
     const int kMax = 4096;
     if (w > kMax || h > kMax) {
         float k = static_cast<float>(kMax) / static_cast<float>(std::max(w, h));

@@ -193,6 +193,15 @@ public:
         return true;
     }
 
+    Color PixelAt(int x, int y) override {
+        SDL_RenderFlush(renderer_);
+        Uint32 argb = 0;
+        SDL_Rect r{x, y, 1, 1};
+        if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &argb, 4) != 0) return {0, 0, 0, 0};
+        auto channel = [argb](int shift) { return static_cast<float>((argb >> shift) & 0xFF) / 255.f; };
+        return {channel(16), channel(8), channel(0), channel(24)};
+    }
+
 private:
     SDL_Renderer* renderer_;
     bool owned_;

@@ -47,12 +47,10 @@ void ReadRect(SceneObject& obj, TemplateReader& r) {
     rt->pivot = r.Vector2("pivot", rt->pivot);
     rt->sizeDelta = r.Vector2("size", rt->sizeDelta);
     Vec2 pos = r.Vector2("pos", {obj.localPosition.x, obj.localPosition.y});
-    // The parent is complete by now (entries are read top-down), so the anchored position
-    // can be turned into the local position it stands for.
-    Vec2 ref = rt->AnchorReference();
-    obj.localPosition.x = ref.x + pos.x;
-    obj.localPosition.y = ref.y + pos.y;
-    rt->Sync();
+    obj.localPosition.x = pos.x;
+    obj.localPosition.y = pos.y;
+    // Below the root, the anchored position is placed once a copy knows its parents' sizes.
+    if (obj.Parent()) rt->SetPendingAnchoredPosition(pos);
 }
 
 void ReadComponents(SceneObject& obj, const json& list, const std::string& where, std::vector<std::string>& problems) {
@@ -200,6 +198,7 @@ std::vector<std::string> Template::Check(std::string_view path) {
 }
 
 std::unique_ptr<SceneObject> Template::Instantiate() const {
+    // Rectangles are placed by the first layout pass once the copy has its parent.
     std::unique_ptr<SceneObject> copy = root_->CloneWithComponents();
     copy->AwakeTree();
     return copy;
@@ -209,6 +208,7 @@ SceneObject* Template::Instantiate(SceneObject* parent, const std::function<void
     std::unique_ptr<SceneObject> copy = root_->CloneWithComponents();
     SceneObject* raw = parent ? parent->AddChild(std::move(copy)) : Scene::Current().AddRoot(std::move(copy));
     if (prepare) prepare(*raw);
+    RectTransform::ResolvePending(*raw);
     raw->AwakeTree();
     return raw;
 }

@@ -1,12 +1,14 @@
 #include "features/Haptics.h"
 
+#include <fmt/format.h>
+
 #include "engine/Log.h"
 
 namespace {
 
 class DesktopHaptics : public Haptics {
 public:
-    void Play(HapticTypes kind) override { engine::Log::Info("Haptic: " + EnumName(kind)); }
+    void Play(HapticTypes kind) override { engine::Log::Info(fmt::format("Haptic: {}", EnumName(kind))); }
 };
 
 std::unique_ptr<Haptics>& Slot() {

@@ -19,7 +19,7 @@
 
 namespace {
 
-void LogUndefined(UnLockType type) { engine::Log::Error("not define type:" + EnumName(type)); }
+void LogUndefined(UnLockType type) { engine::Log::Error(fmt::format("not define type:{}", EnumName(type))); }
 
 std::string ProgressText(bool reached, const std::string& value, int goal) {
     return reached ? FormatDesc("<color=#00FF00>{0}</color>/{1}", value, goal)

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
 #include "core/Send.h"
@@ -49,11 +51,11 @@ ShopItemInfo* ShopMgr::GetItemInfo(int itemId) const {
 void ShopMgr::TryUnLockItem(int itemId) {
     ShopItemInfo* item = GetItemInfo(itemId);
     if (!item) {
-        engine::Log::Error("iteminfo is null:" + std::to_string(itemId));
+        engine::Log::Error(fmt::format("iteminfo is null:{}", itemId));
         return;
     }
     if (!item->CanUnLock()) {
-        engine::Log::Error("Condition is Fail:" + std::to_string(itemId));
+        engine::Log::Error(fmt::format("Condition is Fail:{}", itemId));
         return;
     }
     item->UnLock();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "engine/Log.h"
@@ -24,7 +26,7 @@ TaskInfo* TaskMgr::GetTaskInfo(int taskId) const {
 bool TaskMgr::TaskHasComplete(int taskId) const {
     TaskInfo* task = GetTaskInfo(taskId);
     if (!task) {
-        engine::Log::Error("taskinfo is null:" + std::to_string(taskId));
+        engine::Log::Error(fmt::format("taskinfo is null:{}", taskId));
         return false;
     }
     return task->taskState == TaskState::Complete;

@@ -80,10 +80,10 @@ std::string UpgradeInfo::GetProfitStr(int _lv) const {
         case ProfitType::Efficiency:
         case ProfitType::Revenue:
         case ProfitType::GoldProduct:
-        case ProfitType::FreeCash: return "+" + Percent(v);
+        case ProfitType::FreeCash: return fmt::format("+{}", Percent(v));
         case ProfitType::AutoCollectTime:
         case ProfitType::BoostTime: return fmt::format("+{} min", Shortest(v));
-        case ProfitType::ResearchCost: return "-" + Percent(v);
+        case ProfitType::ResearchCost: return fmt::format("-{}", Percent(v));
     }
     return "";
 }

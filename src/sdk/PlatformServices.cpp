@@ -1,5 +1,7 @@
 #include "sdk/PlatformServices.h"
 
+#include "core/DesignEvents.h"
+
 #include "sdk/LocalAdNetwork.h"
 #include "sdk/LocalAdvertisingId.h"
 #include "sdk/LocalAnalyticsService.h"
@@ -42,7 +44,11 @@ AdvertisingIdSource& AdvertisingId() { return Get<AdvertisingIdSource, LocalAdve
 AdPresenter& Presenter() { return Get<AdPresenter, HeadlessAdPresenter>(TheRegistry().presenter); }
 
 void Install(std::unique_ptr<AdNetwork> network) { TheRegistry().ads = std::move(network); }
-void Install(std::unique_ptr<AnalyticsService> analytics) { TheRegistry().analytics = std::move(analytics); }
+void Install(std::unique_ptr<AnalyticsService> analytics) {
+    TheRegistry().analytics = std::move(analytics);
+    // The game's progression events ("FloorUnlock:0002") go to whichever service is in.
+    DesignEvents::SetSink([](const std::string& name) { Analytics().NewDesignEvent(name); });
+}
 void Install(std::unique_ptr<SocialSdk> social) { TheRegistry().social = std::move(social); }
 void Install(std::unique_ptr<AdvertisingIdSource> advertisingId) {
     TheRegistry().advertisingId = std::move(advertisingId);

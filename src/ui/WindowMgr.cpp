@@ -27,7 +27,10 @@ BaseWindow* WindowMgr::InstantiateWin(const std::string& winName) {
         return nullptr;
     }
     UIRootTwoD& root = UIRootTwoD::Ensure();
-    engine::SceneObject* copy = prefab->Instantiate(nullptr, [&winName](engine::SceneObject& o) {
+    // Built straight in its layer, so that its layout rectangles know their real sizes.
+    const WindowInfo* settings = prefab->Root().GetComponent<WindowInfo>();
+    engine::SceneObject* layer = root.LayerOf(settings ? settings->windowType : WindowType::Normal);
+    engine::SceneObject* copy = prefab->Instantiate(layer, [&winName](engine::SceneObject& o) {
         o.SetName(fmt::format("Win_{}", winName));
         o.SetActive(false);
         if (auto* w = o.GetComponent<BaseWindow>()) w->winName_ = winName;

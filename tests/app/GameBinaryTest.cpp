@@ -95,6 +95,13 @@ TEST(GameBinaryTest, GreedyAutoplayBuildsReportsAndASecondRunContinues) {
     EXPECT_GE(floors[0]["level"].get<int>(), 2);
     EXPECT_EQ(floors[1]["state"], "Unlock");  // the second floor within the first minutes
     EXPECT_GT(economy["incomePerSecond"].get<double>(), 5);
+    {
+        std::ifstream events(save.Path() / "analytics.jsonl");
+        std::stringstream all;
+        all << events.rdbuf();
+        EXPECT_NE(all.str().find("\"FloorUnlock:0002\""), std::string::npos);  // reported to analytics
+        EXPECT_NE(all.str().find("\"FactoryUnlock:0001\""), std::string::npos);
+    }
 
     std::ifstream csv(report);
     std::vector<std::string> rows;

@@ -4,6 +4,10 @@
 #include "core/CoDelegator.h"
 #include "core/Launch.h"
 #include "core/SoundMgr.h"
+#include "engine/ComponentRegistry.h"
+#include "ui/BaseWindow.h"
+
+#include <fstream>
 
 namespace {
 
@@ -66,10 +70,17 @@ TEST_F(LaunchTest, FocusLossPausesAndSavesFocusGainOnlyResumes) {
 }
 
 TEST_F(LaunchTest, StateSwitchClosesEveryGroupAndOpensTheStatesWindows) {
+    // Test windows in groups 1 and 4 beside the shipped ones, from an overlay folder.
+    TempDir overlay;
+    std::filesystem::create_directories(overlay.Path() / "ui");
+    for (auto [name, group] : {std::pair{"TipWindow", 4}, std::pair{"GameOverWindow", 1}}) {
+        engine::ComponentRegistry::RegisterPlain<BaseWindow>(name);
+        std::ofstream(overlay.Path() / "ui" / (std::string("Win_") + name + ".json"))
+            << R"({"components": [{"type": ")" << name << R"("}, {"type": "WindowInfo", "group": )" << group << "}]}";
+    }
+    engine::Resources::SetOverlay(overlay.Path());
     engine::LogCapture capture;
     GameStateMgr& gs = GameStateMgr::Instance();
-    WindowMgr::Instance().SetGroup("LoadingWindow", 1);
-    WindowMgr::Instance().SetGroup("TipWindow", 4);
     WindowMgr::Instance().OpenWindow("TipWindow");
     gs.SwitchState(GameState::Loading);
     EXPECT_EQ(WindowMgr::Instance().OpenList(), std::vector<std::string>{"LoadingWindow"});
@@ -81,20 +92,11 @@ TEST_F(LaunchTest, StateSwitchClosesEveryGroupAndOpensTheStatesWindows) {
     gs.SwitchState(static_cast<GameState>(9));
     EXPECT_TRUE(capture.Contains("Undefined:9"));
     EXPECT_TRUE(WindowMgr::Instance().OpenList().empty());
+    gs.SwitchState(GameState::Battle);  // no such window ships
+    EXPECT_TRUE(capture.Contains("open window fail window is null BattleWindow"));
     gs.SwitchState(GameState::None);
     EXPECT_TRUE(WindowMgr::Instance().OpenList().empty());
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
-}
-
-TEST_F(LaunchTest, OpeningAWindowClosesOthersOfItsGroupButNotOfGroupZero) {
-    WindowMgr& wm = WindowMgr::Instance();
-    wm.SetGroup("ShopWindow", 2);
-    wm.SetGroup("SpinWindow", 2);
-    wm.OpenWindow("MainWindow");
-    wm.OpenWindow("TopDataWindow");
-    wm.OpenWindow("ShopWindow");
-    wm.OpenWindow("SpinWindow");
-    EXPECT_EQ(wm.OpenList(), (std::vector<std::string>{"MainWindow", "TopDataWindow", "SpinWindow"}));
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "app/FirstScene.h"
+
+#include "core/LocalAssetMgr.h"
+#include "engine/Camera.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "ui/SafeAdapt.h"
+#include "ui/UIRootTwoD.h"
+#include "ui/UiComponents.h"
+
+void BuildFirstScene() {
+    RegisterUiComponents();
+    SafeAdapt::PlatformHooks& hooks = SafeAdapt::Platform();
+    hooks.screenWidth = [] { return static_cast<float>(engine::Screen::Width()); };
+    hooks.screenHeight = [] { return static_cast<float>(engine::Screen::Height()); };
+    // Moving the local position moves the anchored position by the same amount.
+    hooks.anchoredPositionY = [](engine::SceneObject& e) -> float* {
+        return engine::RectTransform::Of(&e) ? &e.localPosition.y : nullptr;
+    };
+    UIRootTwoD::Ensure();
+    if (!engine::Camera::Main())
+        if (auto camera = LocalAssetMgr::Instance().Load_Prefab("MainCamera")) camera->Instantiate(nullptr);
+}

@@ -1,0 +1,293 @@
+#include "app/ScriptPlayer.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Input.h"
+#include "engine/Layout.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    return w;
+}
+
+bool Number(const std::string& s, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The rest of the line after the first n words.
+std::string After(const std::string& line, int n) {
+    std::size_t pos = 0;
+    for (int i = 0; i < n; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return "";
+    }
+    pos = line.find_first_not_of(" \t", pos);
+    return pos == std::string::npos ? "" : line.substr(pos);
+}
+
+std::string Unescape(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::string& error) {
+    ScriptPlayer p;
+    std::istringstream in(text);
+    int lineNo = 0;
+    for (std::string raw; std::getline(in, raw);) {
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        auto w = Words(raw);
+        if (w.empty() || w[0][0] == '#') continue;
+        Command c;
+        c.line = lineNo;
+        c.source = raw.substr(raw.find_first_not_of(" \t"));
+        auto bad = [&](const std::string& why) {
+            error = fmt::format("line {}: {}: {}", lineNo, c.source, why);
+            return std::nullopt;
+        };
+        double x = 0, y = 0, x2 = 0, y2 = 0, s = 0;
+        if (w[0] == "tap" && w.size() == 3 && Number(w[1], x) && Number(w[2], y)) {
+            c.kind = Command::Kind::TapPoint;
+            c.a = {static_cast<float>(x), static_cast<float>(y)};
+        } else if (w[0] == "tap" && w.size() == 2) {
+            c.kind = Command::Kind::TapPath;
+            c.path = w[1];
+        } else if (w[0] == "tap") {
+            return bad("tap takes a path, or x and y");
+        } else if (w[0] == "drag") {
+            if (w.size() != 6 || !Number(w[1], x) || !Number(w[2], y) || !Number(w[3], x2) || !Number(w[4], y2) ||
+                !Number(w[5], s) || s < 0)
+                return bad("drag takes x1 y1 x2 y2 and the seconds it lasts");
+            c.kind = Command::Kind::Drag;
+            c.a = {static_cast<float>(x), static_cast<float>(y)};
+            c.b = {static_cast<float>(x2), static_cast<float>(y2)};
+            c.seconds = s;
+        } else if (w[0] == "wait") {
+            if (w.size() != 2 || !Number(w[1], s) || s < 0) return bad("wait takes the seconds to wait");
+            c.kind = Command::Kind::Wait;
+            c.seconds = s;
+        } else if (w[0] == "focus") {
+            if (w.size() != 2 || (w[1] != "lost" && w[1] != "gained")) return bad("focus is lost or gained");
+            c.kind = Command::Kind::Focus;
+            c.flag = w[1] == "gained";
+        } else if (w[0] == "shot") {
+            if (w.size() < 2) return bad("shot takes a file");
+            c.kind = Command::Kind::Shot;
+            c.path = After(raw, 1);
+        } else if (w[0] == "expect") {
+            if (w.size() == 3 && (w[2] == "active" || w[2] == "inactive")) {
+                c.kind = Command::Kind::ExpectActive;
+                c.path = w[1];
+                c.flag = w[2] == "active";
+            } else if (w.size() >= 3 && w[2] == "text") {
+                c.kind = Command::Kind::ExpectText;
+                c.path = w[1];
+                c.text = Unescape(After(raw, 3));
+            } else {
+                return bad("expect takes a path and active, inactive or text TEXT");
+            }
+        } else {
+            return bad("unknown command");
+        }
+        p.commands_.push_back(std::move(c));
+    }
+    return p;
+}
+
+std::optional<ScriptPlayer> ScriptPlayer::Load(const std::string& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = fmt::format("cannot read {}", file);
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Parse(ss.str(), error);
+}
+
+std::string ScriptPlayer::Position() const {
+    if (next_ == 0 || next_ > commands_.size()) return "the start";
+    const Command& c = commands_[next_ - 1];
+    return fmt::format("line {}: {}", c.line, c.source);
+}
+
+engine::Vec2 ScriptPlayer::FromView(engine::Vec2 p) {
+    float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    return {p.x * w / engine::Canvas::REFERENCE_WIDTH, (engine::Canvas::REFERENCE_HEIGHT - p.y) * h / engine::Canvas::REFERENCE_HEIGHT};
+}
+
+std::optional<engine::Vec2> ScriptPlayer::CentreOf(const std::string& path, std::string& why) {
+    engine::Scene& scene = engine::Scene::Current();
+    engine::Layout::Run(scene);
+    engine::SceneObject* o = scene.FindAnywhere(path);
+    if (!o) {
+        why = "there is no such object";
+        return std::nullopt;
+    }
+    if (!o->ActiveInHierarchy()) {
+        why = "it is not active";
+        return std::nullopt;
+    }
+    engine::Mat4 world = o->WorldMatrix();
+    engine::Vec3 centre = world.Translation();
+    if (const auto* rt = engine::RectTransform::Of(o)) {
+        engine::Vec2 c = rt->LocalRect().Center();
+        centre = world.TransformPoint({c.x, c.y, 0});
+    }
+    float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    const engine::Canvas* canvas = o->GetComponentInParent<engine::Canvas>();
+    if (canvas && canvas->IsScreenSpace()) {
+        engine::Vec3 p = engine::ScreenProjection::Interface(w, h).Project(centre);
+        return engine::Vec2{p.x, p.y};
+    }
+    engine::Camera* cam = engine::Camera::Main();
+    if (!cam) {
+        why = "no camera shows it";
+        return std::nullopt;
+    }
+    engine::Vec3 p = engine::ScreenProjection::ForCamera(*cam, w, h).Project(centre);
+    return engine::Vec2{p.x, p.y};
+}
+
+void ScriptPlayer::Fail(const Command& c, const std::string& what) {
+    failure_ = fmt::format("script line {}: {}: {}", c.line, c.source, what);
+    next_ = commands_.size();
+    releasePending_ = dragging_ = false;
+    waitLeft_ = 0;
+}
+
+void ScriptPlayer::Frame(double dt) {
+    if (Failed()) return;
+    if (releasePending_) {
+        engine::Input::PointerUp(releaseAt_);
+        releasePending_ = false;
+        return;
+    }
+    if (dragging_) {
+        dragElapsed_ += dt;
+        double f = dragTime_ > 0 ? std::min(1.0, dragElapsed_ / dragTime_) : 1.0;
+        engine::Vec2 p = dragFrom_ + (dragTo_ - dragFrom_) * static_cast<float>(f);
+        engine::Input::PointerMove(p);
+        if (f >= 1) {
+            engine::Input::PointerUp(p);
+            dragging_ = false;
+        }
+        return;
+    }
+    if (waitLeft_ > 0) {
+        waitLeft_ -= dt;
+        if (waitLeft_ > 1e-9) return;
+        waitLeft_ = 0;
+    }
+    while (next_ < commands_.size() && !Failed()) {
+        const Command& c = commands_[next_++];
+        if (!Run(c)) return;
+    }
+}
+
+bool ScriptPlayer::Run(const Command& c) {
+    using K = Command::Kind;
+    switch (c.kind) {
+        case K::TapPath:
+        case K::TapPoint: {
+            engine::Vec2 at;
+            if (c.kind == K::TapPoint) {
+                at = FromView(c.a);
+            } else {
+                std::string why;
+                auto centre = CentreOf(c.path, why);
+                if (!centre) {
+                    Fail(c, why);
+                    return false;
+                }
+                at = *centre;
+            }
+            engine::Input::PointerDown(at);
+            releasePending_ = true;
+            releaseAt_ = at;
+            return false;
+        }
+        case K::Drag:
+            dragFrom_ = FromView(c.a);
+            dragTo_ = FromView(c.b);
+            dragTime_ = c.seconds;
+            dragElapsed_ = 0;
+            dragging_ = true;
+            engine::Input::PointerDown(dragFrom_);
+            return false;
+        case K::Wait:
+            waitLeft_ = c.seconds;
+            return c.seconds <= 0;
+        case K::Focus:
+            if (focus_) focus_(c.flag);
+            return true;
+        case K::Shot: {
+            std::string error;
+            if (!shot_) error = "screenshots are not available";
+            else if (!shot_(c.path, error) && error.empty()) error = "the screenshot failed";
+            if (!error.empty()) {
+                Fail(c, error);
+                return false;
+            }
+            return true;
+        }
+        case K::ExpectActive: {
+            engine::SceneObject* o = engine::Scene::Current().FindAnywhere(c.path);
+            if (!o) {
+                Fail(c, "found no such object");
+                return false;
+            }
+            bool active = o->ActiveInHierarchy();
+            if (active != c.flag) {
+                Fail(c, active ? "found it active" : "found it inactive");
+                return false;
+            }
+            return true;
+        }
+        case K::ExpectText: {
+            engine::SceneObject* o = engine::Scene::Current().FindAnywhere(c.path);
+            auto* label = o ? o->GetComponent<engine::Text>() : nullptr;
+            if (!label) {
+                Fail(c, o ? "found an object without a label" : "found no such object");
+                return false;
+            }
+            if (label->text != c.text) {
+                Fail(c, fmt::format("found the text \"{}\"", label->text));
+                return false;
+            }
+            return true;
+        }
+    }
+    return true;
+}

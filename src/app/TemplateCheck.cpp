@@ -1,0 +1,64 @@
+#include "app/TemplateCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/Template.h"
+#include "ui/UiComponents.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Resource paths (no extension) of the JSON files below a folder of the assets.
+std::vector<std::string> JsonResources(const std::string& folder, bool recursive) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    fs::path dir = engine::Resources::Root() / folder;
+    if (!fs::is_directory(dir, ec)) return out;
+    auto add = [&](const fs::directory_entry& e) {
+        if (!e.is_regular_file() || e.path().extension() != ".json") return;
+        fs::path rel = fs::relative(e.path(), engine::Resources::Root(), ec);
+        rel.replace_extension();
+        out.push_back(rel.generic_string());
+    };
+    if (recursive) {
+        for (const auto& e : fs::recursive_directory_iterator(dir, ec)) add(e);
+    } else {
+        for (const auto& e : fs::directory_iterator(dir, ec)) add(e);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckTemplates() {
+    RegisterUiComponents();
+    std::vector<std::string> problems;
+    std::vector<std::string> paths = JsonResources("ui", false);
+    for (const auto& p : JsonResources("ui/Prefab", false)) paths.push_back(p);
+    for (const auto& p : JsonResources("Prefab", true)) paths.push_back(p);
+    for (const auto& path : paths)
+        for (auto& p : engine::Template::Check(path)) problems.push_back(std::move(p));
+
+    std::error_code ec;
+    fs::path atlas = engine::Resources::Root() / "Atlas";
+    if (fs::is_directory(atlas, ec)) {
+        std::vector<fs::path> svgs;
+        for (const auto& e : fs::recursive_directory_iterator(atlas, ec))
+            if (e.is_regular_file() && e.path().extension() == ".svg") svgs.push_back(e.path());
+        std::sort(svgs.begin(), svgs.end());
+        for (const auto& file : svgs) {
+            auto text = engine::Resources::ReadFile(file);
+            if (!text || !engine::Sprites::SvgSize(*text))
+                problems.push_back(fmt::format("{}: the SVG declares no width and height (nor a viewBox)",
+                                               fs::relative(file, engine::Resources::Root(), ec).generic_string()));
+        }
+    }
+    return problems;
+}

@@ -1,0 +1,170 @@
+// Scripted input driving the interface end to end: windows opened and closed by taps,
+// the dimming mask and the group rule, failures reported with their line.
+#include <gtest/gtest.h>
+
+#include "GameProcess.h"
+#include "engine/Button.h"
+#include "ui/UiFixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+// A window whose "btnClose" buttons close it and whose "btnOpen_<Name>" buttons open <Name>.
+class ButtonWindow : public BaseWindow {
+protected:
+    void InitMsg() override {
+        std::vector<engine::SceneObject*> stack{gameObject()};
+        while (!stack.empty()) {
+            engine::SceneObject* o = stack.back();
+            stack.pop_back();
+            for (auto& c : o->Children()) stack.push_back(c.get());
+            auto* b = o->GetComponent<engine::Button>();
+            if (!b) continue;
+            if (o->Name() == "btnClose") b->onClick.AddListener([this] { CloseWindow(); });
+            if (o->Name().rfind("btnOpen_", 0) == 0)
+                b->onClick.AddListener([name = o->Name().substr(8)] { WindowMgr::Instance().OpenWindow(name); });
+        }
+    }
+    void ClearMsg() override {
+        std::vector<engine::SceneObject*> stack{gameObject()};
+        while (!stack.empty()) {
+            engine::SceneObject* o = stack.back();
+            stack.pop_back();
+            for (auto& c : o->Children()) stack.push_back(c.get());
+            if (auto* b = o->GetComponent<engine::Button>()) b->onClick.RemoveAllListeners();
+        }
+    }
+};
+
+json OpenButton(const std::string& target, int x, int y) {
+    return {{"name", "btnOpen_" + target},
+            {"rect", {{"size", {200, 120}}, {"pos", {x, y}}}},
+            {"components", {{{"type", "Image"}}, {{"type", "Button"}}}}};
+}
+
+class ScriptTest : public UiTest {
+protected:
+    ScriptTest() {
+        // Home (normal layer, group 0) opens Shop; Shop and Spin share group 2 and a mask.
+        AddWindow("Home", {}, json::array({OpenButton("Shop", 0, -600)}));
+        AddWindow("Shop", {{"group", 2}, {"mask", true}, {"windowType", "Modal"}, {"openAnimType", "Scale"}},
+                  json::array({OpenButton("Spin", 0, -400)}));
+        AddWindow("Spin", {{"group", 2}, {"mask", true}, {"windowType", "Modal"}});
+        for (const char* n : {"Home", "Shop", "Spin"}) engine::ComponentRegistry::RegisterPlain<ButtonWindow>(n);
+        WindowMgr::Instance().OpenWindow("Home");
+    }
+    // Plays the script on the host's frames; returns the failure, empty when it passed.
+    std::string Play(const std::string& text) {
+        std::string error;
+        auto script = ScriptPlayer::Parse(text, error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return error;
+        for (int frame = 0; frame < 2000 && !script->Finished(); ++frame) {
+            engine::Time::BeginFrame(1.f / 60);
+            engine::Input::BeginFrame();
+            script->Frame(1.0 / 60);
+            engine::Layout::Run(engine::Scene::Current());
+            engine::EventSystem::Current().Process();
+            engine::Scene::Current().Tick();
+            engine::Tasks().Tick(engine::Time::GameTime(), engine::Time::RealTime());
+            engine::Tweens().Tick(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
+        }
+        EXPECT_TRUE(script->Finished());
+        return script->Failure();
+    }
+};
+
+TEST_F(ScriptTest, TapsOpenAndCloseWindowsWithTheirMaskAndTheGroupRule) {
+    EXPECT_EQ(Play(R"(# open the shop from home
+tap Win_Home/Root/btnOpen_Shop
+wait 0.5
+expect Win_Shop active
+expect UIRoot/ModalCanvas/Mask active
+# the spin window shares the shop's group: opening it closes the shop
+tap Win_Shop/Root/btnOpen_Spin
+wait 0.2
+expect Win_Shop inactive
+expect Win_Spin active
+expect UIRoot/ModalCanvas/Mask active
+# the mask keeps taps from the window below it
+tap Win_Home/Root/btnOpen_Shop
+wait 0.2
+expect Win_Shop inactive
+tap Win_Spin/Root/BG/btnClose
+wait 0.2
+expect Win_Spin inactive
+expect UIRoot/ModalCanvas/Mask inactive
+expect Win_Home active
+)"),
+              "");
+    EXPECT_EQ(WindowMgr::Instance().OpenList(), std::vector<std::string>{"Home"});
+    EXPECT_EQ(WindowMgr::Instance().Masks().size(), 1u);  // the spin window reused the shop's mask
+}
+
+TEST_F(ScriptTest, AFailedExpectationNamesItsLineAndWhatWasFound) {
+    struct Case {
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"wait 0.1\nexpect Win_Home inactive", "script line 2: expect Win_Home inactive: found it active"},
+        {"expect Win_Home/Root/BG text Hello", "script line 1: expect Win_Home/Root/BG text Hello: found an object without a label"},
+        {"\n\ntap Win_Nowhere/btnClose", "script line 3: tap Win_Nowhere/btnClose: there is no such object"},
+        {"expect Nothing active", "script line 1: expect Nothing active: found no such object"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Play(c.script), c.failure) << c.script;
+}
+
+TEST_F(ScriptTest, ScriptsThatCannotBeReadAreRefusedWithTheirLine) {
+    for (const char* bad : {"tap", "tap 1 2 3", "drag 1 2 3 4", "wait soon", "wait -1", "focus maybe", "expect A maybe",
+                            "shot", "jump 3"}) {
+        std::string error;
+        EXPECT_FALSE(ScriptPlayer::Parse(std::string("wait 1\n") + bad, error)) << bad;
+        EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(ScriptPlayer::Parse("# comment\n\n  tap 540 960  \nexpect A text two words\\nand more\n", error)) << error;
+}
+
+TEST(ScriptBinaryTest, TheGameShowsItsLoadingScreenThenTheMainScreenAndScreenshotsWithoutADisplay) {
+    TempDir dir;
+    std::string shot = (dir.Path() / "main.png").string();
+    std::ofstream(dir.Path() / "ok.script") << "wait 0.1\n"
+                                               "expect Win_LoadingWindow active\n"
+                                               "expect Win_MainWindow active\n"
+                                               "expect Win_TopDataWindow active\n"
+                                               "wait 1\n"
+                                               "expect Win_LoadingWindow inactive\n"
+                                               "expect Win_LoadingWindow/Root/Bar/txtPercent text 100%\n"
+                                               "focus lost\n"
+                                               "focus gained\n"
+                                               "shot " << shot << "\n";
+    std::string common = " --headless --save-dir " + (dir.Path() / "save").string();
+    RunResult ok = RunGame("--script " + (dir.Path() / "ok.script").string() + common);
+    EXPECT_EQ(ok.code, 0) << ok.err;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+
+    std::ofstream(dir.Path() / "bad.script") << "wait 0.5\nexpect Win_MainWindow inactive\n";
+    RunResult bad = RunGame("--script " + (dir.Path() / "bad.script").string() + common);
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.err.find("idlefactory: script line 2: expect Win_MainWindow inactive: found it active"), std::string::npos)
+        << bad.err;
+
+    // The last frame, drawn offscreen at the size asked for: a PNG 540 pixels wide.
+    std::string png = (dir.Path() / "last.png").string();
+    RunResult last = RunGame("--seconds 2 --screenshot " + png + " --size 540x960" + common);
+    ASSERT_EQ(last.code, 0) << last.err;
+    std::ifstream in(png, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(header + 1), 3), "PNG");
+    EXPECT_EQ((header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19], 540);
+
+    for (const char* args : {"--size 12x12", "--size big", "--script /nowhere/at/all"}) {
+        RunResult r = RunGame(std::string(args) + common);
+        EXPECT_EQ(r.code, 2) << args;
+        EXPECT_EQ(Lines(r.err).size(), 1u) << args << ": " << r.err;
+    }
+}
+
+}  // namespace

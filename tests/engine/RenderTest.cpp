@@ -1,0 +1,126 @@
+// Drawing through the offscreen renderer: layers, masks, fills, art, placeholders, text,
+// the letterbox and the 3D scene's sprites.
+#include <gtest/gtest.h>
+
+#include "Fixtures.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/RenderDevice.h"
+#include "engine/SceneRenderer.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Template.h"
+
+namespace {
+
+using engine::Color;
+
+bool Near(Color a, Color b, float tolerance = 0.06f) {
+    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+}
+
+class RenderTest : public GameTest {
+protected:
+    void Make(int w, int h) {
+        std::string error;
+        device = engine::MakeOffscreenDevice(w, h, error);
+        ASSERT_TRUE(device) << error;
+        renderer = std::make_unique<engine::SceneRenderer>(*device);
+    }
+    engine::SceneObject* Canvas(const std::string& children, int order = 0, std::size_t expectedProblems = 0) {
+        std::vector<std::string> problems;
+        auto t = engine::Template::Parse(R"({"name": "UI", "position": [0, 0, 100],
+            "scale": [0.005208333, 0.005208333, 0.005208333], "rect": {"size": [1080, 1920]},
+            "components": [{"type": "Canvas", "sortingOrder": )" + std::to_string(order) + R"(}], "children": [)" +
+                                             children + "]}",
+                                         "ui", problems);
+        EXPECT_EQ(problems.size(), expectedProblems);
+        return t->Instantiate(nullptr);
+    }
+    // A pixel of the 1080 x 1920 view at interface coordinates from the centre.
+    Color At(float x, float y) {
+        return device->PixelAt(static_cast<int>(540 + x), static_cast<int>(960 - y));
+    }
+    std::unique_ptr<engine::RenderDevice> device;
+    std::unique_ptr<engine::SceneRenderer> renderer;
+};
+
+TEST_F(RenderTest, LayersMasksAndFillsDecideWhatShows) {
+    Make(1080, 1920);
+    Canvas(R"({"name": "Top", "rect": {"size": [200, 200]}, "components": [{"type": "Image", "color": "#0000FFFF"}]})", 5);
+    Canvas(R"({"name": "Bottom", "rect": {"size": [400, 400]}, "components": [{"type": "Image", "color": "#FF0000FF"}]},
+              {"name": "View", "rect": {"size": [100, 100], "pos": [0, 500]}, "components": [{"type": "Mask"}, {"type": "Image", "color": "#000000FF"}],
+               "children": [{"name": "Big", "rect": {"size": [600, 600]}, "components": [{"type": "Image", "color": "#00FF00FF"}]}]},
+              {"name": "Bar", "rect": {"size": [400, 40], "pos": [0, -500]},
+               "components": [{"type": "Image", "color": "#FFFF00FF", "imageType": "Filled", "fillAmount": 0.5}]})",
+           0);
+    renderer->Render(engine::Scene::Current());
+    EXPECT_TRUE(Near(At(0, 0), {0, 0, 1, 1}));      // the later canvas's sorting order puts it on top
+    EXPECT_TRUE(Near(At(150, 0), {1, 0, 0, 1}));    // the lower one shows beside it
+    EXPECT_TRUE(Near(At(0, 500), {0, 1, 0, 1}));    // inside the mask
+    EXPECT_FALSE(Near(At(200, 500), {0, 1, 0, 1}));  // outside it, clipped
+    EXPECT_TRUE(Near(At(-150, -500), {1, 1, 0, 1}));  // the filled half
+    EXPECT_FALSE(Near(At(150, -500), {1, 1, 0, 1}));
+}
+
+TEST_F(RenderTest, ArtTextAndPlaceholdersAreDrawnAndAWideOutputIsLetterboxed) {
+    Make(1600, 1920);  // wider than the portrait view: bars at the sides
+    Canvas(R"({"name": "Art", "rect": {"size": [300, 300], "pos": [0, 400]}, "components": [{"type": "Image", "sprite": "Loading/tip_icon", "preserveAspect": true}]},
+              {"name": "Gone", "rect": {"size": [300, 300], "pos": [0, -400]}, "components": [{"type": "Image", "sprite": "Loading/gone"}]},
+              {"name": "Label", "rect": {"size": [600, 200]}, "components": [{"type": "Text", "text": "MMMM", "fontSize": 150, "color": "#FFFFFFFF"}]})",
+           0, 1);
+    renderer->Render(engine::Scene::Current());
+    const int left = (1600 - 1080) / 2;
+    auto view = [&](float x, float y) { return device->PixelAt(left + static_cast<int>(540 + x), static_cast<int>(960 - y)); };
+    EXPECT_TRUE(Near(device->PixelAt(10, 960), {0.02f, 0.02f, 0.03f, 1}));  // the bar
+    EXPECT_TRUE(Near(view(0, 420), {1.f, 0.92f, 0.23f, 1}, 0.1f));        // the bulb's yellow
+    Color missing = view(0, -400);
+    EXPECT_GT(missing.r, 0.4f);  // the placeholder's pink over the black background
+    EXPECT_GT(missing.b, 0.3f);
+    EXPECT_LT(missing.g, missing.r);
+    int lit = 0;
+    for (int x = -280; x < 280; x += 4) lit += view(static_cast<float>(x), 0).r > 0.5f ? 1 : 0;
+    EXPECT_GT(lit, 20);  // the letters are there
+    EXPECT_GT(renderer->LastStats().rasterised, 0);
+    renderer->Render(engine::Scene::Current());
+    EXPECT_EQ(renderer->LastStats().rasterised, 0);  // a still frame reuses its textures
+}
+
+TEST_F(RenderTest, CamerasDrawBillboardsNearerOnTopAndFigureArtTurnsWithItsObject) {
+    Make(540, 960);
+    engine::SceneObject* cam = engine::Scene::Current().CreateRoot("Cam");
+    cam->localPosition = {0, 0, -10};
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->isMain = true;
+    camera->backgroundColor = {0, 0, 0, 1};
+    auto sprite = [](const char* name, engine::Vec3 at, Color c) {
+        engine::SceneObject* o = engine::Scene::Current().CreateRoot(name);
+        o->localPosition = at;
+        auto* s = o->AddComponent<engine::SpriteRenderer>();
+        s->size = {2, 2};
+        s->color = c;
+        return o;
+    };
+    sprite("Near", {0, 0, 0}, {0, 1, 0, 1});
+    sprite("Far", {0, 0, 5}, {1, 0, 0, 1});  // listed later, but farther away
+    EXPECT_EQ(engine::Camera::Main(), camera);
+    renderer->Render(engine::Scene::Current());
+    EXPECT_TRUE(Near(device->PixelAt(270, 480), {0, 1, 0, 1}));
+    engine::Vec3 centre = engine::ScreenProjection::ForCamera(*camera, 540, 960).Project({0, 0, 0});
+    EXPECT_NEAR(centre.x, 270, 0.5f);
+    EXPECT_NEAR(centre.z, 10, 1e-4);
+
+    // Art faces right; an object turned to face left shows it mirrored.
+    engine::SceneObject* walker = engine::Scene::Current().FindRoot("Near");
+    auto* art = walker->GetComponent<engine::SpriteRenderer>();
+    walker->localEulerAngles = {0, 90, 0};
+    EXPECT_FALSE(art->Mirrored(walker->WorldMatrix()));
+    walker->localEulerAngles = {0, 270, 0};
+    EXPECT_TRUE(art->Mirrored(walker->WorldMatrix()));
+
+    camera->enabled = false;  // with no camera on, the scene is black and nothing breaks
+    renderer->Render(engine::Scene::Current());
+    EXPECT_TRUE(Near(device->PixelAt(270, 480), {0, 0, 0, 1}));
+}
+
+}  // namespace
