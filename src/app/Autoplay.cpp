@@ -10,6 +10,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "features/BoostMgr.h"
+#include "sdk/RewardedAdStep.h"
 #include "features/AchievementMgr.h"
 #include "features/CEOMgr.h"
 #include "features/MissionMgr.h"
@@ -53,7 +54,7 @@ std::optional<AutoplayConfig> AutoplayConfig::Parse(const std::string& text, std
             }
             (key == "collect" ? c.collectInterval : c.decideInterval) = v;
         } else if (key == "skip" || key == "prestige" || key == "research" || key == "ceo" || key == "missions" ||
-                   key == "achievements" || key == "tips") {
+                   key == "achievements" || key == "tips" || key == "ads") {
             if (v != 0 && v != 1) {
                 error = "'" + key + "' is 0 or 1, got '" + value + "'";
                 return std::nullopt;
@@ -66,6 +67,7 @@ std::optional<AutoplayConfig> AutoplayConfig::Parse(const std::string& text, std
             if (key == "missions") c.missions = on;
             if (key == "achievements") c.achievements = on;
             if (key == "tips") c.tips = on;
+            if (key == "ads") c.ads = on;
         } else if (key == "boost") {
             if (v < 0 || v != static_cast<int>(v)) {
                 error = "'boost' is a boost record index, got '" + value + "'";
@@ -74,7 +76,8 @@ std::optional<AutoplayConfig> AutoplayConfig::Parse(const std::string& text, std
             c.boostIndex = static_cast<int>(v);
         } else {
             error = "unknown parameter '" + key +
-                    "' (known: collect, decide, skip, prestige, research, ceo, boost, missions, achievements, tips)";
+                    "' (known: collect, decide, skip, prestige, research, ceo, boost, missions, achievements, tips, "
+                    "ads)";
             return std::nullopt;
         }
     }
@@ -90,10 +93,23 @@ AutoplayPlayer::AutoplayPlayer(AutoplayConfig config) : config_(std::move(config
             report_ << "time,cash,income_per_second,floors_built,factory,world\n";
     }
     if (config_.tips) Send::Instance().AddListener<SendType::ShowTip>(this, &AutoplayPlayer::OnShowTip);
+    if (config_.ads) Send::Instance().AddListener<SendType::ShowFlyReward>(this, &AutoplayPlayer::OnShowFlyReward);
 }
 
 AutoplayPlayer::~AutoplayPlayer() {
     if (config_.tips) Send::Instance().RemoveListener<SendType::ShowTip>(this, &AutoplayPlayer::OnShowTip);
+    if (config_.ads) Send::Instance().RemoveListener<SendType::ShowFlyReward>(this, &AutoplayPlayer::OnShowFlyReward);
+}
+
+void AutoplayPlayer::OnShowFlyReward(const NoArgs&) {
+    // Tap the flying bonus and watch its rewarded ad; the reward is the speed boost, paid
+    // by the ad's callback. Either way the bonus goes away and the next one is a minute off.
+    ++tally_.flyOffers;
+    VantoGames::TryShowRewardAD(VantoGames::AdPlacement::Fly, [this] {
+        ++tally_.flyRewards;
+        Send::Instance().SendMsg<SendType::OpenBoost>();
+    });
+    Send::Instance().SendMsg<SendType::HideFlyReward>();
 }
 
 void AutoplayPlayer::OnShowTip(const ShowTipArgs& args) {

@@ -17,9 +17,11 @@
 // paid) and the achievements of the current world that are reached (`achievements` 1,
 // the default: the world's profit multiplier rises). With `tips` 1 the pop-up tips are
 // taken as they come: a cash gift is collected without the ad, a treasure chest sold,
-// guides and news closed, so their timers keep running. Written as "greedy" or, with
-// every parameter, "greedy:collect=10,decide=1,skip=0,prestige=1,research=0,ceo=0,boost=0,
-// missions=1,achievements=1,tips=0".
+// guides and news closed, so their timers keep running. With `ads` 1 every flying bonus
+// is taken by watching its rewarded ad (placement "fly"), which pays the speed boost;
+// without a ready ad the player sees "Please wait, AD not ready". Written as "greedy" or,
+// with every parameter, "greedy:collect=10,decide=1,skip=0,prestige=1,research=0,ceo=0,
+// boost=0,missions=1,achievements=1,tips=0,ads=0".
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -41,6 +43,7 @@ struct AutoplayConfig {
     bool missions = true;
     bool achievements = true;
     bool tips = false;
+    bool ads = false;
     std::string reportPath;  // CSV with one row per game minute; empty for none
 
     // Parses "greedy" or "greedy:collect=10,decide=1"; on failure explains why.
@@ -54,6 +57,8 @@ struct AutoplayTally {
     int achievementsCollected = 0;
     int tipsTaken = 0;
     double tipCash = 0;
+    int flyOffers = 0;
+    int flyRewards = 0;
 };
 
 class AutoplayPlayer : public engine::Component {
@@ -66,6 +71,7 @@ public:
     const AutoplayConfig& Config() const { return config_; }
 
     void OnShowTip(const ShowTipArgs& args);
+    void OnShowFlyReward(const NoArgs&);
 
 private:
     void Decide();

@@ -156,5 +156,7 @@ nlohmann::json DumpAutoplay() {
             {"missionDiamonds", t.missionDiamonds},
             {"achievementsCollected", t.achievementsCollected},
             {"tipsTaken", t.tipsTaken},
-            {"tipCash", t.tipCash}};
+            {"tipCash", t.tipCash},
+            {"flyOffers", t.flyOffers},
+            {"flyRewards", t.flyRewards}};
 }

@@ -47,10 +47,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     app.add_option("--autoplay", out.autoplay,
                    "A scripted player for headless runs: greedy, or with parameters "
                    "greedy:collect=10,decide=1,skip=0,prestige=1,research=0,ceo=0,boost=0,missions=1,"
-                   "achievements=1,tips=0 (seconds between collecting and between buying; skip countdowns with "
+                   "achievements=1,tips=0,ads=0 (seconds between collecting and between buying; skip countdowns with "
                    "diamonds; prestige floors at level 25; buy research; hire and level CEOs; start with boost "
                    "record N running; collect complete missions; collect reached achievements; take gifts and "
-                   "chests and close guides and news)");
+                   "chests and close guides and news; take flying bonuses through their rewarded ads)");
     app.add_option("--autoplay-report", out.autoplayReport,
                    "Write a CSV with one row per game minute (time, cash, income, floors built, factory, world)");
     app.add_option("--ads", out.ads,

@@ -1,6 +1,8 @@
 #include "engine/Animator.h"
 
 #include <algorithm>
+
+#include <fmt/format.h>
 #include <cmath>
 
 #include "engine/Canvas.h"
@@ -53,7 +55,7 @@ void ReadState(const json& node, Controller& out, const std::string& where, std:
                                   {"scale", Controller::Property::Scale},
                                   {"alpha", Controller::Property::Alpha}});
             std::string ease = rc.String("ease", "linear");
-            if (!ParseEase(ease, c.ease)) rc.Problem("unknown ease \"" + ease + "\"");
+            if (!ParseEase(ease, c.ease)) rc.Problem(fmt::format("unknown ease \"{}\"", ease));
             if (cn.contains("keys") && cn["keys"].is_array()) {
                 for (const auto& k : cn["keys"]) {
                     if (!k.is_array() || k.size() != 2 || !k[0].is_number()) {
@@ -84,7 +86,7 @@ void ReadState(const json& node, Controller& out, const std::string& where, std:
             std::string kind = rb.String("type", "");
             auto it = Behaviours().find(kind);
             if (it == Behaviours().end()) {
-                rb.Problem("unknown state behaviour \"" + kind + "\"");
+                rb.Problem(fmt::format("unknown state behaviour \"{}\"", kind));
                 continue;
             }
             if (auto b = it->second(rb)) s.behaviours.push_back(std::move(b));
@@ -113,13 +115,13 @@ void ReadInto(const json& node, Controller& c, const std::string& where, std::ve
                 tr.intName = t["int"][0].get<std::string>();
                 tr.intValue = t["int"][1].get<int>();
             }
-            if (!c.Find(tr.to)) rt.Problem("goes to the unknown state \"" + tr.to + "\"");
-            if (tr.from != "any" && !c.Find(tr.from)) rt.Problem("comes from the unknown state \"" + tr.from + "\"");
+            if (!c.Find(tr.to)) rt.Problem(fmt::format("goes to the unknown state \"{}\"", tr.to));
+            if (tr.from != "any" && !c.Find(tr.from)) rt.Problem(fmt::format("comes from the unknown state \"{}\"", tr.from));
             c.transitions.push_back(std::move(tr));
         }
     }
     if (c.entry.empty() && !c.states.empty()) c.entry = c.states.front().name;
-    if (!c.entry.empty() && !c.Find(c.entry)) r.Problem("the entry state \"" + c.entry + "\" does not exist");
+    if (!c.entry.empty() && !c.Find(c.entry)) r.Problem(fmt::format("the entry state \"{}\" does not exist", c.entry));
 }
 
 Vec3 Sample(const Controller::Curve& c, float t) {
@@ -155,10 +157,10 @@ std::shared_ptr<Controller> Controller::Read(TemplateReader& reader) {
         auto text = Resources::LoadText(path);
         json node;
         if (!text) {
-            reader.Problem("animation controller \"" + path + "\" is missing");
+            reader.Problem(fmt::format("animation controller \"{}\" is missing", path));
         } else {
             node = json::parse(*text, nullptr, false);
-            if (node.is_discarded() || !node.is_object()) reader.Problem("animation controller \"" + path + "\" is no JSON object");
+            if (node.is_discarded() || !node.is_object()) reader.Problem(fmt::format("animation controller \"{}\" is no JSON object", path));
             else ReadInto(node, *c, path, &problems);
         }
     } else {
@@ -222,7 +224,7 @@ void Animator::EnsureEntered() {
 
 void Animator::Enter(const std::string& state) {
     if (!controller || !controller->Find(state)) {
-        Log::Warning("Animator: no state \"" + state + "\"" + (gameObject() ? " on " + gameObject()->Name() : std::string()));
+        Log::Warning(fmt::format("Animator: no state \"{}\" on {}", state, gameObject() ? gameObject()->Name() : "?"));
         return;
     }
     state_ = state;

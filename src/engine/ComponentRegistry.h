@@ -30,7 +30,27 @@ public:
     }
 };
 
-// The engine's own kinds: controls, canvases, camera, sprites, animators, particles.
+// The engine's own kinds and their template settings (every one may be left out):
+//   Image          sprite "pack/name", color "#RRGGBBAA", raycastTarget, imageType Simple|Sliced|Filled,
+//                  border [l, b, r, t] (sliced, sprite pixels), fillMethod Horizontal|Vertical|Radial360,
+//                  fillOrigin, fillAmount, fillClockwise, preserveAspect
+//   Text           text, font (file name in fonts/), fontSize, color, alignment UpperLeft … LowerRight,
+//                  wrap, shadowColor, shadowOffset [x, y], raycastTarget (default false)
+//   Button         interactable, pressedColor, disabledColor, targetGraphic (child path)
+//   Canvas         renderMode ScreenSpace|WorldSpace, sortingOrder, overrideSorting
+//   CanvasGroup    alpha, interactable, blocksRaycasts
+//   Mask           showMaskGraphic
+//   ScrollRect     content (child path, default "Content"), viewport (child path), horizontal, vertical,
+//                  movementType Unrestricted|Elastic|Clamped, elasticity, inertia, decelerationRate
+//   GridLayoutGroup cellSize, spacing, padding [l, r, t, b], constraint Flexible|FixedColumnCount|
+//                  FixedRowCount, constraintCount, childAlignment
+//   RecyclingList  item (template path below the content), itemHeight, spacing, paddingTop, paddingBottom
+//   Animator       see Animator.h
+//   ParticleEffect sprite, playOnAwake, loop, duration, rate, bursts [{time, count}], lifetime [min, max],
+//                  speed, size, direction, spread, gravity [x, y], endScale, fadeOut, color, maxParticles
+//   Camera         main, enabled, orthographic, fieldOfView, orthographicSize, near, far, depth, clear,
+//                  backgroundColor, cullingMask
+//   SpriteRenderer sprite, color, size [w, h] (world units), pivot, billboard, flipX, sortingOrder
 void RegisterEngineComponents();
 
 }  // namespace engine

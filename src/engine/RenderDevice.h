@@ -46,6 +46,8 @@ public:
     virtual std::shared_ptr<Texture> RasteriseSvg(const std::string& svg, int width, int height, std::string& error) = 0;
     // White text on a transparent texture; the colour of the draw call tints it.
     virtual std::shared_ptr<Texture> RenderText(const std::string& text, const TextStyle& style, std::string& error) = 0;
+    // The size in pixels the text would take: its widest line, and its lines' height.
+    virtual Vec2 MeasureText(const std::string& text, const TextStyle& style) = 0;
     // A rectangle (x, y: top-left corner) showing the uv rectangle of the texture
     // (a negative width mirrors it); no texture fills it with the colour.
     virtual void DrawRect(const Texture* texture, const Rect& destination, const Rect& uv, Color color) = 0;

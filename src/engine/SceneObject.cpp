@@ -4,6 +4,8 @@
 #include <deque>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/Host.h"
 #include "engine/Log.h"
 
@@ -34,8 +36,8 @@ std::unique_ptr<Component> Component::Clone() const {
 
 TaskHandle Component::StartCoroutine(TaskStep step, std::string name) {
     if (!owner_ || !owner_->ActiveInHierarchy()) {
-        Log::Warning("Coroutine '" + name + "' couldn't be started because the game object '" +
-                     (owner_ ? owner_->Name() : std::string("?")) + "' is inactive!");
+        Log::Warning(fmt::format("Coroutine '{}' couldn't be started because the game object '{}' is inactive!", name,
+                                 owner_ ? owner_->Name() : std::string("?")));
         return {};
     }
     coroutines_.erase(std::remove_if(coroutines_.begin(), coroutines_.end(),

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+
+#include <fmt/format.h>
 #include <cmath>
 
 #include "engine/Canvas.h"
@@ -322,7 +324,7 @@ const Texture* SceneRenderer::ArtTexture(const DrawItem& item) {
         std::string error;
         auto tex = device_.RasteriseSvg(item.sprite->svg, w, h, error);
         if (!tex) {
-            Log::Warning("Sprite " + item.sprite->resourcePath + " cannot be drawn: " + error);
+            Log::Warning(fmt::format("Sprite {} cannot be drawn: {}", item.sprite->resourcePath, error));
             // Remember the failure so that it is reported once.
         }
         ++stats_.rasterised;
@@ -351,7 +353,7 @@ const Texture* SceneRenderer::TextTexture(const DrawItem& item, int wrapWidth, i
             style.align = align;
             std::string error;
             tex = device_.RenderText(item.text, style, error);
-            if (!tex && !error.empty()) Log::Warning("Text \"" + item.text + "\" cannot be drawn: " + error);
+            if (!tex && !error.empty()) Log::Warning(fmt::format("Text \"{}\" cannot be drawn: {}", item.text, error));
         }
         ++stats_.rasterised;
         if (tex) bytes_ += tex->Bytes();

@@ -125,11 +125,34 @@ public:
         return FromSurface(s, error);
     }
 
+    Vec2 MeasureText(const std::string& text, const TextStyle& style) override {
+        std::string error;
+        TTF_Font* font = FontFor(style.fontFile, style.pixelSize, error);
+        if (!font) return {};
+        int widest = 0, lines = 0;
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t end = text.find('\n', start);
+            std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            int w = 0, h = 0;
+            if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+            widest = std::max(widest, w);
+            ++lines;
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        return {static_cast<float>(widest), static_cast<float>(lines * TTF_FontLineSkip(font))};
+    }
+
     void DrawRect(const Texture* texture, const Rect& d, const Rect& uv, Color color) override {
         SDL_FRect dst{d.x, d.y, d.width, d.height};
         if (!texture) {
+            // An opaque fill needs no blending, which is much cheaper in software.
+            bool opaque = color.a >= 1;
+            if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
             SDL_RenderFillRectF(renderer_, &dst);
+            if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             return;
         }
         auto* t = static_cast<const SdlTexture*>(texture)->texture;
@@ -141,7 +164,9 @@ public:
                      static_cast<int>(std::lround(uv.y * static_cast<float>(texture->height))),
                      std::max(1, static_cast<int>(std::lround(uw * static_cast<float>(texture->width)))),
                      std::max(1, static_cast<int>(std::lround(uv.height * static_cast<float>(texture->height))))};
-        SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        // The plain copy is the fast path of the software renderer; mirroring needs the other.
+        if (mirror) SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+        else SDL_RenderCopyF(renderer_, t, &src, &dst);
     }
 
     void DrawTriangles(const Texture* texture, const DeviceVertex* v, int count, Color color) override {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "engine/Resources.h"
 
 namespace engine {
@@ -73,7 +75,7 @@ std::optional<Vec2> Sprites::SvgSize(std::string_view svg) {
 }
 
 std::shared_ptr<Sprite> Sprites::Load(std::string_view pack, std::string_view name) {
-    std::string path = "Atlas/" + std::string(pack) + "/" + std::string(name);
+    std::string path = fmt::format("Atlas/{}/{}", pack, name);
     auto file = Resources::Locate(path, {".svg"});
     if (!file) return nullptr;
     auto& cache = Cache();

@@ -1,5 +1,6 @@
 #include "engine/Template.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentRegistry.h"
@@ -37,7 +38,7 @@ void ReadRect(SceneObject& obj, TemplateReader& r) {
                 rt->anchorMax = a.max;
                 known = true;
             }
-        if (!known) r.Problem("unknown anchor \"" + preset + "\"");
+        if (!known) r.Problem(fmt::format("unknown anchor \"{}\"", preset));
         // A stretched rectangle fills its parent unless told otherwise.
         if (rt->anchorMin.x != rt->anchorMax.x) rt->sizeDelta.x = 0;
         if (rt->anchorMin.y != rt->anchorMax.y) rt->sizeDelta.y = 0;
@@ -73,10 +74,10 @@ void ReadComponents(SceneObject& obj, const json& list, const std::string& where
         std::unique_ptr<Component> c = (*factory)(reader);
         if (!c) continue;
         // Copies of this object rebuild the component from the same entry.
-        auto spec = std::make_shared<json>(entry);
+        auto saved = std::make_shared<json>(entry);
         ComponentFactory make = *factory;
-        c->SetRecreate([spec, make]() {
-            TemplateReader quiet(*spec, "", nullptr);
+        c->SetRecreate([saved, make]() {
+            TemplateReader quiet(*saved, "", nullptr);
             return make(quiet);
         });
         obj.AttachDeferred(std::move(c));

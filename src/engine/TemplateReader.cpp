@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
@@ -128,7 +130,7 @@ std::shared_ptr<Sprite> TemplateReader::SpriteRef(const char* key, std::string* 
     if (ref.empty()) return nullptr;
     std::size_t slash = ref.find('/');
     if (slash == std::string::npos) {
-        Problem("sprite \"" + ref + "\" should be written as pack/name");
+        Problem(fmt::format("sprite \"{}\" should be written as pack/name", ref));
         return nullptr;
     }
     auto sprite = Sprites::Load(ref.substr(0, slash), ref.substr(slash + 1));

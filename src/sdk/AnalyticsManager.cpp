@@ -59,7 +59,10 @@ void AnalyticsManager::TrackCustomEvent(const std::string& eventName,
 
 void AnalyticsManager::TrackCustomEvent(const std::string& eventName, const services::EventValues& eventValue) {
     std::string name = eventName;
-    for (const auto& value : eventValue) name += ":" + value.Text();
+    for (const auto& value : eventValue) {
+        name += ':';
+        name += value.Text();
+    }
     services::Analytics().NewDesignEvent(name);
     LogSending(name);
 }

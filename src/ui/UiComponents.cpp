@@ -3,7 +3,6 @@
 #include "engine/ComponentRegistry.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MainWindow.h"
-#include "ui/OfflineWindow.h"
 #include "ui/SafeAdapt.h"
 #include "ui/TopDataWindow.h"
 #include "ui/UIRootTwoD.h"
@@ -23,5 +22,8 @@ void RegisterUiComponents() {
     });
     ComponentRegistry::RegisterPlain<MainWindow>("MainWindow");
     ComponentRegistry::RegisterPlain<TopDataWindow>("TopDataWindow");
-    ComponentRegistry::RegisterPlain<OfflineWindow>("OfflineWindow");
+    // The welcome-back offer opens already, but its content comes with the reward windows:
+    // for now it is an empty frame (its template) that a tap anywhere closes. Its own class,
+    // once registered, takes the name over.
+    if (!ComponentRegistry::Find("OfflineWindow")) ComponentRegistry::RegisterPlain<BaseWindow>("OfflineWindow");
 }

@@ -149,3 +149,28 @@ TEST(GameBinaryTest, RunsFollowEachOtherInTimeAndComingBackLaterCreditsTheCap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameBinaryTest, TheFlyingBonusPaysThroughItsRewardedAdOrSaysTheAdIsNotReady) {
+    TempDir save, off;
+    RunResult r = RunGame("--headless --seconds 80 --autoplay greedy:ads=1 --dump-state --save-dir " + save.Path().string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto state = nlohmann::json::parse(r.out);
+    EXPECT_EQ(state["autoplay"]["flyOffers"], 1);
+    EXPECT_EQ(state["autoplay"]["flyRewards"], 1);  // paid by the ad's callback, after the ad
+    EXPECT_EQ(state["economy"]["boostOpen"], true);
+    std::ifstream events(save.Path() / "analytics.jsonl");
+    std::stringstream all;
+    all << events.rdbuf();
+    for (const char* name : {"ad_fly_Reward_BtnClick", "ad_fly_Reward_Showed", "ad_fly_Reward_Done"})
+        EXPECT_NE(all.str().find(name), std::string::npos) << name;
+
+    RunResult none = RunGame("--headless --seconds 80 --ads off --autoplay greedy:ads=1 --dump-state --save-dir " +
+                             off.Path().string());
+    ASSERT_EQ(none.code, 0) << none.err;
+    EXPECT_NE(none.err.find("Please wait, AD not ready"), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(none.out)["autoplay"]["flyRewards"], 0);
+}
+
+}  // namespace

@@ -16,8 +16,8 @@ nlohmann::json RunAndDump(const std::string& args) {
 }
 
 TEST(ProgressionRunTest, GreedyPlayerCollectsMissionsAndAnAchievement) {
-    // The first achievement (200 guests of the first building) falls due after about 20 minutes.
-    nlohmann::json state = RunAndDump("--autoplay greedy --seconds 1500 --seed 2");
+    // The first achievement (200 guests of the first building) falls due after about 19 minutes.
+    nlohmann::json state = RunAndDump("--autoplay greedy --seconds 1320 --seed 2");
     ASSERT_FALSE(state.is_discarded());
     const auto& autoplay = state["autoplay"];
     const auto& missions = state["progression"]["missions"];

@@ -60,16 +60,11 @@ protected:
         auto script = ScriptPlayer::Parse(text, error);
         EXPECT_TRUE(script) << error;
         if (!script) return error;
-        for (int frame = 0; frame < 2000 && !script->Finished(); ++frame) {
-            engine::Time::BeginFrame(1.f / 60);
-            engine::Input::BeginFrame();
-            script->Frame(1.0 / 60);
-            engine::Layout::Run(engine::Scene::Current());
-            engine::EventSystem::Current().Process();
-            engine::Scene::Current().Tick();
-            engine::Tasks().Tick(engine::Time::GameTime(), engine::Time::RealTime());
-            engine::Tweens().Tick(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
-        }
+        // The game's own frame: the script feeds the pointer before it is dispatched.
+        engine::HostConfig config;
+        config.beforeInput = [&] { script->Frame(engine::Time::UnscaledDeltaTime()); };
+        engine::Host scripted(config);
+        for (int frame = 0; frame < 2000 && !script->Finished(); ++frame) scripted.StepFrame(1.0 / 60);
         EXPECT_TRUE(script->Finished());
         return script->Failure();
     }

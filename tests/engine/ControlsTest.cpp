@@ -4,6 +4,7 @@
 
 #include "Fixtures.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/GridLayoutGroup.h"
@@ -213,6 +214,34 @@ TEST_F(ControlsTest, ARecyclingListFillsOnlyTheRowsInViewByRowNumber) {
     filled.clear();
     rows->ScrollToTop();
     EXPECT_EQ(filled, (std::vector<int>{1, 2, 3, 4}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, AButtonOnAWorldSpaceCanvasIsTappedThroughTheCamera) {
+    engine::SceneObject* cam = engine::Scene::Current().CreateRoot("Cam");
+    cam->localPosition = {0, 0, -10};
+    cam->AddComponent<engine::Camera>()->isMain = true;
+    std::vector<std::string> problems;
+    // A floor label 2 units wide (200 canvas units at 100 a unit), standing 3 units to the right.
+    auto t = engine::Template::Parse(R"({"name": "FloorUI", "position": [3, 0, 0], "scale": [0.01, 0.01, 0.01],
+        "rect": {"size": [400, 200]}, "components": [{"type": "Canvas", "renderMode": "WorldSpace"}],
+        "children": [{"name": "btnUpgrade", "rect": {"size": [200, 100]}, "components": [{"type": "Image"}, {"type": "Button"}]}]})",
+                                     "floor", problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    t->Instantiate(nullptr);
+    int taps = 0;
+    ButtonAt("FloorUI/btnUpgrade", &taps);
+    engine::Vec3 onScreen = engine::Camera::Main()->WorldToScreenPoint({3, 0, 0});
+    Tap({onScreen.x, onScreen.y});
+    Tap({onScreen.x - 200, onScreen.y});  // beside the label
+    EXPECT_EQ(taps, 1);
+    // A screen-space window in front takes the tap first.
+    Canvas(R"({"name": "Cover", "rect": {"anchor": "stretch"}, "components": [{"type": "Image", "color": "#00000080"}]})");
+    Tap({onScreen.x, onScreen.y});
+    EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Fixtures.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/Gui.h"
 #include "engine/Image.h"
 #include "engine/RenderDevice.h"
 #include "engine/SceneRenderer.h"
@@ -84,6 +85,36 @@ TEST_F(RenderTest, ArtTextAndPlaceholdersAreDrawnAndAWideOutputIsLetterboxed) {
     EXPECT_GT(renderer->LastStats().rasterised, 0);
     renderer->Render(engine::Scene::Current());
     EXPECT_EQ(renderer->LastStats().rasterised, 0);  // a still frame reuses its textures
+
+    engine::TextStyle style;
+    style.fontFile = engine::Fonts::Locate("DejaVuSans")->string();
+    style.pixelSize = 40;
+    engine::Vec2 wide = device->MeasureText("MMMM", style), two = device->MeasureText("ii\nii", style);
+    EXPECT_GT(wide.x, 2 * two.x);
+    EXPECT_GT(two.y, 1.8f * wide.y);
+}
+
+// Draws a label on the immediate-mode pass, in screen pixels from the top left.
+class Overlay : public engine::Component {
+public:
+    void OnGUI() override { engine::Gui::Label({40, 0, 100, 20}, "FPS: 60.0", 30); }
+};
+
+TEST_F(RenderTest, RadialFillsAndImmediateLabelsAreDrawn) {
+    Make(1080, 1920);
+    Canvas(R"({"name": "Dial", "rect": {"size": [200, 200]},
+               "components": [{"type": "Image", "color": "#FFFFFFFF", "imageType": "Filled", "fillMethod": "Radial360",
+                               "fillOrigin": 0, "fillAmount": 0.25}]})");
+    engine::Scene::Current().CreateRoot("Fps")->AddComponent<Overlay>();
+    renderer->Render(engine::Scene::Current());
+    // A quarter turn clockwise from the bottom covers the lower-left quarter only.
+    EXPECT_TRUE(Near(At(-40, -40), {1, 1, 1, 1}));
+    EXPECT_FALSE(Near(At(40, -40), {1, 1, 1, 1}));
+    EXPECT_FALSE(Near(At(-40, 40), {1, 1, 1, 1}));
+    int lit = 0;
+    for (int x = 40; x < 200; x += 2)
+        for (int y = 4; y < 30; y += 2) lit += device->PixelAt(x, y).r > 0.6f ? 1 : 0;
+    EXPECT_GT(lit, 10);
 }
 
 TEST_F(RenderTest, CamerasDrawBillboardsNearerOnTopAndFigureArtTurnsWithItsObject) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ProgressionFixture.h"
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
@@ -12,6 +14,9 @@
 #include "features/TaskMgr.h"
 #include "refdata/RefSign.h"
 #include "refdata/RefTask.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Resources.h"
+#include "ui/BaseWindow.h"
 
 namespace {
 
@@ -32,7 +37,15 @@ public:
         RefTask::cacheMap.Clear();
         RefSign::cacheMap.Clear();
     }
+    // A plain stand-in for the rating window, so that opening it can be seen.
+    void StubRateWindow() {
+        std::filesystem::create_directories(overlay.Path() / "ui");
+        engine::ComponentRegistry::RegisterPlain<BaseWindow>("RateStubWindow");
+        std::ofstream(overlay.Path() / "ui" / "Win_RateWindow.json") << R"({"components": [{"type": "RateStubWindow"}]})";
+        engine::Resources::SetOverlay(overlay.Path());
+    }
     bool RateOpen() const { return WindowMgr::Instance().IsOpen("RateWindow"); }
+    TempDir overlay;
     void LevelTo(int id, int level) {
         while (Floor(id).Level() < level) {
             cash().SetGold(Floor(id).GetUpgradeCost());
@@ -42,6 +55,7 @@ public:
 };
 
 TEST_F(MinorMgrTest, TheRatingPromptOpensAtLevel15OfTheFirstFloorWhileTheSecondIsUnbuilt) {
+    StubRateWindow();
     StartGame();
     RateMgr::Instance().Init();
     Build(1);
@@ -55,6 +69,7 @@ TEST_F(MinorMgrTest, TheRatingPromptOpensAtLevel15OfTheFirstFloorWhileTheSecondI
 
     // Once floor 2 is built the same level no longer asks.
     ResetWorld();
+    StubRateWindow();
     LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 14);
     LocalSave::SetInt(SaveKeys::FloorLevel(2, 1), 1);
     StartGame();

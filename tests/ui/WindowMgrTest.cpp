@@ -76,6 +76,15 @@ TEST_F(WindowMgrTest, AnimationsRunOnRealTimeAndOnOpenWaitsForTheirEnd) {
         EXPECT_EQ(calls.back(), name + ".OnClose");
         EXPECT_FALSE(w->gameObject()->ActiveSelf());
     }
+    // A custom animation is not there: the window opens and closes at once, and says so.
+    AddWindow("Custom", {{"openAnimType", "Custom"}, {"closeAnimType", "Custom"}});
+    engine::LogCapture log;
+    wm.OpenWindow("Custom");
+    EXPECT_EQ(calls.back(), "Custom.OnOpen");
+    wm.CloseWindow("Custom");
+    EXPECT_EQ(calls.back(), "Custom.OnClose");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("未实现"));
 }
 
 TEST_F(WindowMgrTest, ClosingDuringTheOpeningSkipsOnOpenAndReopeningDuringTheClosingSkipsOnClose) {
