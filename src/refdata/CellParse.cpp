@@ -1,5 +1,7 @@
 #include "refdata/CellParse.h"
 
+#include "core/NumberText.h"
+
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
@@ -49,45 +51,8 @@ bool ParseIntCell(std::string_view text, int& out) {
 }
 
 bool ParseFloatCell(std::string_view text, float& out) {
-    std::string_view t = TrimCell(text);
-    // Rebuild the plain number strtod understands: the group separators go, anything
-    // else it might accept on its own ("inf", "nan", hex) is refused here first.
-    std::string plain;
-    plain.reserve(t.size());
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) plain += t[i++];
-    bool digits = false;
-    while (i < t.size() && (IsDigit(t[i]) || (t[i] == ',' && digits))) {
-        if (t[i] != ',') {
-            plain += t[i];
-            digits = true;
-        }
-        ++i;
-    }
-    if (i < t.size() && t[i] == '.') {
-        plain += t[i++];
-        while (i < t.size() && IsDigit(t[i])) {
-            plain += t[i++];
-            digits = true;
-        }
-    }
-    if (!digits) return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        plain += t[i++];
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) plain += t[i++];
-        bool expDigits = false;
-        while (i < t.size() && IsDigit(t[i])) {
-            plain += t[i++];
-            expDigits = true;
-        }
-        if (!expDigits) return false;
-    }
-    if (i != t.size()) return false;
-    errno = 0;
-    char* end = nullptr;
-    double v = std::strtod(plain.c_str(), &end);
-    if (end != plain.c_str() + plain.size()) return false;
-    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return false;
+    double v = 0;
+    if (!ParseEnUsNumber(text, v) || std::fabs(v) > FLT_MAX) return false;
     out = static_cast<float>(v);
     return true;
 }
