@@ -1,5 +1,7 @@
 #include "sdk/VantoSDKBundleBehaviour.h"
 
+#include "engine/Gui.h"
+
 #include "core/DecimalText.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -72,6 +74,13 @@ void VantoSDKBundleBehaviour::Update() {
         curTime = 0;
         fpsText = "FPS: " + FixedText(fps, 1);
     }
+}
+
+void VantoSDKBundleBehaviour::OnGUI() {
+    if (!ShowsFps()) return;
+    engine::Gui::Label({static_cast<float>(FPS_X), static_cast<float>(FPS_Y), static_cast<float>(FPS_WIDTH),
+                        static_cast<float>(FPS_HEIGHT)},
+                       FpsText(), FPS_FONT_SIZE);
 }
 
 }  // namespace VantoGames

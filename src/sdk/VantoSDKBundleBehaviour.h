@@ -27,6 +27,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // The frame-rate label, when the settings ask for it.
+    void OnGUI() override;
     void OnApplicationFocus(bool focus) override;
     void OnDestroy() override;
     // Entering (true) or leaving (false) the background.
