@@ -12,6 +12,8 @@
 #include "app/ScriptPlayer.h"
 #include "app/Autoplay.h"
 #include "app/Options.h"
+#include "sdk/PlatformServices.h"
+#include "ui/AdOverlayWindow.h"
 #include "app/StateDump.h"
 #include "core/Launch.h"
 #include "core/Random.h"
@@ -175,6 +177,8 @@ int main(int argc, char** argv) {
         std::cerr << "idlefactory: --ads: " << why << " (see --help)\n";
         return 2;
     }
+    // With a window the local network's ads are drawn as a full-screen test-ad overlay.
+    if (window) services::Install(std::make_unique<WindowAdPresenter>());
     engine::Scene::Current().CreateRoot("VantoSDKBundle")->AddComponent<VantoGames::VantoSDKBundleBehaviour>();
     if (autoplay) {
         // Created after the start-up object, so it plays after the frame's simulation.

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/LoadingWindow.h"
+#include "ui/AdOverlayWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/SafeAdapt.h"
 #include "ui/TopDataWindow.h"
@@ -21,6 +22,7 @@ void RegisterUiComponents() {
         return w;
     });
     ComponentRegistry::RegisterPlain<MainWindow>("MainWindow");
+    ComponentRegistry::RegisterPlain<AdOverlayWindow>("AdOverlayWindow");
     ComponentRegistry::RegisterPlain<TopDataWindow>("TopDataWindow");
     // The welcome-back offer opens already, but its content comes with the reward windows:
     // for now it is an empty frame (its template) that a tap anywhere closes. Its own class,

@@ -1,0 +1,82 @@
+#include "ui/AdOverlayWindow.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/CoDelegator.h"
+#include "core/Util.h"
+#include "engine/Time.h"
+#include "ui/WindowMgr.h"
+
+void AdOverlayWindow::InitCtrl() {
+    txtKind = Util::GetChildControl<engine::Text>(gameObject(), "Root/txtKind");
+    txtCountdown = Util::GetChildControl<engine::Text>(gameObject(), "Root/txtCountdown");
+    btnClose = Util::GetChildControl<engine::Button>(gameObject(), "Root/btnClose");
+}
+
+void AdOverlayWindow::InitMsg() {
+    if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { OnCloseClick(); });
+}
+
+void AdOverlayWindow::ClearMsg() {
+    if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
+}
+
+void AdOverlayWindow::Present(const services::AdPresentation& ad, services::AdPresentationEvents events) {
+    events_ = std::move(events);
+    rewardedAd_ = ad.format == services::AdFormat::Rewarded;
+    rewarded_ = false;
+    running_ = true;
+    left_ = ad.durationSeconds;
+    WindowMgr::Instance().OpenWindow<AdOverlayWindow>();
+    Util::SetText(txtKind, rewardedAd_ ? "Rewarded video" : "Interstitial");
+    ShowCountdown();
+    // Networks report the opening after the call that showed the ad has returned.
+    auto opened = events_.opened;
+    CoDelegator::Coroutine(engine::Sequence({[] { return engine::Wait::NextFrame(); },
+                                             [opened] {
+                                                 if (opened) opened();
+                                                 return engine::Wait::Finished();
+                                             }}));
+}
+
+void AdOverlayWindow::Update() {
+    if (!running_ || !hasOpen) return;
+    left_ -= engine::Time::UnscaledDeltaTime();  // ads run on real time, whatever the game speed
+    if (left_ <= 0) {
+        left_ = 0;
+        running_ = false;
+        if (rewardedAd_ && !rewarded_) {
+            rewarded_ = true;
+            if (events_.rewardEarned) events_.rewardEarned();
+        }
+    }
+    ShowCountdown();
+}
+
+void AdOverlayWindow::ShowCountdown() {
+    if (running_)
+        Util::SetText(txtCountdown, fmt::format("{}", static_cast<int>(std::ceil(left_))));
+    else
+        Util::SetText(txtCountdown, rewardedAd_ ? "Reward earned! Close the ad to go on." : "Close the ad to go on.");
+}
+
+void AdOverlayWindow::OnCloseClick() { CloseWindow(); }
+
+void AdOverlayWindow::OnClose() {
+    BaseWindowWrapper<AdOverlayWindow>::OnClose();
+    running_ = false;
+    auto closed = std::move(events_.closed);
+    events_ = {};
+    if (closed) closed();
+}
+
+void WindowAdPresenter::Present(const services::AdPresentation& ad, services::AdPresentationEvents events) {
+    if (AdOverlayWindow* w = AdOverlayWindow::Instance()) {
+        w->Present(ad, std::move(events));
+        return;
+    }
+    // Without the overlay's template the ad still completes, as it does headless.
+    services::HeadlessAdPresenter().Present(ad, std::move(events));
+}

@@ -1,0 +1,52 @@
+// The test-ad overlay the local network shows when there is a window.
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "ui/AdOverlayWindow.h"
+
+namespace {
+
+class AdOverlayTest : public UiTest {
+protected:
+    services::AdPresentationEvents Events() {
+        return {[this] { log.push_back("opened"); }, [this] { log.push_back("reward"); },
+                [this] { log.push_back("closed"); }};
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1) Frame(0.1);
+    }
+    std::string Countdown() { return Win("AdOverlayWindow")->Find("Root/txtCountdown")->GetComponent<engine::Text>()->text; }
+    WindowAdPresenter presenter;
+    std::vector<std::string> log;
+};
+
+TEST_F(AdOverlayTest, ARewardedAdCountsDownRewardsAndClosesOnTheButton) {
+    presenter.Present({services::AdFormat::Rewarded, "unit", 3}, Events());
+    ASSERT_NE(Win("AdOverlayWindow"), nullptr);
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("AdOverlayWindow"));
+    EXPECT_TRUE(log.empty());  // the opening is reported in a later frame
+    Frame(0.1);
+    EXPECT_EQ(log, std::vector<std::string>{"opened"});
+    EXPECT_EQ(Countdown(), "3");
+    EXPECT_EQ(Win("AdOverlayWindow")->Find("Root/txtTestAd")->GetComponent<engine::Text>()->text, "TEST AD");
+    Run(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"opened", "reward"}));
+    EXPECT_EQ(Countdown(), "Reward earned! Close the ad to go on.");
+    Tap("Win_AdOverlayWindow/Root/btnClose");
+    EXPECT_EQ(log, (std::vector<std::string>{"opened", "reward", "closed"}));
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("AdOverlayWindow"));
+}
+
+TEST_F(AdOverlayTest, ClosingEarlySkipsTheReward) {
+    presenter.Present({services::AdFormat::Rewarded, "unit", 15}, Events());
+    Run(1);
+    Tap("Win_AdOverlayWindow/Root/btnClose");
+    Run(20);
+    EXPECT_EQ(log, (std::vector<std::string>{"opened", "closed"}));
+    presenter.Present({services::AdFormat::Interstitial, "unit", 1}, Events());
+    Run(2);
+    Tap("Win_AdOverlayWindow/Root/btnClose");
+    EXPECT_EQ(log, (std::vector<std::string>{"opened", "closed", "opened", "closed"}));
+}
+
+}  // namespace
