@@ -28,4 +28,6 @@ void RegisterUiComponents() {
     // for now it is an empty frame (its template) that a tap anywhere closes. Its own class,
     // once registered, takes the name over.
     if (!ComponentRegistry::Find("OfflineWindow")) ComponentRegistry::RegisterPlain<BaseWindow>("OfflineWindow");
+    // The rating prompt is asked for by the rating manager in the same way.
+    if (!ComponentRegistry::Find("RateWindow")) ComponentRegistry::RegisterPlain<BaseWindow>("RateWindow");
 }
