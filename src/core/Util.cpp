@@ -1,10 +1,5 @@
 #include "core/Util.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cctype>
-#include <cstdlib>
-
 #include "core/LocalAssetMgr.h"
 #include "core/NumberText.h"
 #include "engine/Log.h"

@@ -148,11 +148,16 @@ void FactoryMgr::RefreshTotalPerSecondIncome() {
     FactorysPerSecondIncome = sum;
 }
 
-FactoryInfo* FactoryMgr::GetFacotryInfoFromID(int factoryID) const {
+FactoryInfo* FactoryMgr::Find(int factoryID) const {
     for (auto& f : factories_)
         if (f->FactoryID == factoryID) return f.get();
-    engine::Log::Error("FactoryInfo is null: " + std::to_string(factoryID));
     return nullptr;
+}
+
+FactoryInfo* FactoryMgr::GetFacotryInfoFromID(int factoryID) const {
+    FactoryInfo* f = Find(factoryID);
+    if (!f) engine::Log::Error("FactoryInfo is null: " + std::to_string(factoryID));
+    return f;
 }
 
 FactoryInfo* FactoryMgr::GetCurrentFactory() const { return GetFacotryInfoFromID(m_curFactoryID); }
@@ -165,12 +170,8 @@ int FactoryMgr::GetNextFactoryID(bool isNext) const {
     }
     int n = m_curFactoryID + 1;
     int upper = refWorld ? refWorld->EndFactory : static_cast<int>(factories_.size());
-    bool known = false;
-    for (auto& f : factories_) known = known || f->FactoryID == n;
-    const FactoryInfo* cur = nullptr;
-    for (auto& f : factories_)
-        if (f->FactoryID == m_curFactoryID) cur = f.get();
-    return n <= upper && known && cur && cur->IsUnlock() ? n : 0;
+    const FactoryInfo* cur = Find(m_curFactoryID);
+    return n <= upper && Find(n) && cur && cur->IsUnlock() ? n : 0;
 }
 
 FactoryInfo* FactoryMgr::GetNextFactory(bool isNext) const { return GetFacotryInfoFromID(GetNextFactoryID(isNext)); }
@@ -191,10 +192,10 @@ const RefMap* FactoryMgr::GetMapFromID(int id) const {
 }
 
 int FactoryMgr::GetUnlcokFloorCount() const {
+    const FactoryInfo* cur = Find(m_curFactoryID);
     int n = 0;
-    for (auto& f : factories_)
-        if (f->FactoryID == m_curFactoryID)
-            for (auto& floor : f->Floors()) n += floor->State == FloorState::Unlock ? 1 : 0;
+    if (cur)
+        for (auto& floor : cur->Floors()) n += floor->State == FloorState::Unlock ? 1 : 0;
     return n;
 }
 
@@ -203,8 +204,7 @@ int FactoryMgr::GetPointCount() const { return refWorld ? refWorld->EndFactory +
 bool FactoryMgr::IsFactoryInfoComplete(int index) const {
     if (!refWorld) return false;
     int id = refWorld->StartFactory + index;
-    for (auto& f : factories_)
-        if (f->FactoryID == id) return f->IsCompleted();
+    if (const FactoryInfo* f = Find(id)) return f->IsCompleted();
     engine::Log::Error("factoryInfo is null : " + std::to_string(id));
     return false;
 }
@@ -240,9 +240,7 @@ bool FactoryMgr::IShowPortalworld() const {
 bool FactoryMgr::IsCanPortal() const { return refWorld && m_curWorldID < maxWorldID; }
 
 bool FactoryMgr::IsLastFloorCanUnlock() const {
-    FactoryInfo* cur = nullptr;
-    for (auto& f : factories_)
-        if (f->FactoryID == m_curFactoryID) cur = f.get();
+    const FactoryInfo* cur = Find(m_curFactoryID);
     if (!cur) return false;
     FloorInfo* next = cur->GetLastFloor(false);
     return next && next->CanUnlock() && next->UnlockTime() <= 0;

@@ -85,6 +85,8 @@ public:
 private:
     friend class Singleton<FactoryMgr>;
     FactoryMgr() = default;
+    // A factory by ID, or nothing (quietly: the public lookups log).
+    FactoryInfo* Find(int factoryID) const;
 
     int m_curFactoryID = 0;
     int m_curWorldID = 0;

@@ -91,9 +91,13 @@ void FloorInfo::Update(float speedMul) {
             break;
         case FloorState::Unlock: {
             if (CutDown(speedMul, productTime)) Produce();
-            // A customer whose visit ends leaves the list; walk a copy.
-            std::vector<ProductInfo*> visiting = productInfoList;
-            for (ProductInfo* p : visiting) p->Update(ConveyorSpeedMul * speedMul);
+            // A customer whose visit ends takes itself off the list; the next one then
+            // stands at the same place.
+            for (std::size_t i = 0; i < productInfoList.size();) {
+                ProductInfo* p = productInfoList[i];
+                p->Update(ConveyorSpeedMul * speedMul);
+                if (i < productInfoList.size() && productInfoList[i] == p) ++i;
+            }
             break;
         }
         case FloorState::Lock:
