@@ -36,6 +36,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
+#include "scene/CameraViewMgr.h"
+#include "scene/FactoryViewMgr.h"
 #include "sdk/SdkReset.h"
 #include "ui/SafeAdapt.h"
 #include "ui/WindowMgr.h"
@@ -49,6 +51,8 @@ inline void ResetManagers() {
     OfflineMgr::ResetForTests();
     TimeMgr::ResetForTests();
     ObjectPool::ResetForTests();
+    FactoryViewMgr::ResetForTests();
+    CameraViewMgr::ResetForTests();
     CurrencyMgr::ResetForTests();
     FactoryMgr::ResetForTests();
     UpgradeMgr::ResetForTests();

@@ -4,12 +4,14 @@
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "scene/SceneComponents.h"
 #include "ui/SafeAdapt.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/UiComponents.h"
 
 void BuildFirstScene() {
     RegisterUiComponents();
+    RegisterSceneComponents();
     SafeAdapt::PlatformHooks& hooks = SafeAdapt::Platform();
     hooks.screenWidth = [] { return static_cast<float>(engine::Screen::Width()); };
     hooks.screenHeight = [] { return static_cast<float>(engine::Screen::Height()); };

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/Template.h"
+#include "scene/SceneComponents.h"
 #include "ui/UiComponents.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +40,7 @@ std::vector<std::string> JsonResources(const std::string& folder, bool recursive
 
 std::vector<std::string> CheckTemplates() {
     RegisterUiComponents();
+    RegisterSceneComponents();
     std::vector<std::string> problems;
     std::vector<std::string> paths = JsonResources("ui", false);
     for (const auto& p : JsonResources("ui/Prefab", false)) paths.push_back(p);

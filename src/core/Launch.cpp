@@ -27,6 +27,8 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "refdata/RefDataMgr.h"
+#include "scene/CameraViewMgr.h"
+#include "scene/FactoryViewMgr.h"
 
 void Launch::OnAwake() {
     engine::Log::Info(" Launch Awake Begin......");
@@ -85,9 +87,15 @@ void Launch::InitLogic() {
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
 
-void Launch::InitView() {}
+void Launch::InitView() {
+    FactoryViewMgr::Instance().Init();
+    CameraViewMgr::Instance().Init();
+}
 
-void Launch::UpdateView() {}
+void Launch::UpdateView() {
+    FactoryViewMgr::Instance().Update();
+    CameraViewMgr::Instance().Update();
+}
 
 void Launch::Update() {
     TimeMgr::Instance().Update();

@@ -1,0 +1,144 @@
+#include "scene/FactoryUI.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/ToolMgr.h"
+#include "core/Util.h"
+#include "economy/FactoryInfo.h"
+#include "economy/FloorInfo.h"
+#include "engine/Button.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "refdata/RefFloor.h"
+#include "scene/FactoryView.h"
+#include "sdk/AdManager.h"
+#include "sdk/RewardedAdStep.h"
+
+namespace {
+
+std::string CostText(double cost) { return cost <= 0 ? std::string("Free") : ToolMgr::Instance().ACNum(cost, false, 3); }
+
+}  // namespace
+
+FactoryUI::FactoryUI(engine::SceneObject* go) : ItemGO(go) {
+    if (!go) return;
+    go->localPosition = {0, 4.5f, -1};
+    Lock = go->Find("Lock");
+    txtCost = Util::GetChildControl<engine::Text>(go, "Lock/btnUpgrade/Text");
+    btnUnlock = Util::GetChildControl<engine::Button>(go, "Lock/btnUpgrade");
+    TimeLock = go->Find("TimeLock");
+    BuildingPermit = go->Find("TimeLock/BuildingPermit");
+    txtBuildingCost = Util::GetChildControl<engine::Text>(BuildingPermit, "btnUpgrade/Text");
+    btnBuilding = Util::GetChildControl<engine::Button>(BuildingPermit, "btnUpgrade");
+    BuildingPermitPending = go->Find("TimeLock/BuildingPermitPending");
+    txtTime = Util::GetChildControl<engine::Text>(BuildingPermitPending, "TextTime");
+    txtSkipCost = Util::GetChildControl<engine::Text>(BuildingPermitPending, "btnDiamond/Text");
+    btnAD = Util::GetChildControl<engine::Button>(BuildingPermitPending, "btnSkip");
+    btnSkip = Util::GetChildControl<engine::Button>(BuildingPermitPending, "btnDiamond");
+    if (btnUnlock) btnUnlock->onClick.AddListener([this] { OnUnlockClick(); });
+    if (btnBuilding) btnBuilding->onClick.AddListener([this] { OnBuildingUnlockClick(); });
+    if (btnAD) btnAD->onClick.AddListener([this] { OnADClick(); });
+    if (btnSkip) btnSkip->onClick.AddListener([this] { OnSkipClick(); });
+}
+
+void FactoryUI::SetData(::FactoryView* view) {
+    FactoryView = view;
+    FactoryInfo = view ? view->FactoryInfo : nullptr;
+    if (ItemGO) ItemGO->SetActive(true);
+    // Show the next floor's offer at once rather than the template's text until the
+    // first change of cash or floors.
+    if (FactoryInfo) RefreshUI();
+}
+
+void FactoryUI::ClearData() {
+    if (ItemGO) ItemGO->SetActive(false);
+}
+
+bool FactoryUI::IsCanRefresh() {
+    if (!FactoryInfo) {
+        engine::Log::Error("FactoryInfo is null!");
+        return false;
+    }
+    FloorInfo = FactoryInfo->GetLastFloor(false);
+    return FloorInfo != nullptr;
+}
+
+void FactoryUI::RefreshUI() {
+    if (!IsCanRefresh()) {
+        Util::SetExpandActive(ItemGO, false);
+        return;
+    }
+    const int count = FactoryInfo->MAX_FLOOR_COUNT > 0 ? FactoryInfo->MAX_FLOOR_COUNT : 10;
+    int n = FloorInfo->RefFloorID() % count;
+    if (n == 0) n = count;
+    const engine::Vec3 at{0, 250.f * static_cast<float>(n - 1), 287.5f * static_cast<float>(n - 1)};
+    if (Lock) Lock->localPosition = at;
+    if (TimeLock) TimeLock->localPosition = at;
+    if (FloorInfo->State == FloorState::Lock || FloorInfo->State == FloorState::CompleteCutDown) {
+        Util::SetText(txtCost, CostText(FloorInfo->GetUnlockCost()));
+        Util::SetExpandActive(Lock, true);
+        Util::SetExpandActive(TimeLock, false);
+    } else {
+        RefreshUnlock();
+        Util::SetExpandActive(Lock, false);
+        Util::SetExpandActive(TimeLock, true);
+    }
+}
+
+void FactoryUI::RefreshUnlock() {
+    if (!ItemGO || !ItemGO->ActiveInHierarchy() || !IsCanRefresh()) return;
+    const bool waiting = FloorInfo->State == FloorState::WaitCutDown;
+    Util::SetExpandActive(BuildingPermit, !waiting);
+    Util::SetExpandActive(BuildingPermitPending, waiting);
+    if (waiting)
+        RefreshWaitCutDown();
+    else
+        Util::SetText(txtBuildingCost, CostText(FloorInfo->GetUnlockCost()));
+}
+
+std::string FactoryUI::FormatCountdown(double seconds) {
+    if (!(seconds > 0)) seconds = 0;
+    const auto whole = static_cast<long long>(seconds);
+    return fmt::format("{}:{:02}:{:02}", whole / 3600, (whole / 60) % 60, whole % 60);
+}
+
+double FactoryUI::SkipCostShown(float progress, float totalMinutes) {
+    return 5.0 * std::trunc((1.0 - static_cast<double>(progress)) * static_cast<double>(totalMinutes)) + 5.0;
+}
+
+void FactoryUI::RefreshWaitCutDown() {
+    const float p = FloorInfo->GetUnlockTimeProgress();
+    const float total = FloorInfo->TotalUnlockTime;
+    const double remaining = (1.0 - static_cast<double>(p)) * static_cast<double>(total) * 60.0;
+    Util::SetText(txtTime, FormatCountdown(remaining));
+    Util::SetText(txtSkipCost, ToolMgr::Instance().ACNum(SkipCostShown(p, total), false, 3));
+}
+
+void FactoryUI::Unlock(bool /*isBuilding*/) {
+    if (!FactoryInfo || !FloorInfo) return;
+    if (!FloorInfo->CanUnlock()) {
+        VantoGames::ShowTip("Not much cash");
+        return;
+    }
+    FloorInfo->TryUnlock(false, false);
+}
+
+void FactoryUI::OnADClick() {
+    if (!FloorInfo) return;
+    VantoGames::TryShowRewardAD(VantoGames::AdPlacement::SkipUnlockTime, [this] { SuccessAD(); });
+}
+
+void FactoryUI::SuccessAD() {
+    if (FloorInfo) FloorInfo->TrySkipUnlockTime(UnLockType::AD);
+}
+
+void FactoryUI::OnSkipClick() {
+    if (!FloorInfo) return;
+    if (FloorInfo->CanSkipUnlockTime())
+        FloorInfo->TrySkipUnlockTime(UnLockType::Diamond);
+    else
+        VantoGames::ShowTip("Not much diamonds");
+}

@@ -1,0 +1,115 @@
+#include "scene/FloorUI.h"
+
+#include <string>
+
+#include "core/ToolMgr.h"
+#include "core/Util.h"
+#include "economy/FloorInfo.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/ParticleEffect.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "features/Haptics.h"
+#include "features/SettingsMgr.h"
+#include "engine/Sprite.h"
+#include "refdata/RefFloor.h"
+#include "scene/FloorView.h"
+#include "sdk/RewardedAdStep.h"
+#include "ui/WindowMgr.h"
+
+namespace {
+
+template <class T>
+T* Control(engine::SceneObject* root, std::string_view path) {
+    return Util::GetChildControl<T>(root, path);
+}
+
+void Show(engine::SceneObject* o, bool show) { Util::SetExpandActive(o, show); }
+
+}  // namespace
+
+FloorUI::FloorUI(engine::SceneObject* go) : ItemGO(go) {
+    if (!go) return;
+    txtLevel = Control<engine::Text>(go, "level");
+    imgMedal = Control<engine::Image>(go, "level/IconMedal");
+    fillBG = Control<engine::Image>(go, "fillBg");
+    imgFill = Control<engine::Image>(go, "fillBg/fill");
+    startsTR = go->Find("stars");
+    if (startsTR)
+        for (auto& slot : startsTR->Children())
+            if (slot->ChildCount() > 0) starList.push_back(slot->Child(0));
+    imgBtn = Control<engine::Image>(go, "btnUpgrade");
+    btnUpgrade = Control<engine::Button>(go, "btnUpgrade");
+    txtCost = Control<engine::Text>(go, "btnUpgrade/Text");
+    psCoin = Control<engine::ParticleEffect>(go, "btnUpgrade/FX_getCoin2/getcash");
+    txtIncome = Control<engine::Text>(go, "TextEfficiency");
+    btnReset = Control<engine::Button>(go, "btnReset");
+    if (btnUpgrade) btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
+    if (btnReset) btnReset->onClick.AddListener([this] { OnResetClick(); });
+}
+
+int FloorUI::StarCount(int level) { return level < 16 ? level / 5 + 1 : (level - 15) / 10 + 4; }
+
+void FloorUI::SetData(::FloorView* view) {
+    FloorView = view;
+    FloorInfo = view ? view->FloorInfo : nullptr;
+    if (!FloorInfo) {
+        engine::Log::Error("FloorInfo is null!");
+        return;
+    }
+    Refresh();
+    Show(ItemGO, true);
+}
+
+void FloorUI::Refresh() {
+    if (!FloorInfo) return;
+    const ToolMgr& tool = ToolMgr::Instance();
+    const int level = FloorInfo->Level();
+    Util::SetText(txtIncome, tool.ACNum(FloorInfo->GetPerSecondIncome(), false, 3) + "/s");
+    Util::SetText(txtLevel, "Lv{0}", level);
+    Util::SetText(txtCost, level >= 25 ? std::string("Max") : tool.ACNum(FloorInfo->GetUpgradeCost(), false, 3));
+    if (imgBtn) imgBtn->color = ToolMgr::HexToColor(FloorInfo->CanUpgrade() ? COLOR_UNLOCK : COLOR_LOCK);
+    const int stars = StarCount(level);
+    for (std::size_t i = 0; i < starList.size(); ++i) Show(starList[i], static_cast<int>(i) + 1 <= stars);
+    if (imgFill) imgFill->fillAmount = FloorInfo->GetStepProgress();
+
+    const int place = FloorInfo->RefFloorID() % 10 == 0 ? 10 : FloorInfo->RefFloorID() % 10;
+    const bool resetMode = level >= 25 && FloorInfo->PrestigeLv() < place;
+    Show(startsTR, !resetMode);
+    if (fillBG) Show(fillBG->gameObject(), !resetMode);
+    if (btnUpgrade) Show(btnUpgrade->gameObject(), !resetMode);
+    if (btnReset) Show(btnReset->gameObject(), resetMode);
+
+    const int prestige = FloorInfo->PrestigeLv();
+    if (imgMedal) {
+        Show(imgMedal->gameObject(), prestige > 0);
+        if (prestige > 0) {
+            std::string name = "ranking" + std::to_string(prestige);
+            if (!imgMedal->sprite() || imgMedal->sprite()->name != name) Util::SetSprite(imgMedal, name, "UI", false);
+        }
+    }
+    Show(ItemGO, FloorInfo->State == FloorState::Unlock);
+}
+
+void FloorUI::ClearData() {
+    FloorView = nullptr;
+    FloorInfo = nullptr;
+    Show(ItemGO, false);
+}
+
+void FloorUI::OnUpgradeClick() {
+    if (!FloorInfo || !FloorInfo->CanUpgrade()) return;
+    if (FloorInfo->TryUpgrade()) {
+        if (psCoin) psCoin->Play();
+        SettingsMgr::Instance().PlayVibrate(HapticTypes::LightImpact);
+    } else {
+        VantoGames::ShowTip("Not much cash");
+    }
+}
+
+void FloorUI::OnResetClick() {
+    if (!FloorInfo) return;
+    WindowMgr::Instance().OpenWindow("ResetFloorWindow");
+}

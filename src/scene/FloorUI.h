@@ -1,0 +1,49 @@
+#pragma once
+// The label on a built floor: level, stars and progress to the next star, income per
+// second, and the upgrade button, or the prestige button once the floor is at the top
+// level. It reads the floor model and calls its operations; the model's messages make
+// the factory view refresh it.
+#include <vector>
+
+namespace engine {
+class SceneObject;
+class Text;
+class Image;
+class Button;
+class ParticleEffect;
+}  // namespace engine
+class FloorView;
+class FloorInfo;
+
+class FloorUI {
+public:
+    static constexpr const char* COLOR_UNLOCK = "#58C3FFFF";
+    static constexpr const char* COLOR_LOCK = "#0080C8FF";
+
+    explicit FloorUI(engine::SceneObject* go);
+
+    engine::SceneObject* ItemGO = nullptr;
+    ::FloorView* FloorView = nullptr;
+    ::FloorInfo* FloorInfo = nullptr;
+    engine::Text* txtLevel = nullptr;
+    engine::Image* imgMedal = nullptr;
+    engine::Image* fillBG = nullptr;
+    engine::Image* imgFill = nullptr;
+    engine::SceneObject* startsTR = nullptr;
+    std::vector<engine::SceneObject*> starList;
+    engine::Image* imgBtn = nullptr;
+    engine::Button* btnUpgrade = nullptr;
+    engine::Text* txtCost = nullptr;
+    engine::ParticleEffect* psCoin = nullptr;
+    engine::Text* txtIncome = nullptr;
+    engine::Button* btnReset = nullptr;
+
+    void SetData(::FloorView* view);
+    void Refresh();
+    void ClearData();
+    void OnUpgradeClick();
+    void OnResetClick();
+
+    // Stars shown for a level: 1 for levels 0–4, 2 for 5–9, 3 for 10–14, 4 for 15–24, 5 at 25.
+    static int StarCount(int level);
+};

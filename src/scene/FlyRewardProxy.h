@@ -1,0 +1,72 @@
+#pragma once
+// The flying bonus of the main screen. A minute after the last one went away the boost
+// manager offers a new one: it drifts in from the right, swings between the sides and
+// through the middle, and after 30 s flies off again. Tapping it opens the bonus window
+// with one of three bonuses: five minutes of income in cash, a speed boost or
+// auto-collect (a bonus already running is never offered). With no income yet it stays
+// hidden. The main window builds it on its "Root/FlyReward" child and drives it.
+#include <vector>
+
+#include "core/GameEnums.h"
+#include "core/SendType.h"
+#include "engine/Button.h"
+#include "engine/SceneObject.h"
+#include "engine/Tasks.h"
+#include "engine/Tween.h"
+
+class FlyRewardProxy {
+public:
+    static constexpr float ANIM_TIME = 4;   // seconds per hover path
+    static constexpr float WAIT_TIME = 3;   // rest between hover paths
+    static constexpr float Z_POS = 99;      // depth of every generated path point
+    static constexpr float REWARD_DISAPPEAR_TIME = 30;
+    static constexpr float ENTER_TIME = 2;  // the way in, and the way out
+    static constexpr double INCOME_SECONDS = 300;  // the cash bonus: five minutes of income
+
+    explicit FlyRewardProxy(engine::SceneObject* go);
+    FlyRewardProxy(const FlyRewardProxy&) = delete;
+    FlyRewardProxy& operator=(const FlyRewardProxy&) = delete;
+    ~FlyRewardProxy();
+
+    engine::SceneObject* ItemGO = nullptr;
+    engine::SceneObject* Trans = nullptr;
+    engine::Button* btnReward = nullptr;
+    std::vector<engine::SceneObject*> rewardModelList;
+    engine::Vec3 offsetPos{0, -1, 0};
+    engine::Vec3 spawnPos{4, 0, 99};
+    engine::Vec3 repePos{2, 3, 99};
+    std::vector<engine::Vec3> posList{{2, 3, 99}, {0, 0, 100}, {2, -3, 99}};
+    int dir = 1;
+    double startTime = 0;
+    engine::Tween moveTW, repeTW;
+    engine::TaskHandle coDelay;
+    bool isRecycle = false;
+    double reward = 0;
+    FlyRewardType curRewardType = FlyRewardType::Coin;
+
+    void OnOpen();
+    void OnClose();
+    void Update();
+
+    void OnShowFlyReward(const NoArgs&);
+    void OnRewardClick();
+
+    // The wave the bonus follows from StartVec to EndVec: `number` points.
+    static std::vector<engine::Vec3> GetMovePath(engine::Vec3 StartVec, engine::Vec3 EndVec, int number);
+    // A small random rise (odd i) or dip (even i).
+    static float GetRamdomLength(int i);
+
+private:
+    void Show();
+    void ResetMotion();
+    void ChooseReward();
+    void RandomRepePos();
+    void StartHoverPath();
+    void StartHoverTask();
+    void StopMotion();
+    void Leave();
+    void Hide();
+
+    int clickListener_ = 0;
+    bool open_ = false;
+};

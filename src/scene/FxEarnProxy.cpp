@@ -1,0 +1,48 @@
+#include "scene/FxEarnProxy.h"
+
+#include <fmt/format.h>
+
+#include "core/ObjectPool.h"
+#include "core/ToolMgr.h"
+#include "engine/Animator.h"
+#include "engine/Tasks.h"
+#include "engine/Text.h"
+#include "features/BoostMgr.h"
+#include "scene/FloorView.h"
+
+void FxEarnProxy::Awake() {
+    engine::SceneObject* go = gameObject();
+    animEarn = go->GetComponentInChildren<engine::Animator>();
+    if (engine::SceneObject* t = go->Find(txtEarnPath)) txtEarn = t->GetComponent<engine::Text>();
+    if (!txtEarn) txtEarn = go->GetComponentInChildren<engine::Text>();
+}
+
+std::string FxEarnProxy::EarnText(double gain, float totalMul) {
+    std::string text = "+" + ToolMgr::Instance().ACNumToRound(gain, 3);
+    if (totalMul > 1) text += fmt::format("\nx{}", totalMul);
+    return text;
+}
+
+void FxEarnProxy::SetData(double gain, ::FloorView* _floorView) {
+    FloorView = _floorView;
+    State = ItemState::InUse;
+    if (animEarn) animEarn->Rebind();
+    if (txtEarn) txtEarn->SetText(EarnText(gain, BoostMgr::Instance().GetTotalMul()));
+    gameObject()->SetActive(true);
+    StopAllCoroutines();
+    StartCoroutine([this, waited = false]() mutable -> engine::Wait {
+        if (!waited) {
+            waited = true;
+            return engine::Wait::Seconds(SHOW_TIME);
+        }
+        ClearData();
+        return engine::Wait::Finished();
+    }, "FxEarnProxy");
+}
+
+void FxEarnProxy::ClearData() {
+    State = ItemState::None;
+    ObjectPool::Instance().Recycle(gameObject(), false);
+    if (FloorView) FloorView->HideEarn(this);
+    FloorView = nullptr;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The "+amount" pop-up that rises over a floor each time it earns. It shows for two
+// seconds and then goes back to the object pool; the floor that showed it forgets it.
+#include <string>
+
+#include "core/GameEnums.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+class Animator;
+class Text;
+}  // namespace engine
+class FloorView;
+
+class FxEarnProxy : public engine::Component {
+public:
+    static constexpr float SHOW_TIME = 2.f;
+
+    explicit FxEarnProxy(std::string textPath = "txtEarn") : txtEarnPath(std::move(textPath)) {}
+
+    std::string txtEarnPath;
+    engine::Animator* animEarn = nullptr;
+    engine::Text* txtEarn = nullptr;
+    ItemState State = ItemState::None;
+    ::FloorView* FloorView = nullptr;
+
+    void Awake() override;
+    void SetData(double gain, ::FloorView* _floorView);
+    void ClearData();
+
+    // "+1.2K", with "\nx2" under it while the boost inventory multiplies earnings.
+    static std::string EarnText(double gain, float totalMul);
+};

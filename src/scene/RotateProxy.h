@@ -1,0 +1,9 @@
+#pragma once
+// Spins its object at a constant speed (degrees per second about x, y and z).
+#include "engine/SceneObject.h"
+
+class RotateProxy : public engine::Component {
+public:
+    engine::Vec3 speed{};
+    void Update() override;
+};
