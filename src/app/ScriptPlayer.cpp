@@ -1,5 +1,7 @@
 #include "app/ScriptPlayer.h"
 
+#include <deque>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -147,10 +149,59 @@ engine::Vec2 ScriptPlayer::FromView(engine::Vec2 p) {
     return {p.x * w / engine::Canvas::REFERENCE_WIDTH, (engine::Canvas::REFERENCE_HEIGHT - p.y) * h / engine::Canvas::REFERENCE_HEIGHT};
 }
 
+namespace {
+
+// One path segment: a child name, with "#N" picking the N-th child of that name.
+std::pair<std::string_view, std::size_t> Segment(std::string_view s) {
+    std::size_t hash = s.rfind('#');
+    if (hash == std::string_view::npos || hash + 1 >= s.size()) return {s, 1};
+    std::size_t n = 0;
+    for (char ch : s.substr(hash + 1)) {
+        if (ch < '0' || ch > '9') return {s, 1};
+        n = n * 10 + static_cast<std::size_t>(ch - '0');
+    }
+    return {s.substr(0, hash), n == 0 ? 1 : n};
+}
+
+engine::SceneObject* Below(engine::SceneObject* from, std::string_view rest) {
+    while (from && !rest.empty()) {
+        std::size_t slash = rest.find('/');
+        auto [name, nth] = Segment(rest.substr(0, slash));
+        engine::SceneObject* next = nullptr;
+        for (auto& c : from->Children())
+            if (c->Name() == name && --nth == 0) {
+                next = c.get();
+                break;
+            }
+        from = next;
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    return from;
+}
+
+}  // namespace
+
+engine::SceneObject* ScriptPlayer::Find(const std::string& path) {
+    std::string_view p = path;
+    std::size_t slash = p.find('/');
+    auto [first, nth] = Segment(p.substr(0, slash));
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : p.substr(slash + 1);
+    // The first name may be any object of the scene, nearest the roots first.
+    std::deque<engine::SceneObject*> queue;
+    for (auto& r : engine::Scene::Current().Roots()) queue.push_back(r.get());
+    while (!queue.empty()) {
+        engine::SceneObject* o = queue.front();
+        queue.pop_front();
+        if (o->Name() == first && --nth == 0) return Below(o, rest);
+        for (auto& c : o->Children()) queue.push_back(c.get());
+    }
+    return nullptr;
+}
+
 std::optional<engine::Vec2> ScriptPlayer::CentreOf(const std::string& path, std::string& why) {
     engine::Scene& scene = engine::Scene::Current();
     engine::Layout::Run(scene);
-    engine::SceneObject* o = scene.FindAnywhere(path);
+    engine::SceneObject* o = Find(path);
     if (!o) {
         why = "there is no such object";
         return std::nullopt;
@@ -263,7 +314,7 @@ bool ScriptPlayer::Run(const Command& c) {
             return true;
         }
         case K::ExpectActive: {
-            engine::SceneObject* o = engine::Scene::Current().FindAnywhere(c.path);
+            engine::SceneObject* o = Find(c.path);
             if (!o) {
                 Fail(c, "found no such object");
                 return false;
@@ -276,7 +327,7 @@ bool ScriptPlayer::Run(const Command& c) {
             return true;
         }
         case K::ExpectText: {
-            engine::SceneObject* o = engine::Scene::Current().FindAnywhere(c.path);
+            engine::SceneObject* o = Find(c.path);
             auto* label = o ? o->GetComponent<engine::Text>() : nullptr;
             if (!label) {
                 Fail(c, o ? "found an object without a label" : "found no such object");

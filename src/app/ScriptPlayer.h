@@ -11,15 +11,21 @@
 //   expect PATH active|inactive  the object is (not) active in the hierarchy
 //   expect PATH text TEXT        its label shows TEXT exactly ("\n" for a line break)
 // Blank lines and lines starting with "#" are skipped. A path's first name may be any
-// object of the scene ("Win_ShopWindow/Root/BG/btnClose"). A tap presses in one frame
-// and releases in the next. Commands run at the start of a frame, before the pointer is
-// delivered; a failed expectation ends the script with the line and what was found.
+// object of the scene ("Win_ShopWindow/Root/BG/btnClose"); "Name#2" is the second of
+// several objects with the same name under one parent (or in the scene, for the first).
+// A tap presses in one frame and releases in the next. Commands run at the start of a
+// frame, before the pointer is delivered; a failed expectation ends the script with the
+// line and what was found.
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
+
+namespace engine {
+class SceneObject;
+}
 
 class ScriptPlayer {
 public:
@@ -46,6 +52,9 @@ public:
     static engine::Vec2 FromView(engine::Vec2 referencePoint);
     // The screen point at the centre of the object at a scene path, or nothing.
     static std::optional<engine::Vec2> CentreOf(const std::string& path, std::string& why);
+    // The object at a script path: the first name may be any object of the scene, and a
+    // name followed by "#N" is the N-th of several with that name ("Floor_Toilet(Clone)#2").
+    static engine::SceneObject* Find(const std::string& path);
 
 private:
     struct Command {

@@ -1,4 +1,5 @@
 #include "app/StateDump.h"
+#include "app/SceneDump.h"
 
 #include "app/FeaturesDump.h"
 
@@ -147,6 +148,7 @@ nlohmann::json DumpState() {
     if (nlohmann::json autoplay = DumpAutoplay(); !autoplay.is_null()) j["autoplay"] = std::move(autoplay);
     j["offline"] = {{"offlineDate", OfflineMgr::Instance().OfflineDate()}};
     j["ads"] = DumpAds();
+    j["scene"] = DumpScene();
     j["store"] = {{"file", store.Path().string()}, {"opens", store.OpenCount()}, {"keys", store.All().size()}};
     return j;
 }

@@ -1,0 +1,117 @@
+// The whole game frame with the factory scene: a fully built first factory (ten floors at
+// level 25, queues full), simulation plus scene update plus an offscreen frame at
+// 1080 x 1920, against a 60 Hz phone's 16.6 ms. And the memory the process holds after
+// ten minutes of play.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/FirstScene.h"
+#include "core/Launch.h"
+#include "core/LocalSave.h"
+#include "core/Random.h"
+#include "core/SaveKeys.h"
+#include "engine/Host.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/RenderDevice.h"
+#include "engine/Resources.h"
+#include "engine/SceneRenderer.h"
+#include "engine/Screen.h"
+#include "engine/WallClock.h"
+#include "sdk/LocalServices.h"
+
+namespace {
+
+// Resident memory of this process in MiB.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * 4096.0 / (1 << 20);
+}
+
+struct BuiltGame {
+    std::filesystem::path dir;
+    std::unique_ptr<engine::Host> host;
+
+    BuiltGame() {
+        engine::Log::SetLevel(engine::LogLevel::Error);
+        dir = std::filesystem::temp_directory_path() / "idlefactory-bench-scene";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Resources::SetRoot(IDLEFACTORY_ASSETS);
+        engine::Scene::Current().Clear();
+        engine::Prefs().Open(dir / "progress.db");
+        for (int id = 1; id <= 10; ++id) LocalSave::SetInt(SaveKeys::FloorLevel(id, 1), 25);
+        LocalSave::SetString(SaveKeys::Gold, "0");
+        engine::Prefs().Commit();
+        engine::WallClock::UseSimulatedClock(0, 0);
+        engine::Screen::SetSize(1080, 1920);
+        Random::Seed(7);
+        host = std::make_unique<engine::Host>(engine::HostConfig{});
+        engine::Scene::Current().CreateRoot("Launch")->AddComponent<Launch>();
+        BuildFirstScene();
+        std::string why;
+        services::InstallLocalServices({dir, ""}, why);
+    }
+    ~BuiltGame() {
+        engine::Prefs().Close();
+        engine::Scene::Current().Clear();
+        std::filesystem::remove_all(dir);
+    }
+    void Play(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) host->StepFrame(1.0 / 60);
+    }
+};
+
+void BM_FrameFullFactory1080x1920(benchmark::State& state) {
+    BuiltGame game;
+    game.Play(60);  // every floor's queue filled
+    std::string error;
+    auto device = engine::MakeOffscreenDevice(1080, 1920, error);
+    if (!device) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::SceneRenderer renderer(*device);
+    renderer.Render(engine::Scene::Current());
+    for (auto _ : state) {
+        game.host->StepFrame(1.0 / 60);
+        renderer.Render(engine::Scene::Current());
+    }
+    state.counters["items"] = renderer.LastStats().items;
+    state.counters["budget_ms"] = 16.6;
+}
+BENCHMARK(BM_FrameFullFactory1080x1920)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void BM_SimulationAndSceneOnly(benchmark::State& state) {
+    BuiltGame game;
+    game.Play(60);
+    for (auto _ : state) game.host->StepFrame(1.0 / 60);
+}
+BENCHMARK(BM_SimulationAndSceneOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_MemoryAfterTenMinutes(benchmark::State& state) {
+    for (auto _ : state) {
+        BuiltGame game;
+        std::string error;
+        auto device = engine::MakeOffscreenDevice(1080, 1920, error);
+        engine::SceneRenderer renderer(*device);
+        const double before = ResidentMiB();
+        // Ten minutes at 60 frames a second, drawn twice a second.
+        for (int frame = 0; frame < 60 * 600; ++frame) {
+            game.host->StepFrame(1.0 / 60);
+            if (frame % 30 == 0) renderer.Render(engine::Scene::Current());
+        }
+        state.counters["rss_MiB"] = ResidentMiB();
+        state.counters["grown_MiB"] = ResidentMiB() - before;
+        state.counters["texture_cache_MiB"] = static_cast<double>(renderer.LastStats().cachedBytes) / (1 << 20);
+    }
+}
+BENCHMARK(BM_MemoryAfterTenMinutes)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

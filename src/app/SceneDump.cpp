@@ -1,0 +1,50 @@
+#include "app/SceneDump.h"
+
+#include "core/EnumNames.h"
+#include "economy/FactoryInfo.h"
+#include "economy/FloorInfo.h"
+#include "engine/Camera.h"
+#include "engine/SceneObject.h"
+#include "scene/CameraViewMgr.h"
+#include "scene/FactoryView.h"
+#include "scene/FactoryViewMgr.h"
+#include "scene/FloorView.h"
+
+namespace {
+
+nlohmann::json Vec(engine::Vec3 v) { return {v.x, v.y, v.z}; }
+
+}  // namespace
+
+nlohmann::json DumpScene() {
+    nlohmann::json s;
+    FactoryView* view = FactoryViewMgr::Instance().CurrentFactoryView();
+    s["factory"] = view && view->FactoryInfo ? view->FactoryInfo->FactoryID : 0;
+    s["template"] = view && view->ItemGO ? view->ItemGO->Name() : "";
+    s["inChange"] = FactoryViewMgr::Instance().InChange();
+    if (view) {
+        s["coinPiles"] = view->curMoneyCount;
+        s["flyingCoins"] = view->flyMoneyList.size();
+        s["passersBy"] = view->randomMoveList.size();
+        nlohmann::json floors = nlohmann::json::array();
+        for (auto& [id, floor] : view->floorViewDic) {
+            floors.push_back({{"floorId", id},
+                              {"state", floor->FloorInfo ? EnumName(floor->FloorInfo->State) : std::string()},
+                              {"queuing", floor->productToWaitList.size() + floor->productWaitList.size()},
+                              {"served", floor->productToiletList.size()},
+                              {"leaving", floor->productLeaveList.size()},
+                              {"parked", floor->productPool.size()},
+                              {"popUps", floor->earnProxyList.size()}});
+        }
+        s["floors"] = floors;
+    }
+    CameraViewMgr& cam = CameraViewMgr::Instance();
+    engine::Camera* camera = cam.MainCamera();
+    s["camera"] = {{"enabled", camera && camera->enabled},
+                   {"position", camera && camera->gameObject() ? Vec(camera->gameObject()->localPosition) : Vec({})},
+                   {"target", Vec(cam.TargetPos())},
+                   {"highest", cam.Highest()},
+                   {"fieldOfView", camera ? camera->fieldOfView : 0.f},
+                   {"isClosest", cam.IsClosest()}};
+    return s;
+}
