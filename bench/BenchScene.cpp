@@ -58,19 +58,24 @@ struct BuiltGame {
         std::string why;
         services::InstallLocalServices({dir, ""}, why);
     }
-    ~BuiltGame() {
-        engine::Prefs().Close();
-        engine::Scene::Current().Clear();
-        std::filesystem::remove_all(dir);
-    }
     void Play(double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60) host->StepFrame(1.0 / 60);
     }
 };
 
+// The game's managers live for the whole process, as in the game, so every benchmark
+// run plays on the one game started here (and never torn down).
+BuiltGame& Game() {
+    static BuiltGame* game = [] {
+        auto* g = new BuiltGame();
+        g->Play(60);  // every floor's queue filled
+        return g;
+    }();
+    return *game;
+}
+
 void BM_FrameFullFactory1080x1920(benchmark::State& state) {
-    BuiltGame game;
-    game.Play(60);  // every floor's queue filled
+    BuiltGame& game = Game();
     std::string error;
     auto device = engine::MakeOffscreenDevice(1080, 1920, error);
     if (!device) {
@@ -79,30 +84,32 @@ void BM_FrameFullFactory1080x1920(benchmark::State& state) {
     }
     engine::SceneRenderer renderer(*device);
     renderer.Render(engine::Scene::Current());
+    double rasterised = 0;
     for (auto _ : state) {
         game.host->StepFrame(1.0 / 60);
         renderer.Render(engine::Scene::Current());
+        rasterised += renderer.LastStats().rasterised;
     }
     state.counters["items"] = renderer.LastStats().items;
+    state.counters["rasterised_per_frame"] = rasterised / static_cast<double>(state.iterations());
     state.counters["budget_ms"] = 16.6;
 }
 BENCHMARK(BM_FrameFullFactory1080x1920)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_SimulationAndSceneOnly(benchmark::State& state) {
-    BuiltGame game;
-    game.Play(60);
+    BuiltGame& game = Game();
     for (auto _ : state) game.host->StepFrame(1.0 / 60);
 }
 BENCHMARK(BM_SimulationAndSceneOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_MemoryAfterTenMinutes(benchmark::State& state) {
     for (auto _ : state) {
-        BuiltGame game;
+        BuiltGame& game = Game();
         std::string error;
         auto device = engine::MakeOffscreenDevice(1080, 1920, error);
         engine::SceneRenderer renderer(*device);
         const double before = ResidentMiB();
-        // Ten minutes at 60 frames a second, drawn twice a second.
+        // Ten more minutes at 60 frames a second, drawn twice a second.
         for (int frame = 0; frame < 60 * 600; ++frame) {
             game.host->StepFrame(1.0 / 60);
             if (frame % 30 == 0) renderer.Render(engine::Scene::Current());
