@@ -104,7 +104,11 @@ void FloorView::SetData(::FloorInfo* floorInfo, float heigh) {
     RefreshPreWait();
     if (n == 0 && !goFloorTop)
         goFloorTop = ObjectPool::Instance().Get("", "floor_Top", Trans ? Trans->Find("Base") : nullptr, true);
-    if (trToilet) trToilet->SetActive(FloorInfo->State == FloorState::Unlock);
+    const bool built = FloorInfo->State == FloorState::Unlock;
+    if (trToilet) trToilet->SetActive(built);
+    // The built and unbuilt looks switch at once too, not only at the refresh a frame later.
+    if (goLock) goLock->SetActive(!built);
+    if (goFloor) goFloor->SetActive(built);
     if (txtFloorID) txtFloorID->SetText(std::to_string(PlaceInFactory(floorID)));
 }
 
