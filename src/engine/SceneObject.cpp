@@ -91,6 +91,7 @@ bool SceneObject::ActiveInHierarchy() const {
 
 void SceneObject::SetActive(bool active) {
     if (active_ == active) return;
+    ++activitySwitches_;
     bool before = ActiveInHierarchy();
     active_ = active;
     bool after = ActiveInHierarchy();
@@ -141,6 +142,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 }
 
 void SceneObject::SetParent(SceneObject* parent) {
+    ++activitySwitches_;  // the new parent may be inactive
     if (parent == parent_) return;
     for (SceneObject* p = parent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
@@ -239,6 +241,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> c, bool awake) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    ComponentsChanged();
     if (awake) {
         raw->awakened_ = true;
         raw->Awake();
@@ -360,6 +363,7 @@ void Scene::Destroy(SceneObject* object) {
 void Scene::Destroy(Component* component) {
     if (!component || component->destroyed_) return;
     component->destroyed_ = true;
+    if (component->owner_) component->owner_->ComponentsChanged();
     component->StopAllCoroutines();
     component->OnDestroy();
 }
@@ -401,10 +405,14 @@ void Scene::ForEachComponent(F&& f) {
         for (Component*& c : all)
             if (c && c->owner_ == gone) c = nullptr;
     });
+    // Everything collected was active; only a switch during the pass makes checking worth it.
+    const std::uint64_t switches = SceneObject::activitySwitches_;
     for (Component* c : all) {
         if (!c || c->destroyed_ || !c->awakened_) continue;
-        if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), c->owner_) != pendingDestroy_.end()) continue;
-        if (!c->owner_->ActiveInHierarchy()) continue;
+        if (!pendingDestroy_.empty() &&
+            std::find(pendingDestroy_.begin(), pendingDestroy_.end(), c->owner_) != pendingDestroy_.end())
+            continue;
+        if (SceneObject::activitySwitches_ != switches && !c->owner_->ActiveInHierarchy()) continue;
         f(*c);
     }
     SceneObject::RemoveDestroyObserver(observer);

@@ -12,11 +12,13 @@
 // - OnEnable/OnDisable fire when an existing object's effective activity changes; a
 //   component's own tasks (StartCoroutine) stop when its object stops being active.
 // - Children are found by path whether they are active or not.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -143,10 +145,22 @@ public:
 
     template <class T>
     T* GetComponent() const {
+        // Lookups by kind are remembered until the components change: the layout and the
+        // frame walk ask every object for the same few kinds every frame.
+        const std::type_info* kind = &typeid(T);
+        for (auto& [k, found] : lookups_)
+            if (k == kind) return static_cast<T*>(const_cast<void*>(found));
+        T* hit = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+                hit = t;
+                break;
+            }
+        lookups_.emplace_back(kind, hit);
+        return hit;
     }
+    // Forgets the remembered lookups (a component was added or destroyed).
+    void ComponentsChanged() const { lookups_.clear(); }
     template <class T>
     T* GetComponentInChildren() const {
         if (T* t = GetComponent<T>()) return t;
@@ -184,6 +198,10 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<std::pair<const std::type_info*, const void*>> lookups_;
+    // Counts every change of an active flag, so that a frame pass can tell whether the
+    // activity it saw at its start still holds.
+    static inline std::uint64_t activitySwitches_ = 0;
 };
 
 // Copies an object with its components under a parent (a root of the scene when

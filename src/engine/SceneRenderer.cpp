@@ -209,7 +209,34 @@ void SceneRenderer::DrawMissing(const Vec2 q[4], Color color, const Viewport& vi
     band(q[1] - ex * t, ex * t, ey * h);
 }
 
+namespace {
+
+// Whether anything of the item can land inside the view (w x h pixels): what lies wholly
+// outside is neither rasterised nor drawn.
+bool MayShow(const DrawItem& item, float w, float h) {
+    if (item.kind == DrawItem::Kind::Text) return true;  // a line may run past its box
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    auto add = [&](Vec2 p) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    };
+    if (item.isQuad)
+        for (const Vec2& p : item.quad) add(p);
+    else
+        for (const auto& t : item.triangles) add(t.position);
+    if (x0 > x1) return false;
+    return x1 >= 0 && y1 >= 0 && x0 <= w && y0 <= h;
+}
+
+}  // namespace
+
 void SceneRenderer::Draw(const DrawItem& item, const Viewport& view) {
+    if (!MayShow(item, static_cast<float>(view.width), static_cast<float>(view.height))) {
+        ++stats_.culled;
+        return;
+    }
     ++stats_.items;
     PixelRect clip;
     const PixelRect* clipPtr = nullptr;

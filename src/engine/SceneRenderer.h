@@ -27,6 +27,7 @@ public:
 
     struct Stats {
         int items = 0;        // drawn in the last frame
+        int culled = 0;       // left out of the last frame: wholly outside the view
         int rasterised = 0;   // textures made in the last frame
         std::size_t cachedBytes = 0;
     };
