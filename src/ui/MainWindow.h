@@ -1,6 +1,35 @@
 #pragma once
-// The main screen's window (state Main). Its panels (top, bottom, flying bonus) come
-// with the main-screen work; for now it is the empty frame they will fill.
-#include "ui/BaseWindowWrapper.h"
+// The window over the factory scene during play. It holds the three parts of the main
+// screen, built on its template's "Root/Top", "Root/Bottom" and "Root/FlyReward": the
+// top panel, the bottom panel and the flying bonus. They are wired while the window is
+// open. The top panel and the shop button wait until the player first has income; from
+// then on they stay (this rule never hides them again).
+#include <memory>
 
-class MainWindow : public BaseWindowWrapper<MainWindow> {};
+#include "core/SendType.h"
+#include "scene/FlyRewardProxy.h"
+#include "ui/BaseWindowWrapper.h"
+#include "ui/BottomPanelProxy.h"
+#include "ui/TopPanelProxy.h"
+
+class MainWindow : public BaseWindowWrapper<MainWindow> {
+public:
+    bool isShowBtn = false;
+    std::unique_ptr<TopPanelProxy> topPanelProxy;
+    std::unique_ptr<FlyRewardProxy> flyRewardProxy;
+    std::unique_ptr<BottomPanelProxy> bottomPanelProxy;
+
+    void ShowBtn();
+    void OnFloorUnlock(const NoArgs&) { ShowBtn(); }
+
+    void Update() override;
+
+protected:
+    void InitCtrl() override;
+    void OnPreOpen() override { ShowBtn(); }
+    void OnOpen() override;
+    void OnClose() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+    void DestroyUI() override { ClearMsg(); }
+};

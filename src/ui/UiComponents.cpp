@@ -4,6 +4,7 @@
 #include "ui/LoadingWindow.h"
 #include "ui/AdOverlayWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/MsgTipWindow.h"
 #include "ui/SafeAdapt.h"
 #include "ui/TopDataWindow.h"
 #include "ui/UIRootTwoD.h"
@@ -24,6 +25,7 @@ void RegisterUiComponents() {
     ComponentRegistry::RegisterPlain<MainWindow>("MainWindow");
     ComponentRegistry::RegisterPlain<AdOverlayWindow>("AdOverlayWindow");
     ComponentRegistry::RegisterPlain<TopDataWindow>("TopDataWindow");
+    ComponentRegistry::RegisterPlain<MsgTipWindow>("MsgTipWindow");
     // The welcome-back offer opens already, but its content comes with the reward windows:
     // for now it is an empty frame (its template) that a tap anywhere closes. Its own class,
     // once registered, takes the name over.

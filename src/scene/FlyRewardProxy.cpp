@@ -1,0 +1,182 @@
+#include "scene/FlyRewardProxy.h"
+
+#include "core/Random.h"
+#include "core/Send.h"
+#include "core/ToolMgr.h"
+#include "economy/FactoryMgr.h"
+#include "engine/Host.h"
+#include "engine/Time.h"
+#include "ui/WindowMgr.h"
+
+namespace {
+
+const char* LookOf(FlyRewardType type) {
+    switch (type) {
+        case FlyRewardType::AutoCollect: return "Bonus_1";
+        case FlyRewardType::Boost: return "Bonus_2";
+        case FlyRewardType::Coin: break;
+    }
+    return "Bonus_3";
+}
+
+// The bonus window takes the offer once it is built; until then it is asked for by name,
+// and the window manager reports it missing.
+void OpenBonusWindow(FlyRewardType /*type*/, double /*reward*/) { WindowMgr::Instance().OpenWindow("FlyRewardWindow"); }
+
+}  // namespace
+
+FlyRewardProxy::FlyRewardProxy(engine::SceneObject* go) : ItemGO(go), Trans(go) {
+    if (!ItemGO) return;
+    if (engine::SceneObject* button = ItemGO->Find("Button")) btnReward = button->GetComponent<engine::Button>();
+    if (engine::SceneObject* looks = ItemGO->Find("Button/fly"))
+        for (auto& child : looks->Children()) rewardModelList.push_back(child.get());
+    spawnPos = spawnPos + offsetPos;
+    repePos = repePos + offsetPos;
+    for (auto& p : posList) p = p + offsetPos;
+    ItemGO->SetActive(false);
+}
+
+FlyRewardProxy::~FlyRewardProxy() {
+    // Only what outlives the scene objects: they may be gone already.
+    StopMotion();
+    if (open_) Send::Instance().RemoveListener<SendType::ShowFlyReward>(this, &FlyRewardProxy::OnShowFlyReward);
+}
+
+void FlyRewardProxy::OnOpen() {
+    if (ItemGO) ItemGO->SetActive(false);
+    if (btnReward) clickListener_ = btnReward->onClick.AddListener([this] { OnRewardClick(); });
+    Send::Instance().AddListener<SendType::ShowFlyReward>(this, &FlyRewardProxy::OnShowFlyReward);
+    open_ = true;
+}
+
+void FlyRewardProxy::OnClose() {
+    StopMotion();
+    if (ItemGO) ItemGO->SetActive(false);
+    if (btnReward) btnReward->onClick.RemoveListener(clickListener_);
+    Send::Instance().RemoveListener<SendType::ShowFlyReward>(this, &FlyRewardProxy::OnShowFlyReward);
+    open_ = false;
+}
+
+void FlyRewardProxy::OnShowFlyReward(const NoArgs&) {
+    isRecycle = false;
+    Show();
+}
+
+void FlyRewardProxy::Show() {
+    if (!ItemGO) return;
+    ResetMotion();
+    if (FactoryMgr::Instance().FactorysPerSecondIncome <= 0) return;
+    ChooseReward();
+    ItemGO->SetActive(true);
+}
+
+void FlyRewardProxy::ResetMotion() {
+    StopMotion();
+    RandomRepePos();
+    isRecycle = false;
+    Trans->SetWorldPosition(spawnPos);
+    dir = 1;
+    startTime = engine::Time::GameTime();
+    moveTW = engine::tween::Move(Trans, repePos, ENTER_TIME).SetEase(engine::Ease::InOutQuad).OnComplete([this] {
+        RandomRepePos();
+        dir = -dir;
+        StartHoverPath();
+        StartHoverTask();
+    });
+}
+
+void FlyRewardProxy::ChooseReward() {
+    const FactoryMgr& factories = FactoryMgr::Instance();
+    std::vector<FlyRewardType> candidates{FlyRewardType::Coin, FlyRewardType::Boost, FlyRewardType::AutoCollect};
+    std::erase_if(candidates, [&](FlyRewardType t) {
+        return (t == FlyRewardType::AutoCollect && factories.AutoCollect) || (t == FlyRewardType::Boost && factories.BoostOpen);
+    });
+    curRewardType = candidates[static_cast<std::size_t>(ToolMgr::Instance().Range(0, static_cast<int>(candidates.size())))];
+    if (curRewardType == FlyRewardType::Coin) reward = factories.FactorysPerSecondIncome * INCOME_SECONDS;
+    else if (curRewardType == FlyRewardType::AutoCollect) reward = 0;
+    const char* look = LookOf(curRewardType);
+    for (engine::SceneObject* model : rewardModelList) model->SetActive(model->Name() == look);
+}
+
+void FlyRewardProxy::RandomRepePos() {
+    if (posList.size() < 2) {
+        if (!posList.empty()) repePos = posList.front();
+        return;
+    }
+    engine::Vec3 next = repePos;
+    while (next == repePos)
+        next = posList[static_cast<std::size_t>(ToolMgr::Instance().Range(0, static_cast<int>(posList.size())))];
+    repePos = next;
+}
+
+void FlyRewardProxy::StartHoverPath() {
+    engine::Vec3 end{repePos.x * static_cast<float>(dir), repePos.y, repePos.z};
+    repeTW = engine::tween::MovePath(Trans, GetMovePath(Trans->WorldPosition(), end, 5), ANIM_TIME,
+                                     engine::PathType::CatmullRom, 10)
+                 .SetEase(engine::Ease::InOutQuad);
+}
+
+void FlyRewardProxy::StartHoverTask() {
+    if (coDelay.Valid()) engine::Tasks().Stop(coDelay);
+    coDelay = engine::Tasks().Start(
+        [this, started = false]() mutable -> engine::Wait {
+            if (started) {
+                RandomRepePos();
+                dir = -dir;
+                StartHoverPath();
+            }
+            started = true;
+            return engine::Wait::Seconds(ANIM_TIME + WAIT_TIME);
+        },
+        "FlyRewardProxy.Hover");
+}
+
+void FlyRewardProxy::StopMotion() {
+    moveTW.Kill();
+    repeTW.Kill();
+    if (coDelay.Valid()) engine::Tasks().Stop(coDelay);
+    coDelay = {};
+}
+
+void FlyRewardProxy::Update() {
+    if (!ItemGO || !ItemGO->ActiveInHierarchy() || isRecycle) return;
+    if (engine::Time::GameTime() - startTime < REWARD_DISAPPEAR_TIME) return;
+    Leave();
+}
+
+void FlyRewardProxy::Leave() {
+    isRecycle = true;
+    StopMotion();
+    engine::Vec3 end{spawnPos.x * static_cast<float>(dir), spawnPos.y, spawnPos.z};
+    repeTW = engine::tween::MovePath(Trans, GetMovePath(Trans->WorldPosition(), end, 5), ENTER_TIME,
+                                     engine::PathType::CatmullRom, 10)
+                 .SetEase(engine::Ease::InOutQuad)
+                 .OnComplete([this] { Hide(); });
+}
+
+void FlyRewardProxy::Hide() {
+    Send::Instance().SendMsg<SendType::HideFlyReward>();
+    StopMotion();
+    if (ItemGO) ItemGO->SetActive(false);
+}
+
+void FlyRewardProxy::OnRewardClick() {
+    Hide();
+    OpenBonusWindow(curRewardType, reward);
+}
+
+float FlyRewardProxy::GetRamdomLength(int i) {
+    float r = 0.05f + 0.1f * static_cast<float>(Random::Unit());
+    return i % 2 == 1 ? r : -r;
+}
+
+std::vector<engine::Vec3> FlyRewardProxy::GetMovePath(engine::Vec3 StartVec, engine::Vec3 EndVec, int number) {
+    std::vector<engine::Vec3> points;
+    if (number <= 0) return points;
+    points.push_back({StartVec.x, StartVec.y * 1.2f, StartVec.z});
+    float stepX = (EndVec.x - StartVec.x) / static_cast<float>(number);
+    for (int i = 1; i <= number - 2; ++i)
+        points.push_back({points.back().x + stepX, StartVec.y * 1.2f + GetRamdomLength(i), Z_POS});
+    if (number > 1) points.push_back(EndVec);
+    return points;
+}

@@ -1,0 +1,47 @@
+#include "ui/MainWindow.h"
+
+#include "core/Send.h"
+#include "economy/FactoryMgr.h"
+#include "ui/MsgTipWindow.h"
+#include "ui/PanelControls.h"
+
+void MainWindow::InitCtrl() {
+    engine::SceneObject* o = gameObject();
+    engine::SceneObject* top = panel::Child(o, "Root/Top", "MainWindow");
+    engine::SceneObject* bottom = panel::Child(o, "Root/Bottom", "MainWindow");
+    engine::SceneObject* fly = panel::Child(o, "Root/FlyReward", "MainWindow");
+    flyRewardProxy = std::make_unique<FlyRewardProxy>(fly);
+    topPanelProxy = std::make_unique<TopPanelProxy>(top);
+    bottomPanelProxy = std::make_unique<BottomPanelProxy>(bottom);
+    // From the main screen on, refusals of the lower layers show as the message tip.
+    MsgTipWindow::InstallAsTipHook();
+}
+
+void MainWindow::ShowBtn() {
+    if (isShowBtn) return;
+    isShowBtn = FactoryMgr::Instance().HasIncome();
+    topPanelProxy->ShowBtn(isShowBtn);
+    bottomPanelProxy->ShowBtn(isShowBtn);
+}
+
+void MainWindow::OnOpen() {
+    topPanelProxy->OnOpen();
+    bottomPanelProxy->OnOpen();
+    flyRewardProxy->OnOpen();
+}
+
+void MainWindow::OnClose() {
+    topPanelProxy->OnClose();
+    bottomPanelProxy->OnClose();
+    flyRewardProxy->OnClose();
+    BaseWindowWrapper<MainWindow>::OnClose();
+}
+
+void MainWindow::InitMsg() { Send::Instance().AddListener<SendType::FloorUnlock>(this, &MainWindow::OnFloorUnlock); }
+
+void MainWindow::ClearMsg() { Send::Instance().RemoveListener<SendType::FloorUnlock>(this, &MainWindow::OnFloorUnlock); }
+
+void MainWindow::Update() {
+    flyRewardProxy->Update();
+    topPanelProxy->Update();
+}

@@ -1,0 +1,85 @@
+#include "ui/TopDataWindow.h"
+
+#include "core/ObjectPool.h"
+#include "core/Send.h"
+#include "core/ToolMgr.h"
+#include "core/Util.h"
+#include "economy/CurrencyMgr.h"
+#include "scene/FxCoinProxy.h"
+#include "ui/UIRootTwoD.h"
+#include "ui/WindowMgr.h"
+
+void TopDataWindow::InitCtrl() {
+    engine::SceneObject* o = gameObject();
+    txtCurrency = Util::GetChildControl<engine::Text>(o, "Root/up/BG/Coin/Text");
+    imgCoin = Util::GetChildControl<engine::Image>(o, "Root/up/BG/Coin/imgIcon");
+    btnAddMoney = Util::GetChildControl<engine::Button>(o, "Root/up/BG/Coin/BtnAdd");
+    txtDiamond = Util::GetChildControl<engine::Text>(o, "Root/up/BG/Diamond/Text");
+    imgDiamond = Util::GetChildControl<engine::Image>(o, "Root/up/BG/Diamond/imgIcon");
+    btnAddDiamond = Util::GetChildControl<engine::Button>(o, "Root/up/BG/Diamond/BtnAdd");
+    btnClose = Util::GetChildControl<engine::Button>(o, "Root/up/btnClose");
+    if (btnClose) Util::SetExpandActive(btnClose->gameObject(), false);
+}
+
+void TopDataWindow::InitMsg() {
+    auto openShop = [] { WindowMgr::Instance().OpenWindow("ShopWindow"); };
+    if (btnAddMoney) addMoneyListener_ = btnAddMoney->onClick.AddListener(openShop);
+    if (btnAddDiamond) addDiamondListener_ = btnAddDiamond->onClick.AddListener(openShop);
+    if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { OnCloseClick(); });
+    Send& send = Send::Instance();
+    send.AddListener<SendType::GoldChange>(this, &TopDataWindow::OnGoldChange);
+    send.AddListener<SendType::DiamondChange>(this, &TopDataWindow::OnDiamondChange);
+    send.AddListener<SendType::ShowTopClose>(this, &TopDataWindow::OnShowTopClose);
+    send.AddListener<SendType::ShowFlyCoin>(this, &TopDataWindow::OnShowFlyCoin);
+}
+
+void TopDataWindow::ClearMsg() {
+    if (btnAddMoney) btnAddMoney->onClick.RemoveListener(addMoneyListener_);
+    if (btnAddDiamond) btnAddDiamond->onClick.RemoveListener(addDiamondListener_);
+    if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
+    Unsubscribe();
+}
+
+void TopDataWindow::Unsubscribe() {
+    Send& send = Send::Instance();
+    send.RemoveListener<SendType::GoldChange>(this, &TopDataWindow::OnGoldChange);
+    send.RemoveListener<SendType::DiamondChange>(this, &TopDataWindow::OnDiamondChange);
+    send.RemoveListener<SendType::ShowTopClose>(this, &TopDataWindow::OnShowTopClose);
+    send.RemoveListener<SendType::ShowFlyCoin>(this, &TopDataWindow::OnShowFlyCoin);
+}
+
+void TopDataWindow::RefreshCurrency() {
+    const ToolMgr& tool = ToolMgr::Instance();
+    Util::SetText(txtCurrency, tool.ACNum(CurrencyMgr::Instance().Gold(), false, 3));
+    Util::SetText(txtDiamond, tool.ACNum(CurrencyMgr::Instance().Diamond(), false, 3));
+}
+
+void TopDataWindow::OnShowTopClose(const ShowTopCloseArgs& args) {
+    closeWindowName = args.windowName;
+    if (btnClose) Util::SetExpandActive(btnClose->gameObject(), true);
+}
+
+void TopDataWindow::OnCloseClick() {
+    if (closeWindowName.empty()) return;
+    WindowMgr::Instance().CloseWindow(closeWindowName);
+    if (btnClose) Util::SetExpandActive(btnClose->gameObject(), false);
+}
+
+void TopDataWindow::OnShowFlyCoin(const ShowFlyCoinArgs& args) {
+    engine::Vec3 target{};
+    std::string icon = COIN_ICON;
+    if (args.currency == CurrencyType::Cash) {
+        if (imgCoin) target = imgCoin->gameObject()->WorldPosition();
+    } else if (args.currency == CurrencyType::Diamond) {
+        if (imgDiamond) target = imgDiamond->gameObject()->WorldPosition();
+        icon = DIAMOND_ICON;
+    }
+    engine::SceneObject* root = UIRootTwoD::Instance ? UIRootTwoD::Instance->gameObject() : nullptr;
+    for (int i = 0; i < args.count; ++i) {
+        engine::SceneObject* fly = ObjectPool::Instance().Get("Particle", "FxFly", root, false);
+        if (!fly) return;  // the pool has logged the missing template
+        FxCoinProxy* coin = Util::AddMissingComponent<FxCoinProxy>(fly);
+        coin->SetData(icon);
+        coin->Spawn(args.from, target, FLY_RADIUS, FLY_SIZE);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The upper part of the main screen: the spin-wheel and shop (boost multiplier) buttons,
+// the button that flies the camera up to the next floor to build, and the left column
+// with the CEO strip, the pop-up tip buttons and the bonus timers. It stays hidden until
+// the player first earns, and hides while the world portal shows.
+#include <memory>
+
+#include "core/SendType.h"
+#include "engine/Button.h"
+#include "core/Util.h"
+#include "engine/Text.h"
+#include "ui/CEOPanelProxy.h"
+#include "ui/TimePanelProxy.h"
+#include "ui/TipPanelProxy.h"
+
+class TopPanelProxy {
+public:
+    explicit TopPanelProxy(engine::SceneObject* go);
+    TopPanelProxy(const TopPanelProxy&) = delete;
+    TopPanelProxy& operator=(const TopPanelProxy&) = delete;
+    ~TopPanelProxy();
+
+    engine::SceneObject* root = nullptr;
+    engine::Button* btnSpin = nullptr;
+    engine::Button* btnNewFloor = nullptr;
+    engine::Button* btnMultiple = nullptr;
+    engine::Text* txtMultiple = nullptr;
+    std::unique_ptr<CEOPanelProxy> ceoPanelProxy;
+    std::unique_ptr<TipPanelProxy> tipPanelProxy;
+    std::unique_ptr<TimePanelProxy> timePanelProxy;
+
+    void OnOpen();
+    void OnClose();
+    void Update();
+    void ShowBtn(bool show);
+    // Shown while a floor can be built, the camera is far below the top and no portal shows.
+    void RefreshNewFloor();
+    void RefreshMultiple();
+
+    void OnGoldChange(const GoldChangeArgs&) { RefreshNewFloor(); }
+    void OnFloorUnlock(const NoArgs&) { RefreshNewFloor(); }
+    void OnFactoryChange(const NoArgs&) { RefreshNewFloor(); }
+    void OnShowTopPanel(const NoArgs&) { Util::SetExpandActive(root, true); }
+    void OnHideTopPanel(const NoArgs&) { Util::SetExpandActive(root, false); }
+    void OnUnlockAllView(const NoArgs&) { Util::SetExpandActive(root, true); }
+    void OnCameraClosetChange(const NoArgs&) { RefreshNewFloor(); }
+    void OnTotalBoostMulChange(const NoArgs&) { RefreshMultiple(); }
+
+private:
+    void Subscribe(bool on);
+    int spinListener_ = 0, multipleListener_ = 0, newFloorListener_ = 0;
+    bool subscribed_ = false;
+};

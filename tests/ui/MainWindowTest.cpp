@@ -1,0 +1,223 @@
+// The main screen's panels over the real game: what shows when, the collect button, the
+// badges, the navigation, the CEO strip, the tip buttons and the bonus timers.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "MainScreenFixture.h"
+#include "engine/GridLayoutGroup.h"
+#include "engine/ParticleEffect.h"
+#include "engine/RectTransform.h"
+#include "features/TipInfo.h"
+
+namespace {
+
+class MainWindowTest : public MainScreenTest {
+protected:
+    FloorInfo& FloorAt(int number) { return *Factory().Floors()[static_cast<std::size_t>(number - 1)]; }
+    void Build(int number) { ASSERT_TRUE(FloorAt(number).TryUnlock(true, false)) << "floor " << number; }
+    float Height(const std::string& path) { return engine::RectTransform::Of(At(path))->Size().y; }
+    float Row(const std::string& path) {
+        auto* grid = At(path)->GetComponent<engine::GridLayoutGroup>();
+        return grid->cellSize.y + grid->spacing.y;
+    }
+    bool Dimmed(const std::string& button) { return Shown(button + "/Off"); }
+};
+
+TEST_F(MainWindowTest, TheTopPanelAndTheShopWaitForTheFirstIncomeAndThenStay) {
+    StartGame();
+    EXPECT_FALSE(Shown(TOP));
+    EXPECT_FALSE(Shown(BOTTOM + "btnShop"));
+    EXPECT_TRUE(Shown(BOTTOM + "btnCollect"));
+    Send::Instance().SendMsg<SendType::FloorUnlock>();  // no income yet: nothing changes
+    EXPECT_FALSE(Shown(TOP));
+
+    Build(1);
+    EXPECT_TRUE(Shown(TOP));
+    EXPECT_TRUE(Shown(BOTTOM + "btnShop"));
+    // The portal hides the top panel; a factory change brings it back.
+    Send::Instance().SendMsg<SendType::HideTopPanel>();
+    EXPECT_FALSE(Shown(TOP));
+    Send::Instance().SendMsg<SendType::FactoryChange>();
+    EXPECT_TRUE(Shown(TOP));
+    EXPECT_TRUE(Shown(BOTTOM + "btnShop"));
+}
+
+TEST_F(MainWindowTest, CollectPostsEvenWithoutCoinAndPaysAndBurstsWithIt) {
+    StoreBuiltFloors(1);
+    StartGame();
+    Posts<SendType::FactoryCoinCollect> collects;
+    Posts<SendType::FactoryCoinChange> changes;
+    auto* burst = At(BOTTOM + "btnCollect/FX_box_ui")->GetComponent<engine::ParticleEffect>();
+    EXPECT_TRUE(Dimmed(BOTTOM + "btnCollect"));
+    Tap(BOTTOM + "btnCollect");
+    EXPECT_EQ(collects.count, 1);
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_FALSE(burst->IsAlive());
+
+    Factory().SetCoin(1234);
+    EXPECT_EQ(TextAt(BOTTOM + "btnCollect/txtGold"), Short(1234));
+    EXPECT_FALSE(Dimmed(BOTTOM + "btnCollect"));
+    Tap(BOTTOM + "btnCollect");
+    EXPECT_EQ(CurrencyMgr::Instance().Gold(), 1234);
+    EXPECT_EQ(TextAt(BOTTOM + "btnCollect/txtGold"), "0");
+    EXPECT_EQ(TextAt(BAR + "BG/Coin/Text"), Short(1234));
+    EXPECT_TRUE(burst->IsPlaying());
+    EXPECT_EQ(collects.count, 2);
+}
+
+TEST_F(MainWindowTest, TheMissionBadgeCountsCollectableMissions) {
+    StoreBuiltFloors(0, 1e6);
+    StartGame();
+    EXPECT_FALSE(Shown(BOTTOM + "btnMisson/tip"));
+    EXPECT_FALSE(Shown(BOTTOM + "btnAchievement/tip"));
+    Build(1);
+    Build(2);  // "build floor 2 in factory 1"
+    ASSERT_EQ(MissionMgr::Instance().CompleteCount(), 1);
+    EXPECT_TRUE(Shown(BOTTOM + "btnMisson/tip"));
+    EXPECT_EQ(TextAt(BOTTOM + "btnMisson/tip/Text"), "1");
+    Build(3);  // "build 3 floors in total"
+    EXPECT_EQ(TextAt(BOTTOM + "btnMisson/tip/Text"), "2");
+}
+
+TEST_F(MainWindowTest, NavigationLooksUsableOnlyWhereItLeadsAndPostsTheSwitch) {
+    StartGame();
+    EXPECT_TRUE(Dimmed(BOTTOM + "btnPre"));
+    EXPECT_TRUE(Dimmed(BOTTOM + "btnNext"));  // the next factory waits for this one to open
+    EXPECT_FALSE(Shown(BOTTOM + "btnPortal"));
+    Build(1);
+    EXPECT_TRUE(Dimmed(BOTTOM + "btnPre"));
+    EXPECT_FALSE(Dimmed(BOTTOM + "btnNext"));
+    EXPECT_TRUE(Shown(BOTTOM + "btnPortal"));  // shown while a next factory of the world can be shown
+
+    Posts<SendType::NextFactory> next;
+    Posts<SendType::PreFactory> pre;
+    Posts<SendType::ShowTopPanel> showTop;
+    Posts<SendType::ShowPortal> portal;
+    Posts<SendType::HideTopPanel> hideTop;
+    Tap(BOTTOM + "btnPortal");
+    Tap(BOTTOM + "btnNext");
+    Tap(BOTTOM + "btnPre");
+    EXPECT_EQ(next.count, 1);
+    EXPECT_EQ(pre.count, 1);
+    EXPECT_GE(showTop.count, 1);
+    EXPECT_EQ(portal.count, 1);
+    EXPECT_EQ(hideTop.count, 1);
+}
+
+TEST_F(MainWindowTest, TheNewFloorButtonShowsOnlyFarBelowATopThatCanGrow) {
+    StoreBuiltFloors(6, 1e12);
+    StartGame();
+    Frame();
+    ASSERT_TRUE(CameraViewMgr::Instance().IsClosest());
+    EXPECT_TRUE(Shown(TOP + "/btnNewFloor"));
+    Posts<SendType::CameraToLastLockFloor> flights;
+    Tap(TOP + "/btnNewFloor");
+    EXPECT_EQ(flights.count, 1);
+    Frame();
+    EXPECT_FALSE(CameraViewMgr::Instance().IsClosest());
+    EXPECT_FALSE(Shown(TOP + "/btnNewFloor"));
+    // Back down the tower, but without the cash for the next floor.
+    Send::Instance().SendMsg<SendType::FactoryChange>();
+    Frame();
+    CurrencyMgr::Instance().SetGold(0);
+    EXPECT_TRUE(CameraViewMgr::Instance().IsClosest());
+    EXPECT_FALSE(Shown(TOP + "/btnNewFloor"));
+}
+
+TEST_F(MainWindowTest, TheCeoStripGrowsARowPerHiredCeo) {
+    StoreBuiltFloors(1);
+    StartGame();
+    const std::string strip = TOP + "/LeftPanel/CEO";
+    float row = Row(strip);
+    EXPECT_FLOAT_EQ(Height(strip), row);
+    CEOInfo* first = CEOMgr::Instance().RandomHire(true);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(Height(strip), 2 * row);
+    CEOMgr::Instance().RandomHire(false);
+    EXPECT_FLOAT_EQ(Height(strip), 3 * row);
+    // The hired ones follow the CEO window's button, in the CEO list's order.
+    engine::SceneObject* column = At(strip);
+    std::vector<std::string> portraits;
+    for (auto& item : column->Children())
+        if (item->ActiveSelf() && item->Name() == "Ceo00 (1)")
+            portraits.push_back(item->Find("BtnCeo/Image")->GetComponent<engine::Image>()->SpriteName());
+    std::vector<std::string> hired;
+    for (auto& info : CEOMgr::Instance().InfoList())
+        if (info->Lv() > 0) hired.push_back(info->GetCEOIcon());
+    EXPECT_EQ(portraits, hired);
+}
+
+TEST_F(MainWindowTest, TipButtonsArePooledAndTheColumnFollowsTheShownCount) {
+    StoreBuiltFloors(1);
+    StartGame();
+    const std::string column = TOP + "/LeftPanel/Tip";
+    TipNewsInfo a(nullptr, nullptr), b(nullptr, nullptr), c(nullptr, nullptr), d(nullptr, nullptr);
+    for (TipInfo* tip : {static_cast<TipInfo*>(&a), static_cast<TipInfo*>(&b), static_cast<TipInfo*>(&c)})
+        Send::Instance().SendMsg<SendType::ShowTip>({tip});
+    TipPanelProxy& tips = *Main().topPanelProxy->tipPanelProxy;
+    ASSERT_EQ(tips.viewList.size(), 3u);
+    EXPECT_FLOAT_EQ(Height(column), 3 * Row(column));
+    EXPECT_EQ(tips.viewList[0]->imgIcon->SpriteName(), "iconNews");
+
+    engine::LogCapture log;
+    TipBtnView* middle = tips.viewList[1].get();
+    middle->btnTip->Click();
+    EXPECT_TRUE(log.Contains("TipNewsWindow"));  // its window comes later: the manager reports it missing
+    EXPECT_FALSE(middle->go->ActiveSelf());
+    EXPECT_FLOAT_EQ(Height(column), 2 * Row(column));
+    Send::Instance().SendMsg<SendType::ShowTip>({&d});
+    EXPECT_EQ(tips.viewList.size(), 3u);
+    EXPECT_EQ(middle->tipInfo, &d);
+    EXPECT_EQ(middle->go, At(column)->Children().back().get());  // the newest at the end
+}
+
+TEST_F(MainWindowTest, TheBoostTimerShowsWhileTheBoostRunsAndCountsDownOnceASecond) {
+    StoreBuiltFloors(1);
+    StartGame();
+    const std::string column = TOP + "/LeftPanel/TimeProgress";
+    EXPECT_FALSE(Shown(column + "/Boost"));
+    EXPECT_FLOAT_EQ(Height(column), 0);
+    Send::Instance().SendMsg<SendType::OpenBoost>();
+    EXPECT_TRUE(Shown(column + "/Boost"));
+    EXPECT_FALSE(Shown(column + "/AutoCollect"));
+    EXPECT_EQ(TextAt(column + "/Boost/Text"), "05:00");
+    EXPECT_FLOAT_EQ(Height(column), Row(column));
+    Main().topPanelProxy->timePanelProxy->curTime = 0;  // count from the boost's start
+    int rewrites = 0;
+    std::string last = TextAt(column + "/Boost/Text");
+    for (int frame = 0; frame < 12; ++frame) {
+        Frame(0.25);
+        if (TextAt(column + "/Boost/Text") != last) ++rewrites;
+        last = TextAt(column + "/Boost/Text");
+    }
+    EXPECT_EQ(rewrites, 3);
+    EXPECT_EQ(last, "04:57");
+    Send::Instance().SendMsg<SendType::OpenAutoCollect>();
+    EXPECT_FLOAT_EQ(Height(column), 2 * Row(column));
+    Run(300, 0.25);
+    EXPECT_FALSE(Shown(column + "/Boost"));
+    EXPECT_TRUE(Shown(column + "/AutoCollect"));
+    EXPECT_FLOAT_EQ(Height(column), Row(column));
+}
+
+TEST_F(MainWindowTest, AClosedMainWindowHearsNothingAndAReopenedOneHearsAgain) {
+    StartGame();
+    // The main screen's own subscriptions, by kind.
+    const std::map<SendType, std::size_t> ours = {
+        {SendType::ShowTip, 1},          {SendType::ShowFlyReward, 1},     {SendType::CEOUpgrade, 1},
+        {SendType::SpeedBoostOpen, 1},   {SendType::AutoCollectOpen, 1},   {SendType::CameraClosetChange, 1},
+        {SendType::MissionTip, 1},       {SendType::FactoryCoinChange, 1}, {SendType::GoldChange, 1},
+        {SendType::FactoryChange, 2},    {SendType::FloorUnlock, 3},       {SendType::TotalBoostMulChange, 1},
+        {SendType::ShowTopPanel, 1},     {SendType::HideTopPanel, 1},      {SendType::WorldChange, 1},
+        {SendType::UnlockAllView, 2},    {SendType::AchievementCanComplete, 1},
+    };
+    std::map<SendType, std::size_t> open;
+    for (auto& [kind, n] : ours) open[kind] = Send::Instance().ListenerCount(kind);
+    WindowMgr::Instance().CloseWindow("MainWindow");
+    for (auto& [kind, n] : ours) EXPECT_EQ(open[kind] - Send::Instance().ListenerCount(kind), n) << SendTypeName(kind);
+    WindowMgr::Instance().OpenWindow("MainWindow");
+    for (auto& [kind, n] : ours) EXPECT_EQ(Send::Instance().ListenerCount(kind), open[kind]) << SendTypeName(kind);
+}
+
+}  // namespace
