@@ -38,7 +38,7 @@ printf 'wait 20\nshot %s\n' "$out/tower-five-floors.png" >"$work/shot.script"
 play --seconds 30 --save-dir "$save" --script "$work/shot.script" >/dev/null
 
 # The next factory slides in from the right (a quarter of a second).
-printf 'wait 2\ntap %s\nwait 0.1\nshot %s\n' "Win_MainWindow/Root/BottomPanel/btnNext" "$out/tower-switch.png" \
+printf 'wait 2\ntap %s\nwait 0.1\nshot %s\n' "Win_MainWindow/Root/Bottom/btnNext" "$out/tower-switch.png" \
     >"$work/switch.script"
 play --seconds 5 --save-dir "$save" --script "$work/switch.script" >/dev/null
 echo "screenshots in $out"
