@@ -65,7 +65,13 @@ void FlyRewardProxy::OnShowFlyReward(const NoArgs&) {
 void FlyRewardProxy::Show() {
     if (!ItemGO) return;
     ResetMotion();
-    if (FactoryMgr::Instance().FactorysPerSecondIncome <= 0) return;
+    if (FactoryMgr::Instance().FactorysPerSecondIncome <= 0) {
+        // Nothing earns yet, so no bonus is offered. Saying it has gone lets the boost
+        // manager count towards the next offer; otherwise none would come this session.
+        StopMotion();
+        Send::Instance().SendMsg<SendType::HideFlyReward>();
+        return;
+    }
     ChooseReward();
     ItemGO->SetActive(true);
 }

@@ -22,13 +22,14 @@ protected:
     static bool Near(engine::Vec3 a, engine::Vec3 b) { return engine::Vec3::Distance(a, b) < 1e-3f; }
 };
 
-TEST_F(FlyRewardTest, WithoutIncomeTheOfferStaysHidden) {
+TEST_F(FlyRewardTest, WithoutIncomeTheOfferStaysHiddenAndTheNextOneIsCountedDown) {
     StartGame();
     Posts<SendType::HideFlyReward> hides;
     Offer();
+    EXPECT_EQ(hides.count, 1);  // at once, so the boost manager starts counting again
     Run(40, 0.25);
     EXPECT_FALSE(Shown(FLY));
-    EXPECT_EQ(hides.count, 0);
+    EXPECT_EQ(hides.count, 1);
 }
 
 TEST_F(FlyRewardTest, ARunningBoostAndAutoCollectLeaveOnlyFiveMinutesOfIncome) {
