@@ -118,7 +118,9 @@ void BottomPanelProxy::RefreshCoin() {
 }
 
 void BottomPanelProxy::RefreshPortal() {
-    if (btnPortal) Util::SetExpandActive(btnPortal->gameObject(), FactoryMgr::Instance().IsShowNextWorld());
+    // Offered at the last factory of a world (while a later world exists and the portal is not
+    // showing yet): it is the only way on to the next world, so it must not hide exactly there.
+    if (btnPortal) Util::SetExpandActive(btnPortal->gameObject(), FactoryMgr::Instance().IShowPortalworld());
 }
 
 void BottomPanelProxy::RefreshNavigation() {

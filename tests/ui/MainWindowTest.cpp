@@ -88,21 +88,31 @@ TEST_F(MainWindowTest, NavigationLooksUsableOnlyWhereItLeadsAndPostsTheSwitch) {
     Build(1);
     EXPECT_TRUE(Dimmed(BOTTOM + "btnPre"));
     EXPECT_FALSE(Dimmed(BOTTOM + "btnNext"));
-    EXPECT_TRUE(Shown(BOTTOM + "btnPortal"));  // shown while a next factory of the world can be shown
+    EXPECT_FALSE(Shown(BOTTOM + "btnPortal"));  // the portal waits at the world's last factory
 
     Posts<SendType::NextFactory> next;
     Posts<SendType::PreFactory> pre;
     Posts<SendType::ShowTopPanel> showTop;
-    Posts<SendType::ShowPortal> portal;
-    Posts<SendType::HideTopPanel> hideTop;
-    Tap(BOTTOM + "btnPortal");
     Tap(BOTTOM + "btnNext");
     Tap(BOTTOM + "btnPre");
     EXPECT_EQ(next.count, 1);
     EXPECT_EQ(pre.count, 1);
     EXPECT_GE(showTop.count, 1);
+}
+
+TEST_F(MainWindowTest, ThePortalIsOfferedAtTheLastFactoryOfAWorld) {
+    StoreBuiltFloors(1);
+    LocalSave::SetInt(SaveKeys::CurrentFactoryId, 3);
+    StartGame();
+    ASSERT_EQ(FactoryMgr::Instance().CurFactoryID(), 3);
+    EXPECT_TRUE(Shown(BOTTOM + "btnPortal"));
+    Posts<SendType::ShowPortal> portal;
+    Posts<SendType::HideTopPanel> hideTop;
+    Tap(BOTTOM + "btnPortal");
     EXPECT_EQ(portal.count, 1);
     EXPECT_EQ(hideTop.count, 1);
+    EXPECT_TRUE(FactoryMgr::Instance().InPortal);
+    EXPECT_FALSE(Shown(BOTTOM + "btnPortal"));  // not again while the portal shows
 }
 
 TEST_F(MainWindowTest, TheNewFloorButtonShowsOnlyFarBelowATopThatCanGrow) {
