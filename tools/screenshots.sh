@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Remakes the pictures in docs/screenshots from real headless runs of the game (the same
 # binary scripts/play builds): a fresh factory, a five-floor factory with queues, a floor
-# under construction, and a factory switch caught mid-slide.
+# under construction, a factory switch caught mid-slide, and the world portal.
 #   tools/screenshots.sh            (needs python3 for reading the state dump)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -41,4 +41,18 @@ play --seconds 30 --save-dir "$save" --script "$work/shot.script" >/dev/null
 printf 'wait 2\ntap %s\nwait 0.1\nshot %s\n' "Win_MainWindow/Root/Bottom/btnNext" "$out/tower-switch.png" \
     >"$work/switch.script"
 play --seconds 5 --save-dir "$save" --script "$work/switch.script" >/dev/null
+# The world portal, opened from the last factory of the first world.
+portal="$work/portal"
+play --seconds 1 --save-dir "$portal" >/dev/null
+python3 - "$portal/progress.db" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for key in ("CURRENT_FACTORY_ID_KEY", "FLOOR_LEVEL_1_1"):
+    value = 3 if key.startswith("CURRENT") else 1
+    db.execute("INSERT INTO prefs(key, kind, value) VALUES(?, 0, ?) "
+               "ON CONFLICT(key) DO UPDATE SET value = excluded.value", (key, value))
+db.commit()
+PY
+printf 'wait 2\ntap Win_MainWindow/Root/Bottom/btnPortal\nwait 2\nshot %s\n' "$out/tower-portal.png" >"$work/portal.script"
+play --seconds 10 --save-dir "$portal" --script "$work/portal.script" >/dev/null
 echo "screenshots in $out"
