@@ -4,24 +4,25 @@
 
 #include "core/DecimalText.h"
 #include "core/LocalSave.h"
+#include "core/SaveKeys.h"
 #include "core/Send.h"
 #include "core/Util.h"
 
 void CurrencyMgr::Init() {
-    Util::TryDoubleParse(LocalSave::GetString(GOLD, "0"), m_gold);
-    Util::TryDoubleParse(LocalSave::GetString(DIAMOND_KEY, "0"), m_diamond);
+    Util::TryDoubleParse(LocalSave::GetString(SaveKeys::Gold, "0"), m_gold);
+    Util::TryDoubleParse(LocalSave::GetString(SaveKeys::Diamond, "0"), m_diamond);
 }
 
 void CurrencyMgr::SetGold(double value) {
     double before = m_gold;
     m_gold = RoundHalfEven(value);
-    LocalSave::SetString(GOLD, SaveCodec::MoneyText(value));
+    LocalSave::SetString(SaveKeys::Gold, SaveCodec::MoneyText(value));
     Send::Instance().SendMsg<SendType::GoldChange>({value - before, m_gold});
 }
 
 void CurrencyMgr::SetDiamond(double value) {
     m_diamond = RoundHalfEven(value);
-    LocalSave::SetString(DIAMOND_KEY, SaveCodec::MoneyText(m_diamond));
+    LocalSave::SetString(SaveKeys::Diamond, SaveCodec::MoneyText(m_diamond));
     Send::Instance().SendMsg<SendType::DiamondChange>();
 }
 

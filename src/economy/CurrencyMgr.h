@@ -9,8 +9,6 @@
 
 class CurrencyMgr : public Singleton<CurrencyMgr> {
 public:
-    const std::string GOLD = "Gold";
-    const std::string DIAMOND_KEY = "Diamond";
 
     void Init();
     void Clear() {}

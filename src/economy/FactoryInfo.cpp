@@ -4,6 +4,7 @@
 
 #include "core/DecimalText.h"
 #include "core/LocalSave.h"
+#include "core/SaveKeys.h"
 #include "core/Send.h"
 #include "core/Util.h"
 #include "economy/CurrencyMgr.h"
@@ -25,7 +26,7 @@ FactoryInfo::FactoryInfo(int _factoryID, const std::vector<const RefFloor*>& ref
     RefreshSecondIncome();
 }
 
-std::string FactoryInfo::GetSaveKey() const { return fmt::format("Factory_{0}", fmt::format("{}{}", FACTORY_COIN_KEY, FactoryID)); }
+std::string FactoryInfo::GetSaveKey() const { return SaveKeys::FactoryCoin(FactoryID); }
 
 void FactoryInfo::SetCoin(double value) {
     m_coin = RoundHalfEven(value);

@@ -14,7 +14,6 @@ class RefFloor;
 
 class FactoryInfo {
 public:
-    static constexpr const char* FACTORY_COIN_KEY = "FACTORY_COIN_KEY";
     static constexpr int MAX_FLOOR_LEVEL = 25;
 
     FactoryInfo(int _factoryID, const std::vector<const RefFloor*>& refFloorList);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/LocalSave.h"
+#include "core/SaveKeys.h"
 #include "core/Send.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -11,8 +12,8 @@
 #include "refdata/RefWorld.h"
 
 void FactoryMgr::Init() {
-    m_curFactoryID = LocalSave::GetInt(CURRENT_FACTORY_ID_KEY, 1);
-    m_curWorldID = LocalSave::GetInt(CUR_WORLD_ID_KEY, 100);
+    m_curFactoryID = LocalSave::GetInt(SaveKeys::CurrentFactoryId, 1);
+    m_curWorldID = LocalSave::GetInt(SaveKeys::CurWorldId, 100);
 
     refWorldDic.clear();
     for (const auto& [key, world] : RefWorld::cacheMap) refWorldDic[world.WorldID] = &world;
@@ -60,13 +61,13 @@ void FactoryMgr::ClearMsg() {
 
 void FactoryMgr::SetCurFactoryID(int value) {
     m_curFactoryID = value;
-    LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, value);
+    LocalSave::SetInt(SaveKeys::CurrentFactoryId, value);
     Send::Instance().SendMsg<SendType::FactoryChange>();
 }
 
 void FactoryMgr::SetCurWorldID(int value) {
     m_curWorldID = value;
-    LocalSave::SetInt(CUR_WORLD_ID_KEY, value);
+    LocalSave::SetInt(SaveKeys::CurWorldId, value);
 }
 
 bool FactoryMgr::InCurrentWorld(int factoryID) const {
@@ -186,9 +187,7 @@ int FactoryMgr::GetWorldID(int factoryID) const {
 const RefMap* FactoryMgr::GetCurrentMap() const { return GetMapFromID(m_curFactoryID); }
 
 const RefMap* FactoryMgr::GetMapFromID(int id) const {
-    const RefMap* map = RefMap::cacheMap.Find(id);
-    if (!map) engine::Log::Error("error RefMap key:" + std::to_string(id));
-    return map;
+    return RefMap::GetRef(id);
 }
 
 int FactoryMgr::GetUnlcokFloorCount() const {

@@ -20,8 +20,6 @@ class FactoryMgr : public Singleton<FactoryMgr> {
 public:
     static constexpr int MAX_BOOST_TIME = 300;
     static constexpr int MAX_COLLEC_TIME = 600;
-    static constexpr const char* CURRENT_FACTORY_ID_KEY = "CURRENT_FACTORY_ID_KEY";
-    static constexpr const char* CUR_WORLD_ID_KEY = "CUR_WORLD_ID_KEY";
 
     bool InPortal = false;
     float BoostMul = 3.0f;

@@ -8,6 +8,7 @@
 #include "core/DesignEvents.h"
 #include "core/LocalSave.h"
 #include "core/Random.h"
+#include "core/SaveKeys.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "economy/CurrencyMgr.h"
@@ -30,9 +31,9 @@ float FirstCustomerFactor() { return 0.7f + 0.25f * Random::Value(); }
 }  // namespace
 
 FloorInfo::FloorInfo(FactoryInfo* owner, const RefFloor* record) : refFloor(record), factoryInfo(owner) {
-    m_level = LocalSave::GetInt(GetSaveKey("FLOOR_LEVEL"), 0);
-    m_prestigeLv = LocalSave::GetInt(GetSaveKey("FLOOR_PRESTIGE_LEVEL"), 0);
-    m_unlockTime = SaveCodec::ParseLong(LocalSave::GetString(GetSaveKey("FLOOR_UNLOCK_TIME"), "0"));
+    m_level = LocalSave::GetInt(SaveKeys::FloorLevel(refFloor->FloorID, refFloor->Factory), 0);
+    m_prestigeLv = LocalSave::GetInt(SaveKeys::FloorPrestigeLevel(refFloor->FloorID, refFloor->Factory), 0);
+    m_unlockTime = SaveCodec::ParseLong(LocalSave::GetString(SaveKeys::FloorUnlockTime(refFloor->FloorID, refFloor->Factory), "0"));
     State = m_level > 0 ? FloorState::Unlock : m_unlockTime > 0 ? FloorState::WaitCutDown : FloorState::Lock;
     FactoryType = refFloor->FactoryType;
     CurStepLevel = m_level % 5 + 1;
@@ -40,24 +41,21 @@ FloorInfo::FloorInfo(FactoryInfo* owner, const RefFloor* record) : refFloor(reco
     curTime = productTime * FirstCustomerFactor();
 }
 
-std::string FloorInfo::GetSaveKey(const std::string& key) const {
-    return fmt::format("{}_{}_{}", key, refFloor->FloorID, refFloor->Factory);
-}
 
 void FloorInfo::SetLevel(int value) {
     m_level = value;
-    LocalSave::SetInt(GetSaveKey("FLOOR_LEVEL"), value);
+    LocalSave::SetInt(SaveKeys::FloorLevel(refFloor->FloorID, refFloor->Factory), value);
     CurStepLevel = value % 5 + 1;
 }
 
 void FloorInfo::SetUnlockTime(std::int64_t value) {
     m_unlockTime = value;
-    LocalSave::SetString(GetSaveKey("FLOOR_UNLOCK_TIME"), SaveCodec::LongText(value));
+    LocalSave::SetString(SaveKeys::FloorUnlockTime(refFloor->FloorID, refFloor->Factory), SaveCodec::LongText(value));
 }
 
 void FloorInfo::SetPrestigeLv(int value) {
     m_prestigeLv = value;
-    LocalSave::SetInt(GetSaveKey("FLOOR_PRESTIGE_LEVEL"), value);
+    LocalSave::SetInt(SaveKeys::FloorPrestigeLevel(refFloor->FloorID, refFloor->Factory), value);
 }
 
 int FloorInfo::RefFloorID() const { return refFloor->FloorID; }

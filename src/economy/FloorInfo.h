@@ -105,7 +105,6 @@ private:
     float GetUnlockTime() const;
     int N10() const;
     int NF() const;
-    std::string GetSaveKey(const std::string& key) const;
     void DrawFirstCustomerDelay();
 
     int m_level = 0;

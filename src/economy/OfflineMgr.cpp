@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/LocalSave.h"
+#include "core/SaveKeys.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "engine/Log.h"
@@ -12,13 +13,13 @@
 #include "ui/WindowMgr.h"
 
 void OfflineMgr::Init() {
-    m_offlineDate = SaveCodec::ParseLong(LocalSave::GetString(OFFLINE_DATE_KEY, "0"));
+    m_offlineDate = SaveCodec::ParseLong(LocalSave::GetString(SaveKeys::OfflineDate, "0"));
     hasInit = true;
 }
 
 void OfflineMgr::SetOfflineDate(std::int64_t value) {
     m_offlineDate = value;
-    LocalSave::SetString(OFFLINE_DATE_KEY, SaveCodec::LongText(value));
+    LocalSave::SetString(SaveKeys::OfflineDate, SaveCodec::LongText(value));
 }
 
 std::int64_t OfflineMgr::CountOffTime() const {

@@ -13,7 +13,6 @@
 
 class OfflineMgr : public Singleton<OfflineMgr> {
 public:
-    static constexpr const char* OFFLINE_DATE_KEY = "OfflineDate";
 
     bool hasInit = false;
     int maxOffTime = 300;

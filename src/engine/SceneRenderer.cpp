@@ -50,8 +50,10 @@ void SceneRenderer::Render(Scene& scene) {
     Layout::Run(scene);
     Viewport view = Viewport::Letterbox(device_.Width(), device_.Height());
     device_.BeginFrame(kBars);
-    DrawScene(scene, view);
-    DrawInterface(scene, view);
+    // Drawing changes nothing in the scene, so one walk finds the canvases for both passes.
+    const std::vector<CanvasEntry> canvases = CollectCanvases(scene);
+    DrawScene(scene, canvases, view);
+    DrawInterface(canvases, view);
     DrawGui(scene, view);
     device_.SetClip(nullptr);
     device_.EndFrame();
@@ -59,7 +61,7 @@ void SceneRenderer::Render(Scene& scene) {
     stats_.cachedBytes = bytes_;
 }
 
-void SceneRenderer::DrawScene(Scene& scene, const Viewport& view) {
+void SceneRenderer::DrawScene(Scene& scene, const std::vector<CanvasEntry>& canvases, const Viewport& view) {
     std::vector<Camera*> cameras;
     for (Camera* c : Camera::All())
         if (c->enabled && c->gameObject() && c->gameObject()->ActiveInHierarchy()) cameras.push_back(c);
@@ -69,7 +71,6 @@ void SceneRenderer::DrawScene(Scene& scene, const Viewport& view) {
     if (cameras.empty()) device_.DrawRect(nullptr, whole, {0, 0, 1, 1}, kNoCamera);
 
     const float w = static_cast<float>(view.width), h = static_cast<float>(view.height);
-    std::vector<CanvasEntry> canvases = CollectCanvases(scene);
     for (Camera* cam : cameras) {
         if (cam->clearColor) device_.DrawRect(nullptr, whole, {0, 0, 1, 1}, cam->backgroundColor);
         ScreenProjection proj = ScreenProjection::ForCamera(*cam, w, h);
@@ -128,10 +129,10 @@ void SceneRenderer::DrawScene(Scene& scene, const Viewport& view) {
     }
 }
 
-void SceneRenderer::DrawInterface(Scene& scene, const Viewport& view) {
+void SceneRenderer::DrawInterface(const std::vector<CanvasEntry>& canvases, const Viewport& view) {
     ScreenProjection proj = ScreenProjection::Interface(static_cast<float>(view.width), static_cast<float>(view.height));
     DrawList items;
-    for (const CanvasEntry& e : CollectCanvases(scene)) {
+    for (const CanvasEntry& e : canvases) {
         if (!e.screenSpace) continue;
         WalkCanvas(e, proj, [&](const UiNode& n) {
             const Mask* mask = n.object->GetComponent<Mask>();

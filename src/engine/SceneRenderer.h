@@ -15,6 +15,7 @@
 #include "engine/DrawList.h"
 #include "engine/RenderDevice.h"
 #include "engine/Screen.h"
+#include "engine/UiWalk.h"
 
 namespace engine {
 
@@ -40,8 +41,8 @@ private:
         std::shared_ptr<Texture> texture;
         std::uint64_t lastFrame = 0;
     };
-    void DrawScene(Scene& scene, const Viewport& view);
-    void DrawInterface(Scene& scene, const Viewport& view);
+    void DrawScene(Scene& scene, const std::vector<CanvasEntry>& canvases, const Viewport& view);
+    void DrawInterface(const std::vector<CanvasEntry>& canvases, const Viewport& view);
     void DrawGui(Scene& scene, const Viewport& view);
     void Draw(const DrawItem& item, const Viewport& view);
     void DrawTextItem(const DrawItem& item, const Viewport& view, const PixelRect* clip);

@@ -11,7 +11,6 @@ class RefBoost;
 
 class BoostInfo {
 public:
-    static constexpr const char* BOOST_BACKPACK_KEY = "BoostBackpack_";
 
     explicit BoostInfo(const RefBoost* record);
 
@@ -30,8 +29,6 @@ private:
 
 class BoostTimer {
 public:
-    static constexpr const char* TOTAL_TIME_KEY = "BoostTotalTime_";
-    static constexpr const char* LAST_TIME_KEY = "BoostLastTime_";
 
     explicit BoostTimer(BoostType type);
 

@@ -56,17 +56,11 @@ void BoostMgr::SetTotalMul() {
     }
 }
 
-void BoostMgr::AddBoost(int index, bool use, bool /*showTip*/) {
+void BoostMgr::AddBoost(int index, bool use, bool showTip) {
     BoostInfo* info = GetInfo(index);
     if (!info) return;
-    info->SetBoostBackpack(info->BoostBackpack() + 1);
-    if (!use) return;
-    if (info->BoostBackpack() > 0) {
-        info->SetBoostBackpack(info->BoostBackpack() - 1);
-        AddTime(info->refBoost->BoostType, info->refBoost->Time);
-    } else {
-        engine::Log::Error("Not much boost_" + std::to_string(info->index));
-    }
+    info->Add(showTip);
+    if (use) info->Use(1);
 }
 
 void BoostMgr::AddTime(BoostType type, std::int64_t time) {

@@ -8,8 +8,6 @@
 
 class SettingsMgr : public Singleton<SettingsMgr> {
 public:
-    const std::string MUSIC_KEY = "OpenMusic";
-    const std::string VIRATE_KEY = "OpenVirate";
 
     // Reads both switches without storing them again.
     void Init();

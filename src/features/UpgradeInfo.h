@@ -9,7 +9,6 @@ class RefUpgrade;
 
 class UpgradeInfo {
 public:
-    static constexpr const char* UPGRADE_LV_KEY = "{0}_UpgradeLv";
 
     explicit UpgradeInfo(const RefUpgrade* record);
 

@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "refdata/RefFloor.h"
+#include "scene/ChildLookup.h"
 #include "scene/FloorView.h"
 #include "scene/ProductView.h"
 
@@ -25,12 +26,8 @@ FactoryView::FactoryView(engine::SceneObject* go)
     FloorParent = go->Find("Floors");
     if (FloorParent) FloorParent->localPosition = {0, 0, 0};
     moneyParent = go->Find("Office/money");
-    if (moneyParent)
-        for (auto& c : moneyParent->Children())
-            if (c->Name().find("money") != std::string::npos) {
-                moneyList.push_back(c.get());
-                c->SetActive(false);
-            }
+    moneyList = ChildrenNamed(moneyParent, "money");
+    for (engine::SceneObject* pile : moneyList) pile->SetActive(false);
     if (auto* fx = go->Find("Office/FX_money")) psMoney = fx->GetComponent<engine::ParticleEffect>();
     startPoint = go->Find("Office/prop/StartPoint");
     endPoint = go->Find("Office/prop/EndPoint");

@@ -21,31 +21,26 @@
 
 namespace {
 
-template <class T>
-T* Control(engine::SceneObject* root, std::string_view path) {
-    return Util::GetChildControl<T>(root, path);
-}
-
 void Show(engine::SceneObject* o, bool show) { Util::SetExpandActive(o, show); }
 
 }  // namespace
 
 FloorUI::FloorUI(engine::SceneObject* go) : ItemGO(go) {
     if (!go) return;
-    txtLevel = Control<engine::Text>(go, "level");
-    imgMedal = Control<engine::Image>(go, "level/IconMedal");
-    fillBG = Control<engine::Image>(go, "fillBg");
-    imgFill = Control<engine::Image>(go, "fillBg/fill");
+    txtLevel = Util::GetChildControl<engine::Text>(go, "level");
+    imgMedal = Util::GetChildControl<engine::Image>(go, "level/IconMedal");
+    fillBG = Util::GetChildControl<engine::Image>(go, "fillBg");
+    imgFill = Util::GetChildControl<engine::Image>(go, "fillBg/fill");
     startsTR = go->Find("stars");
     if (startsTR)
         for (auto& slot : startsTR->Children())
             if (slot->ChildCount() > 0) starList.push_back(slot->Child(0));
-    imgBtn = Control<engine::Image>(go, "btnUpgrade");
-    btnUpgrade = Control<engine::Button>(go, "btnUpgrade");
-    txtCost = Control<engine::Text>(go, "btnUpgrade/Text");
-    psCoin = Control<engine::ParticleEffect>(go, "btnUpgrade/FX_getCoin2/getcash");
-    txtIncome = Control<engine::Text>(go, "TextEfficiency");
-    btnReset = Control<engine::Button>(go, "btnReset");
+    imgBtn = Util::GetChildControl<engine::Image>(go, "btnUpgrade");
+    btnUpgrade = Util::GetChildControl<engine::Button>(go, "btnUpgrade");
+    txtCost = Util::GetChildControl<engine::Text>(go, "btnUpgrade/Text");
+    psCoin = Util::GetChildControl<engine::ParticleEffect>(go, "btnUpgrade/FX_getCoin2/getcash");
+    txtIncome = Util::GetChildControl<engine::Text>(go, "TextEfficiency");
+    btnReset = Util::GetChildControl<engine::Button>(go, "btnReset");
     if (btnUpgrade) btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
     if (btnReset) btnReset->onClick.AddListener([this] { OnResetClick(); });
 }
@@ -75,7 +70,7 @@ void FloorUI::Refresh() {
     for (std::size_t i = 0; i < starList.size(); ++i) Show(starList[i], static_cast<int>(i) + 1 <= stars);
     if (imgFill) imgFill->fillAmount = FloorInfo->GetStepProgress();
 
-    const int place = FloorInfo->RefFloorID() % 10 == 0 ? 10 : FloorInfo->RefFloorID() % 10;
+    const int place = FloorInfo->GetFloorID();  // 1 … 10 within the factory
     const bool resetMode = level >= 25 && FloorInfo->PrestigeLv() < place;
     Show(startsTR, !resetMode);
     if (fillBG) Show(fillBG->gameObject(), !resetMode);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/EnumNames.h"
 #include "core/ObjectPool.h"
 #include "core/Random.h"
 #include "economy/FactoryInfo.h"
@@ -17,19 +16,11 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
-#include "refdata/RefFloor.h"
+#include "scene/ChildLookup.h"
 #include "scene/FxEarnProxy.h"
 #include "scene/ProductView.h"
 
 namespace {
-
-std::vector<engine::SceneObject*> ChildrenNamed(engine::SceneObject* holder, const std::string& part) {
-    std::vector<engine::SceneObject*> out;
-    if (!holder) return out;
-    for (auto& c : holder->Children())
-        if (c->Name().find(part) != std::string::npos) out.push_back(c.get());
-    return out;
-}
 
 template <class T>
 void Remove(std::vector<T>& list, const T& item) {
@@ -39,12 +30,6 @@ void Remove(std::vector<T>& list, const T& item) {
 template <class T>
 bool Contains(const std::vector<T>& list, const T& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
-}
-
-// The floor's number within its factory: 1 … 10.
-int PlaceInFactory(int floorID) {
-    int n = floorID % 10;
-    return n == 0 ? 10 : n;
 }
 
 }  // namespace
@@ -97,19 +82,15 @@ void FloorView::SetData(::FloorInfo* floorInfo, float heigh) {
     if (ItemGO) ItemGO->SetActive(true);
     RefreshProductView();
 
-    const int floorID = FloorInfo->RefFloorID();
-    const int n = floorID % 10;
+    const int place = FloorInfo->GetFloorID();  // 1 … 10 within the factory
     for (std::size_t k = 0; k < toiletModelList.size(); ++k)
-        toiletModelList[k]->SetActive(static_cast<int>(k) == (n == 0 ? 9 : n - 1));
+        toiletModelList[k]->SetActive(static_cast<int>(k) == place - 1);
     RefreshPreWait();
-    if (n == 0 && !goFloorTop)
+    if (place == 10 && !goFloorTop)
         goFloorTop = ObjectPool::Instance().Get("", "floor_Top", Trans ? Trans->Find("Base") : nullptr, true);
-    const bool built = FloorInfo->State == FloorState::Unlock;
-    if (trToilet) trToilet->SetActive(built);
     // The built and unbuilt looks switch at once too, not only at the refresh a frame later.
-    if (goLock) goLock->SetActive(!built);
-    if (goFloor) goFloor->SetActive(built);
-    if (txtFloorID) txtFloorID->SetText(std::to_string(PlaceInFactory(floorID)));
+    ShowBuiltLook(FloorInfo->State == FloorState::Unlock);
+    if (txtFloorID) txtFloorID->SetText(std::to_string(place));
 }
 
 void FloorView::ClearData() {
@@ -289,7 +270,10 @@ void FloorView::ShowStepModel() {
     const int index = factoryID % 2 != 0 ? step : step + 5;
     for (std::size_t k = 0; k < doorModelList.size(); ++k) doorModelList[k]->SetActive(static_cast<int>(k) == index);
     for (std::size_t k = 0; k < propModelList.size(); ++k) propModelList[k]->SetActive(static_cast<int>(k) == index);
-    const bool built = FloorInfo->State == FloorState::Unlock;
+    ShowBuiltLook(FloorInfo->State == FloorState::Unlock);
+}
+
+void FloorView::ShowBuiltLook(bool built) {
     if (goLock) goLock->SetActive(!built);
     if (goFloor) goFloor->SetActive(built);
     if (trToilet) trToilet->SetActive(built);

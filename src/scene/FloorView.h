@@ -99,6 +99,8 @@ private:
     void CreateCustomer();
     ProductView* TakeCustomer();
     void ShowStepModel();
+    // The room, door and station of a built floor, or the look of one not built yet.
+    void ShowBuiltLook(bool built);
     void BindWaypoints(ProductView* view, int queueId);
 
     std::vector<std::unique_ptr<ProductView>> owned_;

@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "refdata/RefFloor.h"
+#include "scene/ChildLookup.h"
 #include "scene/FloorView.h"
 
 namespace {
@@ -20,15 +21,6 @@ constexpr const char* HEAD_PATH = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Neck
 
 engine::Vec3 Pos(const engine::SceneObject* o) { return o ? o->WorldPosition() : engine::Vec3{}; }
 float Dist(const engine::SceneObject* a, const engine::SceneObject* b) { return (Pos(a) - Pos(b)).Length(); }
-
-std::vector<engine::ParticleEffect*> EffectsNamed(engine::SceneObject* holder, const std::string& part) {
-    std::vector<engine::ParticleEffect*> out;
-    if (!holder) return out;
-    for (auto& c : holder->Children())
-        if (c->Name().find(part) != std::string::npos)
-            if (auto* ps = c->GetComponent<engine::ParticleEffect>()) out.push_back(ps);
-    return out;
-}
 
 }  // namespace
 
@@ -40,8 +32,8 @@ ProductView::ProductView(engine::SceneObject* go) : ItemGO(go), Trans(go) {
     if (auto* heads = go->Find(HEAD_PATH))
         for (auto& c : heads->Children()) skinList.push_back(c.get());
     engine::SceneObject* emoji = go->Find("emoji");
-    psPoopList = EffectsNamed(emoji, "poop");
-    psWaitList = EffectsNamed(emoji, "wait");
+    psPoopList = ComponentsNamed<engine::ParticleEffect>(emoji, "poop");
+    psWaitList = ComponentsNamed<engine::ParticleEffect>(emoji, "wait");
 }
 
 void ProductView::SetTrigger(const char* name) {

@@ -1,30 +1,17 @@
 #include "sdk/Tracking.h"
 
-#include <cctype>
-#include <climits>
+#include "refdata/CellParse.h"
+
 #include <optional>
 #include <vector>
 
 namespace {
 
-// An integer the way the version texts are read: blanks around it allowed, an optional
-// sign, digits only, within the 32-bit range; anything else reads as 0.
+// An integer the way the version texts are read (blanks around it, an optional sign,
+// digits only, within the 32-bit range); anything else reads as 0.
 int IntOrZero(const std::string& text) {
-    std::size_t i = 0, n = text.size();
-    while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    while (n > i && std::isspace(static_cast<unsigned char>(text[n - 1]))) --n;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i == n) return 0;
-    long long v = 0;
-    for (; i < n; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return 0;
-        v = v * 10 + (text[i] - '0');
-        if (v > static_cast<long long>(INT_MAX) + 1) return 0;
-    }
-    if (negative) v = -v;
-    if (v > INT_MAX || v < INT_MIN) return 0;
-    return static_cast<int>(v);
+    int v = 0;
+    return refdata::ParseIntCell(text, v) ? v : 0;
 }
 
 struct Split {

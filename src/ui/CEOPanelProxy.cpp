@@ -76,6 +76,6 @@ void CEOPanelProxy::Rebuild() {
     if (hired != ceoCount) {
         ceoCount = hired;
         // One row per hired CEO, and one for the button of the CEO window.
-        panel::SetColumnRows(root, ceoCount + 1);
+        panel::SetColumnRows(rect, gridLayout, ceoCount + 1);
     }
 }

@@ -25,11 +25,9 @@ void ShowUsable(engine::Button* button, bool usable) {
     Util::SetExpandActive(button->gameObject()->Find("Off"), !usable);
 }
 
-void SetColumnRows(engine::SceneObject* column, int rows) {
-    auto* rect = engine::RectTransform::Of(column);
-    auto* grid = column ? column->GetComponent<engine::GridLayoutGroup>() : nullptr;
-    if (!rect || !grid) return;
-    rect->SetHeight((grid->cellSize.y + grid->spacing.y) * static_cast<float>(rows));
+void SetColumnRows(engine::RectTransform* column, const engine::GridLayoutGroup* grid, int rows) {
+    if (!column || !grid) return;
+    column->SetHeight((grid->cellSize.y + grid->spacing.y) * static_cast<float>(rows));
 }
 
 }  // namespace panel

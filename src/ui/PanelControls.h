@@ -7,6 +7,11 @@
 #include "engine/Button.h"
 #include "engine/SceneObject.h"
 
+namespace engine {
+class RectTransform;
+class GridLayoutGroup;
+}  // namespace engine
+
 namespace panel {
 
 // The child at the path below root, or nothing (logged, naming the panel).
@@ -27,6 +32,6 @@ T* Control(engine::SceneObject* root, std::string_view path, std::string_view pa
 void ShowUsable(engine::Button* button, bool usable);
 
 // The height of a column laid out by a grid: `rows` cells with their spacing.
-void SetColumnRows(engine::SceneObject* column, int rows);
+void SetColumnRows(engine::RectTransform* column, const engine::GridLayoutGroup* grid, int rows);
 
 }  // namespace panel

@@ -81,7 +81,7 @@ void TimePanelProxy::Layout() {
         if (v->IsShow) ++count;
     if (count == activeCount) return;
     activeCount = count;
-    panel::SetColumnRows(root, count);
+    panel::SetColumnRows(rect, gridLayout, count);
 }
 
 void TimePanelProxy::Update() {

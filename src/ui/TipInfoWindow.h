@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "core/Util.h"
 #include "ui/BaseWindowWrapper.h"
 
 class TipInfo;
@@ -26,11 +27,11 @@ public:
 protected:
     void InitCtrl() override {
         engine::SceneObject* o = this->gameObject();
-        btnClose = Find<engine::Button>(o, "Root/BG/btnClose");
-        btnOK = Find<engine::Button>(o, "Root/BG/btnOK");
-        txtTitle = Find<engine::Text>(o, "Root/BG/title");
-        txtBtn = Find<engine::Text>(o, "Root/BG/btnOK/Text");
-        imgIcon = Find<engine::Image>(o, "Root/BG/icon");
+        btnClose = Util::GetChildControl<engine::Button>(o, "Root/BG/btnClose");
+        btnOK = Util::GetChildControl<engine::Button>(o, "Root/BG/btnOK");
+        txtTitle = Util::GetChildControl<engine::Text>(o, "Root/BG/title");
+        txtBtn = Util::GetChildControl<engine::Text>(o, "Root/BG/btnOK/Text");
+        imgIcon = Util::GetChildControl<engine::Image>(o, "Root/BG/icon");
     }
     void OnPreOpen() override { Refresh(); }
     void OnOpen() override {}
@@ -51,10 +52,5 @@ protected:
     }
 
 private:
-    template <class C>
-    static C* Find(engine::SceneObject* root, const char* path) {
-        engine::SceneObject* child = root ? root->Find(path) : nullptr;
-        return child ? child->GetComponent<C>() : nullptr;
-    }
     int closeId_ = 0, okId_ = 0;
 };

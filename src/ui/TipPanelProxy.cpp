@@ -101,5 +101,5 @@ void TipPanelProxy::Layout() {
         if (v->isShow) ++count;
     if (count == activeCount) return;
     activeCount = count;
-    panel::SetColumnRows(root, count);
+    panel::SetColumnRows(rect, gridLayout, count);
 }

@@ -106,6 +106,25 @@ bool WindowMgr::IsOpen(const std::string& name) const {
     return std::find(openList.begin(), openList.end(), name) != openList.end();
 }
 
+namespace {
+
+// The first shown "btnClose" button of a window (depth first), optionally only one that
+// has something listening to it.
+engine::Button* FindCloseButton(engine::SceneObject* root, bool withListener) {
+    std::vector<engine::SceneObject*> stack{root};
+    while (!stack.empty()) {
+        engine::SceneObject* o = stack.back();
+        stack.pop_back();
+        if (o->Name() == "btnClose" && o->ActiveInHierarchy())
+            if (auto* b = o->GetComponent<engine::Button>(); b && (!withListener || b->onClick.ListenerCount() > 0))
+                return b;
+        for (auto& c : o->Children()) stack.push_back(c.get());
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool WindowMgr::CloseTopmostClosable() {
     // Topmost: the highest layer first, then the one opened last.
     BaseWindow* best = nullptr;
@@ -115,16 +134,7 @@ bool WindowMgr::CloseTopmostClosable() {
         if (it == allList.end() || !it->second) continue;
         BaseWindow* w = it->second;
         int layer = static_cast<int>(w->windowInfo()->windowType);
-        bool closable = w->windowInfo()->closeOnEmpty;
-        if (!closable) {
-            std::vector<engine::SceneObject*> stack{w->gameObject()};
-            while (!stack.empty() && !closable) {
-                engine::SceneObject* o = stack.back();
-                stack.pop_back();
-                if (o->Name() == "btnClose" && o->ActiveInHierarchy() && o->GetComponent<engine::Button>()) closable = true;
-                for (auto& c : o->Children()) stack.push_back(c.get());
-            }
-        }
+        bool closable = w->windowInfo()->closeOnEmpty || FindCloseButton(w->gameObject(), false);
         if (closable && layer >= bestLayer) {
             best = w;
             bestLayer = layer;
@@ -132,16 +142,9 @@ bool WindowMgr::CloseTopmostClosable() {
     }
     if (!best) return false;
     // As if its close button were tapped, so that the window's own close handling runs.
-    std::vector<engine::SceneObject*> stack{best->gameObject()};
-    while (!stack.empty()) {
-        engine::SceneObject* o = stack.back();
-        stack.pop_back();
-        if (o->Name() == "btnClose")
-            if (auto* b = o->GetComponent<engine::Button>(); b && o->ActiveInHierarchy() && b->onClick.ListenerCount() > 0) {
-                b->Click();
-                return true;
-            }
-        for (auto& c : o->Children()) stack.push_back(c.get());
+    if (engine::Button* b = FindCloseButton(best->gameObject(), true)) {
+        b->Click();
+        return true;
     }
     best->CloseWindow();
     return true;
