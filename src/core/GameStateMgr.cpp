@@ -20,8 +20,9 @@ void GameStateMgr::SwitchState(GameState state) {
             WindowMgr::Instance().OpenWindow("TopDataWindow");
             BattleMgr::Instance().StartBattle();
             break;
-        case GameState::Battle: WindowMgr::Instance().OpenWindow("BattleWindow"); break;
-        case GameState::GameOver: WindowMgr::Instance().OpenWindow("GameOverWindow"); break;
+        // The game has no battle and no game over: these states show no window of their own.
+        case GameState::Battle:
+        case GameState::GameOver: break;
         default: engine::Log::Error("Undefined:" + EnumName(state)); break;
     }
 }

@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
-#include "ui/WindowMgr.h"
+#include "ui/OfflineWindow.h"
 
 void OfflineMgr::Init() {
     m_offlineDate = SaveCodec::ParseLong(LocalSave::GetString(SaveKeys::OfflineDate, "0"));
@@ -39,10 +39,7 @@ void OfflineMgr::OnPause(bool pause) {
     engine::Log::Info("OffTime :" + std::to_string(off));
     SetOfflineDate(TimeMgr::GetTimeStamp(true));
     Send::Instance().SendMsg<SendType::OfflineTimeGain>({off});
-    if (off >= showWindowTime) {
-        offerSeconds_ = off;
-        WindowMgr::Instance().OpenWindow("OfflineWindow");
-    }
+    if (off >= showWindowTime) OfflineWindow::OpenWindow(off);
 }
 
 double OfflineMgr::GetOffTimeRewardMul() const {

@@ -38,13 +38,10 @@ public:
     // boost counts from the moment of leaving until its own time runs out.
     static double CountBoostReward(double income, std::int64_t time,
                                    std::vector<std::pair<float, std::int64_t>> running);
-    // The seconds of the last return that opened the offline offer (0: none).
-    std::int64_t OfferSeconds() const { return offerSeconds_; }
 
 private:
     friend class Singleton<OfflineMgr>;
     OfflineMgr() = default;
     std::int64_t m_offlineDate = 0;
-    std::int64_t offerSeconds_ = 0;
     bool paused_ = false;
 };

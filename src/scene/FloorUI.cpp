@@ -17,7 +17,7 @@
 #include "refdata/RefFloor.h"
 #include "scene/FloorView.h"
 #include "sdk/RewardedAdStep.h"
-#include "ui/WindowMgr.h"
+#include "ui/ResetFloorWindow.h"
 
 namespace {
 
@@ -106,5 +106,6 @@ void FloorUI::OnUpgradeClick() {
 
 void FloorUI::OnResetClick() {
     if (!FloorInfo) return;
-    WindowMgr::Instance().OpenWindow("ResetFloorWindow");
+    WindowMgr::Instance().OpenWindow<ResetFloorWindow>();
+    if (ResetFloorWindow* window = ResetFloorWindow::Instance()) window->SetData(FloorInfo);
 }

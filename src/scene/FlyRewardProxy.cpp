@@ -6,7 +6,7 @@
 #include "economy/FactoryMgr.h"
 #include "engine/Host.h"
 #include "engine/Time.h"
-#include "ui/WindowMgr.h"
+#include "ui/FlyRewardWindow.h"
 
 namespace {
 
@@ -18,10 +18,6 @@ const char* LookOf(FlyRewardType type) {
     }
     return "Bonus_3";
 }
-
-// The bonus window takes the offer once it is built; until then it is asked for by name,
-// and the window manager reports it missing.
-void OpenBonusWindow(FlyRewardType /*type*/, double /*reward*/) { WindowMgr::Instance().OpenWindow("FlyRewardWindow"); }
 
 }  // namespace
 
@@ -168,7 +164,7 @@ void FlyRewardProxy::Hide() {
 
 void FlyRewardProxy::OnRewardClick() {
     Hide();
-    OpenBonusWindow(curRewardType, reward);
+    FlyRewardWindow::OpenWindow(curRewardType, reward);
 }
 
 float FlyRewardProxy::GetRamdomLength(int i) {

@@ -1,6 +1,7 @@
 #include "scene/SceneComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "scene/AnimText.h"
 #include "scene/CustomerBehaviour.h"
 #include "scene/FxEarnProxy.h"
 #include "scene/RotateProxy.h"
@@ -9,6 +10,12 @@ void RegisterSceneComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register("FxEarnProxy", [](engine::TemplateReader& r) {
         return std::make_unique<FxEarnProxy>(r.String("txtEarn", "txtEarn"));
+    });
+    ComponentRegistry::Register("AnimText", [](engine::TemplateReader& r) {
+        auto c = std::make_unique<AnimText>();
+        c->headStr = r.String("headStr", "");
+        c->animTime = r.Float("animTime", c->animTime);
+        return c;
     });
     ComponentRegistry::Register("RotateProxy", [](engine::TemplateReader& r) {
         auto c = std::make_unique<RotateProxy>();

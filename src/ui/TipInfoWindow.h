@@ -1,14 +1,14 @@
 #pragma once
 // The base of the three tip windows: a title, an icon, a close button and an OK button
 // at fixed child paths, the tip being shown, and the tip given back (recycled) when the
-// window closes. The tip type is the progression layer's TipInfo.
+// window closes.
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "core/Util.h"
+#include "features/TipInfo.h"
 #include "ui/BaseWindowWrapper.h"
 
-class TipInfo;
 
 template <class T, class Tip = TipInfo>
 class TipInfoWindow : public BaseWindowWrapper<T> {

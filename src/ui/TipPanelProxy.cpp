@@ -5,28 +5,32 @@
 #include "economy/FactoryMgr.h"
 #include "features/TipInfo.h"
 #include "refdata/RefTipGift.h"
+#include "ui/GoldItemWindow.h"
 #include "ui/PanelControls.h"
-#include "ui/WindowMgr.h"
+#include "ui/TipGiftWindow.h"
+#include "ui/TipGuideWindow.h"
+#include "ui/TipNewsWindow.h"
 
 namespace {
 constexpr const char* PANEL = "TipPanelProxy";
 
-// The window behind a tip. The tip windows take their tip (and a chest its factory) once
-// they are built; until then they open by name.
-const char* WindowOf(const TipInfo& tip) {
+// Opens the window behind a tip with the tip (a chest also with the factory it was
+// offered in).
+void OpenTipWindow(TipInfo& tip, int factoryID) {
     switch (tip.tipType) {
         case TipType::Gift: {
-            const auto* gift = dynamic_cast<const TipGiftInfo*>(&tip);
+            auto* gift = dynamic_cast<TipGiftInfo*>(&tip);
             const RefTipGift* record = gift ? gift->refTipGift : nullptr;
-            if (!record) return nullptr;
-            if (record->TipGiftType == TipGiftType::GoldProduct) return "GoldItemWindow";
-            if (record->TipGiftType == TipGiftType::Cash) return "TipGiftWindow";
-            return nullptr;
+            if (!record) return;
+            if (record->TipGiftType == TipGiftType::GoldProduct)
+                GoldItemWindow::OpenWindow(gift, factoryID);
+            else if (record->TipGiftType == TipGiftType::Cash)
+                TipGiftWindow::OpenWindow(&tip);
+            return;
         }
-        case TipType::News: return "TipNewsWindow";
-        case TipType::Guide: return "TipGuideWindow";
+        case TipType::News: TipNewsWindow::OpenWindow(&tip); return;
+        case TipType::Guide: TipGuideWindow::OpenWindow(&tip); return;
     }
-    return nullptr;
 }
 }  // namespace
 
@@ -47,8 +51,7 @@ void TipBtnView::Show(TipInfo* _tipInfo) {
 }
 
 void TipBtnView::OnClick() {
-    if (tipInfo)
-        if (const char* window = WindowOf(*tipInfo)) WindowMgr::Instance().OpenWindow(window);
+    if (tipInfo) OpenTipWindow(*tipInfo, factoryID);
     tipInfo = nullptr;
     isShow = false;
     tipPanel->Layout();

@@ -3,9 +3,16 @@
 #include "engine/ComponentRegistry.h"
 #include "ui/LoadingWindow.h"
 #include "ui/AdOverlayWindow.h"
+#include "ui/FlyRewardWindow.h"
+#include "ui/GoldItemWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MsgTipWindow.h"
+#include "ui/OfflineWindow.h"
+#include "ui/ResetFloorWindow.h"
 #include "ui/SafeAdapt.h"
+#include "ui/TipGiftWindow.h"
+#include "ui/TipGuideWindow.h"
+#include "ui/TipNewsWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowInfo.h"
@@ -26,10 +33,13 @@ void RegisterUiComponents() {
     ComponentRegistry::RegisterPlain<AdOverlayWindow>("AdOverlayWindow");
     ComponentRegistry::RegisterPlain<TopDataWindow>("TopDataWindow");
     ComponentRegistry::RegisterPlain<MsgTipWindow>("MsgTipWindow");
-    // The welcome-back offer opens already, but its content comes with the reward windows:
-    // for now it is an empty frame (its template) that a tap anywhere closes. Its own class,
-    // once registered, takes the name over.
-    if (!ComponentRegistry::Find("OfflineWindow")) ComponentRegistry::RegisterPlain<BaseWindow>("OfflineWindow");
+    ComponentRegistry::RegisterPlain<OfflineWindow>("OfflineWindow");
+    ComponentRegistry::RegisterPlain<FlyRewardWindow>("FlyRewardWindow");
+    ComponentRegistry::RegisterPlain<TipGiftWindow>("TipGiftWindow");
+    ComponentRegistry::RegisterPlain<GoldItemWindow>("GoldItemWindow");
+    ComponentRegistry::RegisterPlain<TipGuideWindow>("TipGuideWindow");
+    ComponentRegistry::RegisterPlain<TipNewsWindow>("TipNewsWindow");
+    ComponentRegistry::RegisterPlain<ResetFloorWindow>("ResetFloorWindow");
     // The rating prompt is asked for by the rating manager in the same way.
     if (!ComponentRegistry::Find("RateWindow")) ComponentRegistry::RegisterPlain<BaseWindow>("RateWindow");
 }

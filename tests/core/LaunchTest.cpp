@@ -73,7 +73,7 @@ TEST_F(LaunchTest, StateSwitchClosesEveryGroupAndOpensTheStatesWindows) {
     // Test windows in groups 1 and 4 beside the shipped ones, from an overlay folder.
     TempDir overlay;
     std::filesystem::create_directories(overlay.Path() / "ui");
-    for (auto [name, group] : {std::pair{"TipWindow", 4}, std::pair{"GameOverWindow", 1}}) {
+    for (auto [name, group] : {std::pair{"TipWindow", 4}, std::pair{"PanelWindow", 1}}) {
         engine::ComponentRegistry::RegisterPlain<BaseWindow>(name);
         std::ofstream(overlay.Path() / "ui" / (std::string("Win_") + name + ".json"))
             << R"({"components": [{"type": ")" << name << R"("}, {"type": "WindowInfo", "group": )" << group << "}]}";
@@ -87,13 +87,15 @@ TEST_F(LaunchTest, StateSwitchClosesEveryGroupAndOpensTheStatesWindows) {
     gs.SwitchState(GameState::Loading);
     EXPECT_TRUE(capture.Contains("The Same State, Please Check Code"));
     EXPECT_EQ(WindowMgr::Instance().OpenList(), std::vector<std::string>{"LoadingWindow"});
-    gs.SwitchState(GameState::GameOver);
-    EXPECT_EQ(WindowMgr::Instance().OpenList(), std::vector<std::string>{"GameOverWindow"});
+    WindowMgr::Instance().OpenWindow("PanelWindow");
     gs.SwitchState(static_cast<GameState>(9));
     EXPECT_TRUE(capture.Contains("Undefined:9"));
     EXPECT_TRUE(WindowMgr::Instance().OpenList().empty());
-    gs.SwitchState(GameState::Battle);  // no such window ships
-    EXPECT_TRUE(capture.Contains("open window fail window is null BattleWindow"));
+    // The game has no battle and no game over: those states open nothing.
+    gs.SwitchState(GameState::Battle);
+    gs.SwitchState(GameState::GameOver);
+    EXPECT_TRUE(WindowMgr::Instance().OpenList().empty());
+    EXPECT_FALSE(capture.Contains("open window fail"));
     gs.SwitchState(GameState::None);
     EXPECT_TRUE(WindowMgr::Instance().OpenList().empty());
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "MainScreenFixture.h"
+#include "ui/FlyRewardWindow.h"
 
 namespace {
 
@@ -77,17 +78,19 @@ TEST_F(FlyRewardTest, ItEntersSwingsBetweenTheSidesAndLeavesAfterThirtySeconds) 
     EXPECT_FALSE(Shown(FLY));
 }
 
-TEST_F(FlyRewardTest, ATapHidesItAndAsksForTheBonusWindow) {
+TEST_F(FlyRewardTest, ATapHidesItAndOpensTheBonusWindowWithItsOffer) {
     StoreBuiltFloors(1);
     StartGame();
     Posts<SendType::HideFlyReward> hides;
     Offer();
     Run(3);
-    engine::LogCapture log;
     Tap(FLY + "/Button");
     EXPECT_EQ(hides.count, 1);
     EXPECT_FALSE(Shown(FLY));
-    EXPECT_TRUE(log.Contains("open window fail window is null FlyRewardWindow"));
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("FlyRewardWindow"));
+    const FlyRewardWindow& window = *FlyRewardWindow::Instance();
+    EXPECT_EQ(window.curRewardType, Fly().curRewardType);
+    if (window.curRewardType == FlyRewardType::Coin) EXPECT_DOUBLE_EQ(window.reward, Fly().reward);
     Run(40, 0.25);  // no motion left running
     EXPECT_EQ(hides.count, 1);
 }

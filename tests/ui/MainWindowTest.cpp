@@ -173,7 +173,7 @@ TEST_F(MainWindowTest, TipButtonsArePooledAndTheColumnFollowsTheShownCount) {
     engine::LogCapture log;
     TipBtnView* middle = tips.viewList[1].get();
     middle->btnTip->Click();
-    EXPECT_TRUE(log.Contains("TipNewsWindow"));  // its window comes later: the manager reports it missing
+    EXPECT_TRUE(log.Contains("tipGiftInfo cant be null"));  // a news tip without its row is refused
     EXPECT_FALSE(middle->go->ActiveSelf());
     EXPECT_FLOAT_EQ(Height(column), 2 * Row(column));
     Send::Instance().SendMsg<SendType::ShowTip>({&d});

@@ -1,0 +1,100 @@
+#include "ui/FlyRewardWindow.h"
+
+#include "core/Send.h"
+#include "core/ToolMgr.h"
+#include "core/Util.h"
+#include "economy/CurrencyMgr.h"
+#include "sdk/RewardedAdStep.h"
+#include "ui/PanelControls.h"
+
+namespace {
+constexpr const char* NAME = "FlyRewardWindow";
+
+struct Offer {
+    const char* title;
+    const char* desc;  // empty: the cash amount shows instead
+    const char* icon;
+};
+
+Offer OfferOf(FlyRewardType type) {
+    switch (type) {
+        case FlyRewardType::AutoCollect:
+            return {"Auto Collect", "AUTO COLLECT IN ALL FACTORIES FOR 10 MIN!", "Bonus_5B"};
+        case FlyRewardType::Boost: return {"Boost", "SPEED UP YOUR PRODUCTION FOR 5 MIN!", "energy"};
+        case FlyRewardType::Coin: break;
+    }
+    return {"Free Cash", "", "coin_34"};
+}
+
+void Show(engine::Button* button, bool shown) {
+    if (button) Util::SetExpandActive(button->gameObject(), shown);
+}
+void Show(engine::Component* label, bool shown) {
+    if (label) Util::SetExpandActive(label->gameObject(), shown);
+}
+}  // namespace
+
+void FlyRewardWindow::InitCtrl() {
+    engine::SceneObject* o = gameObject();
+    bg = panel::Child(o, "Root/BG", NAME);
+    btnClose = panel::Control<engine::Button>(o, "Root/BG/btnClose", NAME, "button");
+    txtTitle = panel::Control<engine::Text>(o, "Root/BG/title", NAME, "label");
+    imgIcon = panel::Control<engine::Image>(o, "Root/BG/BG/imgIcon", NAME, "image");
+    txtDesc = panel::Control<engine::Text>(o, "Root/BG/txtDesc", NAME, "label");
+    txtReward = panel::Control<engine::Text>(o, "Root/BG/BG/txtCount", NAME, "label");
+    btnCollect = panel::Control<engine::Button>(o, "Root/BG/btnCollect", NAME, "button");
+    btnBoost = panel::Control<engine::Button>(o, "Root/BG/btnBoost", NAME, "button");
+    btnAutoCollect = panel::Control<engine::Button>(o, "Root/BG/btnAutoCollect", NAME, "button");
+}
+
+void FlyRewardWindow::OpenWindow(FlyRewardType _type, double _reward) {
+    FlyRewardWindow* w = Instance();
+    if (!w) return;  // the window manager has logged why
+    w->reward = _reward;
+    w->curRewardType = _type;
+    w->Fill();
+    WindowMgr::Instance().OpenWindow<FlyRewardWindow>();
+}
+
+void FlyRewardWindow::Fill() {
+    Offer offer = OfferOf(curRewardType);
+    bool cash = curRewardType == FlyRewardType::Coin;
+    Util::SetText(txtTitle, offer.title);
+    Show(txtReward, cash);
+    Show(txtDesc, !cash);
+    if (cash)
+        Util::SetText(txtReward, ToolMgr::Instance().ACNum(reward, false, 3));
+    else
+        Util::SetText(txtDesc, offer.desc);
+    Util::SetSprite(imgIcon, offer.icon, "UI", false);
+    Show(btnCollect, cash);
+    Show(btnBoost, curRewardType == FlyRewardType::Boost);
+    Show(btnAutoCollect, curRewardType == FlyRewardType::AutoCollect);
+}
+
+void FlyRewardWindow::OnPreOpen() {
+    pop_.Kill(false);
+    if (bg) bg->localScale = engine::Vec3::Zero();
+}
+
+void FlyRewardWindow::OnOpen() {
+    if (bg) pop_ = engine::tween::Scale(bg, engine::Vec3::One(), POP_TIME).SetUnscaled(true);
+}
+
+void FlyRewardWindow::InitMsg() {
+    for (engine::Button* b : {btnCollect, btnBoost, btnAutoCollect}) buttons_.Bind(b, [this] { OnRewardClick(); });
+    buttons_.Bind(btnClose, [this] { OnCloseClick(); });
+}
+
+void FlyRewardWindow::OnRewardClick() {
+    VantoGames::TryShowRewardAD(VantoGames::AdPlacement::Fly, [this] { SuccessAD(); });
+}
+
+void FlyRewardWindow::SuccessAD() {
+    switch (curRewardType) {
+        case FlyRewardType::Boost: Send::Instance().SendMsg<SendType::OpenBoost>(); break;
+        case FlyRewardType::AutoCollect: Send::Instance().SendMsg<SendType::OpenAutoCollect>(); break;
+        case FlyRewardType::Coin: CurrencyMgr::Instance().AddCoin(reward); break;
+    }
+    CloseWindow();
+}

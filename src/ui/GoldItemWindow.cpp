@@ -1,0 +1,59 @@
+#include "ui/GoldItemWindow.h"
+
+#include "core/Send.h"
+#include "core/ToolMgr.h"
+#include "core/Util.h"
+#include "economy/CurrencyMgr.h"
+#include "engine/Log.h"
+#include "features/TipInfo.h"
+#include "refdata/RefMap.h"
+#include "sdk/AdManager.h"
+#include "ui/PanelControls.h"
+
+namespace {
+constexpr const char* NAME = "GoldItemWindow";
+}
+
+void GoldItemWindow::InitCtrl() {
+    engine::SceneObject* o = gameObject();
+    btnSell = panel::Control<engine::Button>(o, "Root/btnOK", NAME, "button");
+    txtTitle = panel::Control<engine::Text>(o, "Root/title/txtTitle", NAME, "label");
+    txtDesc = panel::Control<engine::Text>(o, "Root/txtTip", NAME, "label");
+    txtCount = panel::Control<engine::Text>(o, "Root/txtCount", NAME, "label");
+    imgIcon = panel::Control<engine::Image>(o, "Root/iconGold", NAME, "image");
+}
+
+void GoldItemWindow::OpenWindow(TipGiftInfo* _info, int _factoryID) {
+    GoldItemWindow* w = Instance();
+    if (!w) return;  // the window manager has logged why
+    w->tipGiftInfo = _info;
+    w->factoryID = _factoryID;
+    if (!_info) {
+        engine::Log::Error("tipGiftInfo cant be null");
+        return;
+    }
+    w->reward = _info->GetRewardCount();
+    WindowMgr::Instance().OpenWindow<GoldItemWindow>();
+}
+
+void GoldItemWindow::Refresh() {
+    if (const RefMap* map = RefMap::GetRef(factoryID)) {
+        int type = static_cast<int>(map->FactoryType);
+        if (type >= 1 && type <= 3) Util::SetText(txtTitle, "TREASURE CHEST!");
+        Util::SetText(txtDesc, "Great, we got a treasure chest. You can get a lot of money by selling it!");
+        if (tipGiftInfo) Util::SetSprite(imgIcon, tipGiftInfo->GetIconStr(false, factoryID), "UI", false);
+    }
+    Util::SetText(txtCount, ToolMgr::Instance().ACNum(reward, false, 3));
+}
+
+void GoldItemWindow::OnSellClick() {
+    Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, gameObject()->WorldPosition(), FLY_COINS});
+    CurrencyMgr::Instance().AddCoin(reward);
+    CloseWindow();
+    VantoGames::AdManager::Instance().ShowInterstitialAD();
+}
+
+void GoldItemWindow::OnPreClose() {
+    if (tipGiftInfo) tipGiftInfo->Recycle();
+    tipGiftInfo = nullptr;
+}
