@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "core/ToolMgr.h"
 
 struct RunResult {
     int code = -1;
@@ -38,4 +39,19 @@ inline std::vector<std::string> Lines(const std::string& text) {
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     return lines;
+}
+
+// The short number text the game shows, with the shipped table's suffixes.
+inline std::string ShippedShortNumber(double value) {
+    std::ifstream in(std::string(IDLEFACTORY_ASSETS) + "/refdata/units");
+    std::vector<std::string> suffixes;
+    std::string line;
+    for (int row = 0; std::getline(in, line); ++row) {
+        if (row < 2) continue;  // the description and the column names
+        std::istringstream cells(line);
+        std::string id, part;
+        if (std::getline(cells, id, '\t') && std::getline(cells, part, '\t')) suffixes.push_back(part);
+    }
+    ToolMgr::Instance().SetUnits(suffixes);
+    return ToolMgr::Instance().ACNum(value, false, 3);
 }

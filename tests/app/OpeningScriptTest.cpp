@@ -11,7 +11,6 @@
 
 #include "Fixtures.h"
 #include "GameProcess.h"
-#include "core/ToolMgr.h"
 
 namespace {
 
@@ -29,21 +28,6 @@ std::string FirstCoin() {
            "expect " + BOTTOM + "btnCollect/Off inactive\n"
            "tap " + BOTTOM + "btnCollect\n"
            "wait 0.5\n";
-}
-
-// The short number text of the cash bar, with the shipped table's suffixes.
-std::string ShortNumber(double value) {
-    std::ifstream in(std::string(IDLEFACTORY_ASSETS) + "/refdata/units");
-    std::vector<std::string> suffixes;
-    std::string line;
-    for (int row = 0; std::getline(in, line); ++row) {
-        if (row < 2) continue;  // the description and the column names
-        std::istringstream cells(line);
-        std::string id, part;
-        if (std::getline(cells, id, '\t') && std::getline(cells, part, '\t')) suffixes.push_back(part);
-    }
-    ToolMgr::Instance().SetUnits(suffixes);
-    return ToolMgr::Instance().ACNum(value, false, 3);
 }
 
 RunResult Play(const TempDir& dir, const std::string& name, const std::string& script, const std::string& extra = "") {
@@ -65,7 +49,7 @@ TEST(OpeningScript, AFreshGameCollectsLevelsBuildsAndSwitchesFactoriesByTaps) {
     ASSERT_GT(cash, 0);
 
     std::string script = FirstCoin() +
-        "expect Win_TopDataWindow/Root/up/BG/Coin/Text text " + ShortNumber(cash) + "\n"
+        "expect Win_TopDataWindow/Root/up/BG/Coin/Text text " + ShippedShortNumber(cash) + "\n"
         "expect " + FLOOR + "/productLineUI/level text Lv1\n"
         "tap " + FLOOR + "/productLineUI/btnUpgrade\n"
         "wait 0.5\n"

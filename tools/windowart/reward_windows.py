@@ -130,7 +130,7 @@ def reset_floor_window():
             obj("txtProfit", at("center", (400, 80), (110, -40)), [text("Profit + 100%", 46, color="#4E9A32FF",
                                                                          shadow=False)]),
         ]),
-        obj("Buttons", at("bottom", (860, 200), (0, 40)), None, [
+        obj("Buttons", at("bottom", (860, 200), (0, 110)), None, [
             button("btnAD", "violet", "RESET", (440, 150), (0, 10), mark="Window/ad"),
         ]),
         close_button(),
