@@ -19,13 +19,13 @@ def offline_window():
         ]),
         close_button(),
         button("btnAD", "green", "x2", (380, 150), (-200, -380), mark="Window/ad", caption_size=64),
-        button("btnDiamond", "violet", "x3", (380, 150), (200, -380), caption_size=64, caption_name="txtMul",
-               caption_rect=at("stretch", (-40, -40), (0, 24)), extra=[
-            # The price hangs below the caption: a dark pill with the diamond and the cost.
-            obj("price", at("bottom", (200, 56), (0, -38)), [sliced("Main/pill", 28, False)], [
-                picture("mark", "Window/diamond", 56, (16, 2), anchor="left"),
+        # The diamond button: its caption above, the price in a dark pill below it.
+        button("btnDiamond", "violet", "x3", (380, 150), (200, -380), caption_size=56, caption_name="txtMul",
+               caption_rect=at("top", (340, 70), (0, -44)), extra=[
+            obj("price", at("bottom", (190, 50), (0, 34)), [sliced("Main/pill", 25, False)], [
+                picture("mark", "Window/diamond", 50, (14, 2), anchor="left"),
             ]),
-            obj("txtCount", at("bottom", (130, 56), (28, -36)), [text("50", 40, shadowOffset=[0, -2])]),
+            obj("txtCount", at("bottom", (120, 50), (24, 36)), [text("50", 38, shadowOffset=[0, -2])]),
         ]),
     ])
     return window("OfflineWindow", [bg])
