@@ -10,8 +10,10 @@ template <class T>
 class BaseWindowWrapper : public BaseWindow {
 public:
     static T* Instance() {
+        // The manager first: a fresh one (a new game world) makes the kept window stale.
+        WindowMgr& windows = WindowMgr::Instance();
         if (!instance_ || generation_ != WindowMgr::Generation()) {
-            instance_ = dynamic_cast<T*>(WindowMgr::Instance().GetWindow(TypeName<T>()));
+            instance_ = dynamic_cast<T*>(windows.GetWindow(TypeName<T>()));
             generation_ = WindowMgr::Generation();
         }
         return instance_;
