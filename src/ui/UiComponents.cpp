@@ -2,10 +2,14 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/LoadingWindow.h"
+#include "ui/AchievementWindow.h"
 #include "ui/AdOverlayWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/MissionWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/SafeAdapt.h"
+#include "ui/ShopWindow.h"
+#include "ui/SpinWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowInfo.h"
@@ -26,6 +30,10 @@ void RegisterUiComponents() {
     ComponentRegistry::RegisterPlain<AdOverlayWindow>("AdOverlayWindow");
     ComponentRegistry::RegisterPlain<TopDataWindow>("TopDataWindow");
     ComponentRegistry::RegisterPlain<MsgTipWindow>("MsgTipWindow");
+    ComponentRegistry::RegisterPlain<MissionWindow>("MissionWindow");
+    ComponentRegistry::RegisterPlain<AchievementWindow>("AchievementWindow");
+    ComponentRegistry::RegisterPlain<ShopWindow>("ShopWindow");
+    ComponentRegistry::RegisterPlain<SpinWindow>("SpinWindow");
     // The welcome-back offer opens already, but its content comes with the reward windows:
     // for now it is an empty frame (its template) that a tap anywhere closes. Its own class,
     // once registered, takes the name over.
