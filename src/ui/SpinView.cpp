@@ -1,5 +1,6 @@
 #include "ui/SpinView.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/ToolMgr.h"
@@ -20,7 +21,12 @@ SpinView::SpinView(engine::SceneObject* go) : root(go) {
 void SpinView::SetData(SpinInfo* info, float _angle) {
     spinInfo = info;
     angle = _angle;
-    if (root) root->localEulerAngles = {0, 0, angle};
+    // The same turn written between -180 and 180 degrees: labels turned by exactly -270
+    // degrees come out squashed.
+    float turn = std::fmod(angle, 360.f);
+    if (turn > 180.f) turn -= 360.f;
+    if (turn <= -180.f) turn += 360.f;
+    if (root) root->localEulerAngles = {0, 0, turn};
     if (!spinInfo) return;
     double value = spinInfo->GetRewardValue();
     if (spinInfo->refSpin->RewardType == RewardType::Diamond) {

@@ -73,6 +73,9 @@ void SpinWindow::StartSpin() {
 
 void SpinWindow::OnTurnEnd(int index) {
     tween = {};
+    // Back to a small angle, the same turn: the wheel would otherwise wind up spin by spin.
+    float rest = WheelAngle();
+    spinParent->localEulerAngles.z = rest > 180.f ? rest - 360.f : rest;
     SpinInfo* info = SpinMgr::Exists() ? SpinMgr::Instance().GetSpinInfo(index) : nullptr;
     if (!info) return;
     info->GetReward();

@@ -40,7 +40,8 @@ TEST_F(SpinWindowTest, EverySlotShowsItsPrizeAtItsAngle) {
     double income = FactoryMgr::Instance().FactorysPerSecondIncome;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SpinView& slot = *Win().viewList[i];
-        EXPECT_FLOAT_EQ(slot.root->localEulerAngles.z, -45.f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(slot.angle, -45.f * static_cast<float>(i));
+        EXPECT_NEAR(std::fmod(slot.root->localEulerAngles.z - slot.angle + 720.f, 360.f), 0.f, 1e-3f);
         const RefSpin& row = *rows[i]->refSpin;
         if (row.RewardType == RewardType::Diamond) {
             EXPECT_EQ(slot.imgIcon->SpriteName(), "diamond_11");

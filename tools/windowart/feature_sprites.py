@@ -1,5 +1,5 @@
 """The sprites of the mission, achievement, shop and spin windows: the prize wheel (its
-rim, the slot wedges in two colours, the hub and the pointer), the cards of the mission
+rim and slot wedges, the hub and the pointer), the cards of the mission
 and achievement rows with their progress bar, the shop cards, the time warp's hourglass
 and the boost badges the boost table names (UI atlas "boost_x2" … "boost_x1000").
 
@@ -16,7 +16,7 @@ WINDOW = os.path.join(HERE, "..", "..", "assets", "Atlas", "Window")
 UI = os.path.join(HERE, "..", "..", "assets", "Atlas", "UI")
 
 WHEEL = 760       # diameter of the wheel sprites
-SLOTS = 8         # wedges the slot sprites are cut for (one per row of the spin table)
+SLOTS = 8         # wedges of the wheel (one per row of the spin table)
 
 
 def write(folder, name, text):
@@ -25,30 +25,26 @@ def write(folder, name, text):
         f.write(text)
 
 
-def wheel_rim():
-    """The wheel's wooden rim with its bulbs; the slots are drawn over its middle."""
+def wheel():
+    """The wheel: a wooden rim with bulbs around its slots, one wedge per slot in two
+    alternating colours, the first slot at the top and the next ones clockwise (the slot
+    objects turn the same way)."""
     c, r = WHEEL / 2, WHEEL / 2 - 8
-    bulbs = []
+    inner = r - 44
+    half = math.pi / SLOTS
+    body = [circle(c, c + 10, r, "#3B2620", stroke=None, opacity=0.25), circle(c, c, r, I.WOOD_DK, sw=6)]
+    for i in range(SLOTS):
+        mid = 2 * half * i
+        a0, a1 = mid - half, mid + half
+        x0, y0 = c + inner * math.sin(a0), c - inner * math.cos(a0)
+        x1, y1 = c + inner * math.sin(a1), c - inner * math.cos(a1)
+        fill = "#FFB547" if i % 2 == 0 else "#58C3FF"
+        body.append(path(f"M{c:g} {c:g} L{x0:.1f} {y0:.1f} A{inner:g} {inner:g} 0 0 1 {x1:.1f} {y1:.1f} Z", fill, sw=5))
     for i in range(16):
         a = math.radians(i * 360 / 16)
         x, y = c + (r - 22) * math.sin(a), c - (r - 22) * math.cos(a)
-        bulbs.append(circle(x, y, 11, I.GOLD_HI if i % 2 == 0 else "#FFFFFF", sw=3))
-    return svg(WHEEL, WHEEL, [
-        circle(c, c + 10, r, "#3B2620", stroke=None, opacity=0.25),
-        circle(c, c, r, I.WOOD_DK, sw=6),
-        circle(c, c, r - 44, "#FFF1D6", sw=5),
-    ] + bulbs)
-
-
-def wedge(fill):
-    """One slot: a wedge from the centre up to the rim, its tip at the centre."""
-    c, r = WHEEL / 2, WHEEL / 2 - 52
-    half = math.radians(180 / SLOTS)
-    x0, y0 = c - r * math.sin(half), c - r * math.cos(half)
-    x1, y1 = c + r * math.sin(half), c - r * math.cos(half)
-    return svg(WHEEL, WHEEL, [
-        path(f"M{c:g} {c:g} L{x0:.1f} {y0:.1f} A{r:g} {r:g} 0 0 1 {x1:.1f} {y1:.1f} Z", fill, sw=5),
-    ])
+        body.append(circle(x, y, 11, I.GOLD_HI if i % 2 == 0 else "#FFFFFF", sw=3))
+    return svg(WHEEL, WHEEL, body)
 
 
 def hub():
@@ -123,13 +119,10 @@ def boost_badge(colour, rings):
 
 
 def main():
-    write(WINDOW, "wheel_rim", wheel_rim())
-    write(WINDOW, "wheel_slot_a", wedge("#FFB547"))
-    write(WINDOW, "wheel_slot_b", wedge("#58C3FF"))
+    write(WINDOW, "wheel", wheel())
     write(WINDOW, "wheel_hub", hub())
     write(WINDOW, "wheel_pointer", pointer())
     write(WINDOW, "card", card())
-    write(WINDOW, "card_done", card("#E8F6D9", "#A9D98A"))
     write(WINDOW, "bar_bg", bar_bg())
     write(WINDOW, "bar_fill", bar_fill())
     write(UI, "time_warp", hourglass())

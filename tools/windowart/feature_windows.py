@@ -142,18 +142,17 @@ def spin_window(slots=8):
     kids = []
     for i in range(slots):
         kids.append(obj(f"slot{i + 1}", at("stretch"), None, [
-            obj("wedge", at("stretch"), [img("Window/wheel_slot_" + ("ab"[i % 2]), False)]),
             obj("Image", at("center", (100, 100), (0, 262)), [img("UI/coin_02", False, preserveAspect=True)]),
-            obj("Text", at("center", (170, 56), (0, 178)), [text("0", 40)]),
+            obj("Text", at("center", (170, 56), (0, 178)), [text("0", 36)]),
         ]))
-    wheel = obj("spinBg", at("center", (760, 760), (0, 40)), [img("Window/wheel_rim", False)], kids)
-    bg = panel((1000, 1440), [
+    wheel = obj("spinBg", at("center", (760, 760), (0, 70)), [img("Window/wheel", False)], kids)
+    bg = panel((1000, 1340), [
         title_ribbon("LUCKY SPIN", 700), close_button(),
         wheel,
-        picture("hub", "Window/wheel_hub", 150, (0, 40)),
-        obj("pointer", at("center", (120, 150), (0, 430)), [img("Window/wheel_pointer", False)]),
-        obj("txtHint", at("bottom", (860, 70), (0, 250)), [dark_text("Watch an ad to spin the wheel!", 40)]),
-        buy_button("btnHire", "violet", "Text", "SPIN", (440, 150), (0, 90), anchor="bottom", mark="Window/ad"),
+        picture("hub", "Window/wheel_hub", 150, (0, 70)),
+        obj("pointer", at("center", (120, 150), (0, 460)), [img("Window/wheel_pointer", False)]),
+        obj("txtHint", at("bottom", (860, 70), (0, 220)), [dark_text("Watch an ad to spin the wheel!", 40)]),
+        buy_button("btnHire", "violet", "Text", "SPIN", (440, 150), (0, 60), anchor="bottom", mark="Window/ad"),
     ])
     return window("SpinWindow", [bg])
 
