@@ -50,6 +50,18 @@ TEST_F(ShopWindowTest, TheDiamondButtonOpensTheCardsAndTheTopBarLendsItsCloseBut
     EXPECT_FALSE(Shown(BAR + "btnClose"));
 }
 
+TEST_F(ShopWindowTest, EveryShopButtonOfTheMainScreenOpensIt) {
+    StoreBuiltFloors(1);
+    StartGame();
+    for (const std::string& button :
+         {BOTTOM + "btnShop", TOP + "/btnMultiple", BAR + "BG/Coin/BtnAdd", BAR + "BG/Diamond/BtnAdd"}) {
+        Tap(button);
+        EXPECT_TRUE(WindowMgr::Instance().IsOpen("ShopWindow")) << button;
+        WindowMgr::Instance().CloseWindow("ShopWindow");
+        Run(0.3);
+    }
+}
+
 TEST_F(ShopWindowTest, BuyingStartsTheBoostOrPaysTheTimeWarpAndShortDiamondsAreRefused) {
     StoreBuiltFloors(3, 1000);
     LocalSave::SetString(SaveKeys::Diamond, "20");
