@@ -100,6 +100,8 @@ TEST(FeatureWindowsScript, CollectBuyAndSpinByTheirButtons) {
     const auto& world = progression["achievements"]["worlds"][0];
     EXPECT_EQ(world["rows"][0]["state"], "Complete");
     EXPECT_EQ(world["totalProfit"], 1.5);
+    // The panel's OK button asked for an interstitial, the only one of the run.
+    EXPECT_NE(r.err.find("ad_Interstitial_Count_1"), std::string::npos);
 
     const nlohmann::json* x2 = Row(progression["boosts"]["timers"], "multiple", 2);
     ASSERT_NE(x2, nullptr);
