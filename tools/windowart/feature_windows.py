@@ -34,23 +34,25 @@ def progress_bar(width, with_text=False):
 
 
 def mission_window():
-    card = obj("mission", at("topLeft", (860, 280)), None, [
+    # A collected card slides by 750: the cards and their clipping frame are narrow enough
+    # that it leaves the frame entirely, and comes back in from outside it.
+    card = obj("mission", at("topLeft", (740, 280)), None, [
         obj("BG", at("stretch"), [CARD], [
-            picture("icon", "Main/icon_mission", 130, (100, 20), anchor="left"),
-            obj("Text", at("topLeft", (420, 150), (420, -90)),
-                [dark_text("Build floor 2 in factory 1", 40, wrap=True, alignment="MiddleLeft")]),
-            obj("fillBg", at("bottomLeft", (420, 48), (420, 62)), [sliced("Window/bar_bg", [24, 0, 24, 0], False)],
-                progress_bar(420)),
-            buy_button("btnCollect", "green", "txtCount", "5", (230, 130), (-135, 0), anchor="right",
+            picture("icon", "Main/icon_mission", 110, (75, 20), anchor="left"),
+            obj("Text", at("topLeft", (330, 150), (305, -90)),
+                [dark_text("Build floor 2 in factory 1", 38, wrap=True, alignment="MiddleLeft")]),
+            obj("fillBg", at("bottomLeft", (330, 44), (305, 62)), [sliced("Window/bar_bg", [24, 0, 24, 0], False)],
+                progress_bar(330)),
+            buy_button("btnCollect", "green", "txtCount", "5", (200, 120), (-115, 0), anchor="right",
                        cover="btnCollectUnactive"),
         ]),
     ], active=False)
-    missions = obj("missions", at("center", (880, 940), (0, -50)),
+    missions = obj("missions", at("center", (760, 940), (0, -50)),
                    [img(None, False, color="#00000000"), {"type": "Mask", "showMaskGraphic": False},
-                    {"type": "GridLayoutGroup", "cellSize": [860, 280], "spacing": [0, 26],
+                    {"type": "GridLayoutGroup", "cellSize": [740, 280], "spacing": [0, 26],
                      "padding": [10, 10, 20, 0], "constraint": "FixedColumnCount", "constraintCount": 1}],
                    [card])
-    bg = panel((960, 1100), [title_ribbon("MISSIONS"), close_button(), missions])
+    bg = panel((860, 1100), [title_ribbon("MISSIONS"), close_button(), missions])
     return window("MissionWindow", [bg])
 
 
