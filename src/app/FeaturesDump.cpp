@@ -15,6 +15,7 @@
 #include "refdata/RefShop.h"
 #include "refdata/RefSpin.h"
 #include "refdata/RefTipGuide.h"
+#include "ui/SpinWindow.h"
 
 nlohmann::json DumpMissions() {
     MissionMgr& missions = MissionMgr::Instance();
@@ -100,7 +101,14 @@ nlohmann::json DumpSpin() {
                         {"value", info->refSpin->Value},
                         {"probability", info->refSpin->Probability},
                         {"rewardValue", info->GetRewardValue()}});
-    return {{"totalProbability", spin.TotalProbability()}, {"rows", std::move(rows)}};
+    nlohmann::json out = {{"totalProbability", spin.TotalProbability()}, {"rows", std::move(rows)}};
+    // The wheel as the spin window left it, once the window has been made.
+    engine::SceneObject* win = engine::Scene::Current().FindAnywhere("Win_SpinWindow");
+    if (SpinWindow* wheel = win ? win->GetComponent<SpinWindow>() : nullptr)
+        out["wheel"] = {{"angle", wheel->WheelAngle()},
+                        {"turning", wheel->IsTurning()},
+                        {"underPointer", wheel->SlotUnderPointer()}};
+    return out;
 }
 
 nlohmann::json DumpTips() {

@@ -2,14 +2,18 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/LoadingWindow.h"
+#include "ui/AchievementWindow.h"
 #include "ui/AdOverlayWindow.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/GoldItemWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/MissionWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/ResetFloorWindow.h"
 #include "ui/SafeAdapt.h"
+#include "ui/ShopWindow.h"
+#include "ui/SpinWindow.h"
 #include "ui/TipGiftWindow.h"
 #include "ui/TipGuideWindow.h"
 #include "ui/TipNewsWindow.h"
@@ -40,6 +44,10 @@ void RegisterUiComponents() {
     ComponentRegistry::RegisterPlain<TipGuideWindow>("TipGuideWindow");
     ComponentRegistry::RegisterPlain<TipNewsWindow>("TipNewsWindow");
     ComponentRegistry::RegisterPlain<ResetFloorWindow>("ResetFloorWindow");
+    ComponentRegistry::RegisterPlain<MissionWindow>("MissionWindow");
+    ComponentRegistry::RegisterPlain<AchievementWindow>("AchievementWindow");
+    ComponentRegistry::RegisterPlain<ShopWindow>("ShopWindow");
+    ComponentRegistry::RegisterPlain<SpinWindow>("SpinWindow");
     // The rating prompt is asked for by the rating manager in the same way.
     if (!ComponentRegistry::Find("RateWindow")) ComponentRegistry::RegisterPlain<BaseWindow>("RateWindow");
 }

@@ -45,7 +45,8 @@ protected:
 
     MainWindow& Main() { return *MainWindow::Instance(); }
     FactoryInfo& Factory() { return *FactoryMgr::Instance().GetCurrentFactory(); }
-    engine::SceneObject* At(const std::string& path) { return engine::Scene::Current().FindAnywhere(path); }
+    // A scene path as scripts write it ("Name#2" is the second of same-named objects).
+    engine::SceneObject* At(const std::string& path) { return ScriptPlayer::Find(path); }
     bool Shown(const std::string& path) {
         engine::SceneObject* o = At(path);
         return o && o->ActiveInHierarchy();

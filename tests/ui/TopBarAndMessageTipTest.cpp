@@ -26,11 +26,11 @@ TEST_F(TopBarTest, BalancesFollowTheCurrenciesAndBothAddButtonsAskForTheShop) {
     CurrencyMgr::Instance().SetDiamond(12);
     EXPECT_EQ(TextAt(BAR + "BG/Coin/Text"), Short(1500));
     EXPECT_EQ(TextAt(BAR + "BG/Diamond/Text"), "12");
-    engine::LogCapture log;
     Tap(BAR + "BG/Coin/BtnAdd");
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("ShopWindow"));
+    WindowMgr::Instance().CloseWindow("ShopWindow");
     Tap(BAR + "BG/Diamond/BtnAdd");
-    // The shop comes with a later window: the window manager reports it missing.
-    EXPECT_TRUE(log.Contains("open window fail window is null ShopWindow"));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("ShopWindow"));
 }
 
 TEST_F(TopBarTest, TheBorrowedCloseButtonClosesItsWindowThenHides) {

@@ -1,0 +1,63 @@
+#include "ui/AchievementWindow.h"
+
+#include "core/Util.h"
+#include "engine/Tasks.h"
+#include "features/AchievementMgr.h"
+#include "sdk/AdManager.h"
+#include "ui/AchievementView.h"
+
+void AchievementWindow::InitCtrl() {
+    engine::SceneObject* o = gameObject();
+    btnClose = Util::GetChildControl<engine::Button>(o, "Root/BG/btnClose");
+    scrollList = Util::GetChildControl<engine::RecyclingList>(o, "Root/BG/achievementBg/Scroll");
+    scrollRect = Util::GetChildControl<engine::ScrollRect>(o, "Root/BG/achievementBg/Scroll");
+    itemTemplate = o->Find("Root/BG/achievementBg/Scroll/achievements/achievement");
+    completePanel = o->Find("Root/Complete");
+    txtTip = Util::GetChildControl<engine::Text>(o, "Root/Complete/txtTip");
+    btnOK = Util::GetChildControl<engine::Button>(o, "Root/Complete/btnOK");
+    Util::SetExpandActive(itemTemplate, false);
+    Util::SetExpandActive(completePanel, false);
+    if (scrollList) scrollList->onFill = [this](engine::SceneObject* item, int row) { OnFill(item, row); };
+}
+
+void AchievementWindow::OnOpen() {
+    dataList = AchievementMgr::Instance().GetDataList();
+    if (!scrollList) return;
+    scrollList->SetCount(static_cast<int>(dataList.size()));
+    // The list has been laid out for its rows only after this frame.
+    StartCoroutine(engine::Sequence({[] { return engine::Wait::NextFrame(); },
+                                     [this] {
+                                         if (scrollRect) scrollRect->StopMovement();
+                                         if (scrollList) scrollList->ScrollToTop();
+                                         return engine::Wait::Finished();
+                                     }}));
+}
+
+void AchievementWindow::InitMsg() {
+    if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { CloseWindow(); });
+    if (btnOK) okListener_ = btnOK->onClick.AddListener([this] { OnOKClick(); });
+}
+
+void AchievementWindow::ClearMsg() {
+    if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
+    if (btnOK) btnOK->onClick.RemoveListener(okListener_);
+}
+
+void AchievementWindow::OnFill(engine::SceneObject* item, int row) {
+    if (row < 1 || row > static_cast<int>(dataList.size())) return;
+    AchievementView* view = Util::AddMissingComponent<AchievementView>(item);
+    if (!view->onCollected)
+        view->onCollected = [this](FactoryType type, float profit) { ShowComplete(type, profit); };
+    view->SetData(dataList[row - 1]);
+}
+
+void AchievementWindow::ShowComplete(FactoryType type, float profit) {
+    Util::SetText(txtTip, AchievementView::RewardText(type, profit));
+    Util::SetExpandActive(completePanel, true);
+    if (scrollList) scrollList->RefreshVisible();
+}
+
+void AchievementWindow::OnOKClick() {
+    Util::SetExpandActive(completePanel, false);
+    if (VantoGames::AdManager::Exists()) VantoGames::AdManager::Instance().ShowInterstitialAD();
+}

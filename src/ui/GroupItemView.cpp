@@ -1,0 +1,87 @@
+#include "ui/GroupItemView.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "core/Send.h"
+#include "core/ToolMgr.h"
+#include "core/Util.h"
+#include "engine/Log.h"
+#include "features/BoostInfo.h"
+#include "features/BoostMgr.h"
+#include "features/ShopItemInfo.h"
+#include "refdata/RefBoost.h"
+#include "refdata/RefShop.h"
+#include "ui/MsgTipWindow.h"
+#include "ui/PanelControls.h"
+
+namespace {
+constexpr const char* VIEW = "GroupItemView";
+}
+
+GroupItemView::GroupItemView(engine::SceneObject* go) : root(go) {
+    txtTitle = panel::Control<engine::Text>(go, "BG/txtCount", VIEW, "text");
+    imgIcon = panel::Control<engine::Image>(go, "BG/bg/icon (1)", VIEW, "image");
+    txtMul = panel::Control<engine::Text>(go, "BG/bg/txtMul", VIEW, "text");
+    button = panel::Control<engine::Button>(go, "BG/btnBuy", VIEW, "button");
+    txtCost = panel::Control<engine::Text>(go, "BG/btnBuy/txtCount", VIEW, "text");
+    if (button) button->onClick.AddListener([this] { OnClick(); });
+}
+
+void GroupItemView::SetData(ShopItemInfo* row) {
+    info = row;
+    Util::SetExpandActive(root, true);
+}
+
+void GroupItemView::Clear() { Util::SetExpandActive(root, false); }
+
+void GroupItemView::OnClick() {
+    if (!info) return;
+    if (!info->CanUnLock()) {
+        if (info->refShop->UnLockType == UnLockType::Diamond) MsgTipWindow::ShowTip("Not much diamonds");
+        return;
+    }
+    info->UnLock();
+}
+
+void TimeWarpView::SetData(ShopItemInfo* row) {
+    GroupItemView::SetData(row);
+    Refresh();
+}
+
+void TimeWarpView::Refresh() {
+    if (!info) return;
+    Util::SetText(txtMul, info->refShop->Desc);
+    Util::SetText(txtTitle, ToolMgr::Instance().ACNum(info->TimeWarpCash(), false, 3));
+    Util::SetText(txtCost, std::to_string(info->refShop->Param));
+}
+
+void TimeWarpView::OnClick() {
+    if (!info || !info->CanUnLock()) {
+        GroupItemView::OnClick();
+        return;
+    }
+    info->UnLock();
+    Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, root->WorldPosition(), FLY_COUNT});
+}
+
+void BoostView::SetData(ShopItemInfo* row) {
+    GroupItemView::SetData(row);
+    boostInfo = info ? BoostMgr::Instance().GetInfo(info->refShop->Value) : nullptr;
+    if (!boostInfo) {
+        engine::Log::Error("BoostInfo is null!");
+        return;
+    }
+    Refresh();
+}
+
+void BoostView::Refresh() {
+    if (!info || !boostInfo) return;
+    Util::SetText(txtMul, fmt::format("x{}", boostInfo->refBoost->Multiple));
+    Util::SetText(txtTitle, info->refShop->Desc);
+    Util::SetText(txtCost, std::to_string(info->refShop->Param));
+    // The multiplier's own badge, so that the cards tell the boosts apart at a glance.
+    if (imgIcon && imgIcon->SpriteName() != boostInfo->refBoost->IconStr)
+        Util::SetSprite(imgIcon, boostInfo->refBoost->IconStr, "UI", false);
+}

@@ -1,0 +1,76 @@
+#include "ui/MissionView.h"
+
+#include <string>
+
+#include "core/Send.h"
+#include "core/Util.h"
+#include "features/MissionInfo.h"
+#include "ui/MissionWindow.h"
+#include "ui/PanelControls.h"
+
+namespace {
+constexpr const char* VIEW = "MissionView";
+}
+
+MissionView::MissionView(engine::SceneObject* go, MissionWindow* owner) : root(go), window_(owner) {
+    bg = engine::RectTransform::Of(panel::Child(go, "BG", VIEW));
+    txtDesc = panel::Control<engine::Text>(go, "BG/Text", VIEW, "text");
+    imgFill = panel::Control<engine::Image>(go, "BG/fillBg/fill", VIEW, "image");
+    btnComplete = panel::Control<engine::Button>(go, "BG/btnCollect", VIEW, "button");
+    txtReward = panel::Control<engine::Text>(go, "BG/btnCollect/txtCount", VIEW, "text");
+    imgBtnLock = panel::Child(go, "BG/btnCollect/btnCollectUnactive", VIEW);
+}
+
+MissionView::~MissionView() { tween.Kill(); }
+
+void MissionView::SetBgX(float x) {
+    if (bg) bg->SetAnchoredPosition({x, bg->AnchoredPosition().y});
+}
+
+void MissionView::SetData(MissionInfo* info) {
+    if (refreshX) {
+        tween.Kill();
+        SetBgX(-offsetBgX);
+        tween = engine::tween::MoveAnchoredX(bg, 0, SLIDE_TIME).SetUnscaled();
+        refreshX = false;
+    } else if (!IsSliding()) {
+        SetBgX(0);
+    }
+    missionInfo = info;
+    Refresh();
+    if (btnComplete && completeListener_ == 0)
+        completeListener_ = btnComplete->onClick.AddListener([this] { OnCompleteClick(); });
+    Util::SetExpandActive(root, info && info->MissionType() != MissionType::Null);
+}
+
+void MissionView::Refresh() {
+    if (!missionInfo) return;
+    Util::SetText(txtDesc, missionInfo->GetDescText());
+    Util::SetText(txtReward, std::to_string(missionInfo->Reward()));
+    double target = missionInfo->TargetValue(), cur = missionInfo->CurValue();
+    if (imgFill) imgFill->fillAmount = target > 0 ? static_cast<float>(cur / target) : 0.f;
+    Util::SetExpandActive(imgBtnLock, !(target > 0 && cur >= target));
+}
+
+void MissionView::ClearData() {
+    if (btnComplete && completeListener_ != 0) btnComplete->onClick.RemoveListener(completeListener_);
+    completeListener_ = 0;
+    Util::SetExpandActive(root, false);
+}
+
+void MissionView::OnCompleteClick() {
+    if (IsSliding() || !missionInfo || !missionInfo->CanComplete()) return;
+    engine::Vec3 from = btnComplete ? btnComplete->gameObject()->WorldPosition() : engine::Vec3{};
+    Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Diamond, from, missionInfo->Reward()});
+    missionInfo->CompleteMission();
+}
+
+void MissionView::CheckComplete(int index) {
+    if (!missionInfo || missionInfo->MissionIndex != index) return;
+    refreshX = true;
+    tween.Kill();
+    MissionWindow* owner = window_;
+    tween = engine::tween::MoveAnchoredX(bg, offsetBgX, SLIDE_TIME).SetUnscaled().OnComplete([owner] {
+        if (owner) owner->CheckAnim();
+    });
+}

@@ -1,0 +1,48 @@
+#pragma once
+// One card of the mission window: the mission's text, its progress bar and the collect
+// button with the diamonds it pays. A collected card slides out to the right; the card
+// that then shows the slot's next mission slides in from the left. While either slide
+// runs the card ignores taps.
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+
+class MissionInfo;
+class MissionWindow;
+
+class MissionView {
+public:
+    static constexpr float offsetBgX = 750;  // how far a card slides
+    static constexpr float SLIDE_TIME = 0.5f;
+
+    MissionView(engine::SceneObject* go, MissionWindow* owner);
+    MissionView(const MissionView&) = delete;
+    MissionView& operator=(const MissionView&) = delete;
+    ~MissionView();
+
+    engine::SceneObject* root = nullptr;
+    engine::RectTransform* bg = nullptr;
+    engine::Text* txtDesc = nullptr;
+    engine::Image* imgFill = nullptr;
+    engine::Text* txtReward = nullptr;
+    engine::SceneObject* imgBtnLock = nullptr;
+    engine::Button* btnComplete = nullptr;
+    MissionInfo* missionInfo = nullptr;
+    bool refreshX = false;  // slide in on the next SetData
+    engine::Tween tween;
+
+    void SetData(MissionInfo* info);
+    void Refresh();
+    void ClearData();
+    // After a collection: the card of that slot slides out, then the window rebuilds.
+    void CheckComplete(int index);
+    void OnCompleteClick();
+    bool IsSliding() const { return tween.IsActive(); }
+
+private:
+    void SetBgX(float x);
+    MissionWindow* window_ = nullptr;
+    int completeListener_ = 0;
+};

@@ -1,0 +1,53 @@
+#include "ui/MissionWindow.h"
+
+#include "core/Send.h"
+#include "core/Util.h"
+#include "features/MissionMgr.h"
+
+void MissionWindow::InitCtrl() {
+    engine::SceneObject* o = gameObject();
+    btnClose = Util::GetChildControl<engine::Button>(o, "Root/BG/btnClose");
+    itemTemplate = o->Find("Root/BG/missions/mission");
+    Util::SetExpandActive(itemTemplate, false);
+}
+
+void MissionWindow::InitMsg() {
+    if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { CloseWindow(); });
+    Send& send = Send::Instance();
+    send.AddListener<SendType::MissionValueChange>(this, &MissionWindow::OnMissionValueChange);
+    send.AddListener<SendType::MissionComplete>(this, &MissionWindow::OnMissionComplete);
+}
+
+void MissionWindow::ClearMsg() {
+    if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
+    Unsubscribe();
+}
+
+void MissionWindow::Unsubscribe() {
+    Send& send = Send::Instance();
+    send.RemoveListener<SendType::MissionValueChange>(this, &MissionWindow::OnMissionValueChange);
+    send.RemoveListener<SendType::MissionComplete>(this, &MissionWindow::OnMissionComplete);
+}
+
+void MissionWindow::RefreshList() {
+    if (inAnim || !itemTemplate) return;
+    const auto& slots = MissionMgr::Instance().CurMissionList();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (i >= viewList.size()) {
+            engine::SceneObject* copy = engine::Instantiate(*itemTemplate, itemTemplate->Parent());
+            viewList.push_back(std::make_unique<MissionView>(copy, this));
+        }
+        viewList[i]->SetData(slots[i].get());
+    }
+    for (std::size_t i = slots.size(); i < viewList.size(); ++i) viewList[i]->ClearData();
+}
+
+void MissionWindow::OnMissionComplete(const MissionCompleteArgs& args) {
+    inAnim = true;
+    for (auto& view : viewList) view->CheckComplete(args.missionIndex);
+}
+
+void MissionWindow::CheckAnim() {
+    inAnim = false;
+    RefreshList();
+}

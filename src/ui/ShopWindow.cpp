@@ -1,0 +1,58 @@
+#include "ui/ShopWindow.h"
+
+#include "core/Send.h"
+#include "core/TypeName.h"
+#include "core/Util.h"
+
+namespace {
+constexpr float BOTTOM_SPACE = 40;  // so that the last cards do not touch the edge
+}
+
+void ShopWindow::InitCtrl() {
+    engine::SceneObject* o = gameObject();
+    engine::SceneObject* groups = o->Find("Root/Scroll/groups");
+    groupParent = engine::RectTransform::Of(groups);
+    scroll = Util::GetChildControl<engine::ScrollRect>(o, "Root/Scroll");
+    if (engine::SceneObject* g = o->Find("Root/Scroll/groups/TimeWarp")) timeWarpGroup = std::make_unique<TimeWarpGroup>(g);
+    if (engine::SceneObject* g = o->Find("Root/Scroll/groups/Boost")) boostGroup = std::make_unique<BoostGroup>(g);
+}
+
+void ShopWindow::OnPreOpen() {
+    if (scroll) scroll->StopMovement();
+    if (groupParent) groupParent->SetAnchoredPosition({0, 0});
+    RefreshGroups();
+}
+
+void ShopWindow::OnOpen() { Send::Instance().SendMsg<SendType::ShowTopClose>({TypeName<ShopWindow>()}); }
+
+void ShopWindow::InitMsg() {
+    Send& send = Send::Instance();
+    send.AddListener<SendType::UseItemChange>(this, &ShopWindow::OnUseItemChange);
+    send.AddListener<SendType::UnLockItemSuccess>(this, &ShopWindow::OnUnLockItemSuccess);
+}
+
+void ShopWindow::ClearMsg() {
+    Send& send = Send::Instance();
+    send.RemoveListener<SendType::UseItemChange>(this, &ShopWindow::OnUseItemChange);
+    send.RemoveListener<SendType::UnLockItemSuccess>(this, &ShopWindow::OnUnLockItemSuccess);
+}
+
+void ShopWindow::RefreshGroups() {
+    if (timeWarpGroup) timeWarpGroup->RefreshList();
+    if (boostGroup) boostGroup->RefreshList();
+    LayoutGroups();
+}
+
+void ShopWindow::LayoutGroups() {
+    float y = 0;
+    for (ShopGroupView* group : {static_cast<ShopGroupView*>(timeWarpGroup.get()), static_cast<ShopGroupView*>(boostGroup.get())}) {
+        if (!group) continue;
+        if (auto* rt = engine::RectTransform::Of(group->root)) {
+            rt->SetAnchoredPosition({rt->AnchoredPosition().x, -y});
+            float h = group->Height();
+            rt->SetHeight(h);
+            y += h;
+        }
+    }
+    if (groupParent) groupParent->SetHeight(y + BOTTOM_SPACE);
+}

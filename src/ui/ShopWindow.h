@@ -1,0 +1,36 @@
+#pragma once
+// The shop: time warps (cash worth hours or days of the current income, at once) and
+// boosts (a coin multiplier that starts at once), bought with diamonds. It borrows the
+// top bar's close button, so the balances stay in view above it.
+#include <memory>
+
+#include "core/SendType.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "ui/BaseWindowWrapper.h"
+#include "ui/ShopGroupView.h"
+
+class ShopWindow : public BaseWindowWrapper<ShopWindow> {
+public:
+    engine::RectTransform* groupParent = nullptr;
+    engine::ScrollRect* scroll = nullptr;
+    std::unique_ptr<TimeWarpGroup> timeWarpGroup;
+    std::unique_ptr<BoostGroup> boostGroup;
+
+    void RefreshGroups();
+
+    void OnUseItemChange(const UseItemChangeArgs&) { RefreshGroups(); }
+    void OnUnLockItemSuccess(const UnLockItemSuccessArgs&) { RefreshGroups(); }
+
+protected:
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void OnOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+    void DestroyUI() override { ClearMsg(); }
+
+private:
+    // Stacks the groups under each other and sizes the scrolling content to hold them.
+    void LayoutGroups();
+};

@@ -1,0 +1,103 @@
+#include "ui/SpinWindow.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/Send.h"
+#include "core/Util.h"
+#include "engine/Log.h"
+#include "features/SpinInfo.h"
+#include "features/SpinMgr.h"
+#include "refdata/RefSpin.h"
+#include "sdk/RewardedAdStep.h"
+
+namespace {
+float Normalized(float degrees) {
+    float a = std::fmod(degrees, 360.f);
+    return a < 0 ? a + 360.f : a;
+}
+}  // namespace
+
+void SpinWindow::InitCtrl() {
+    engine::SceneObject* o = gameObject();
+    btnClose = Util::GetChildControl<engine::Button>(o, "Root/BG/btnClose");
+    btnSpin = Util::GetChildControl<engine::Button>(o, "Root/BG/btnHire");
+    spinParent = o->Find("Root/BG/spinBg");
+    if (!spinParent) return;
+    for (const auto& slot : spinParent->Children()) viewList.push_back(std::make_unique<SpinView>(slot.get()));
+    for (auto& view : viewList) view->Hide();
+}
+
+void SpinWindow::OnPreOpen() {
+    if (!SpinMgr::Exists()) return;
+    const auto& rows = SpinMgr::Instance().InfoList();
+    if (rows.size() > viewList.size())
+        engine::Log::Warning("The wheel has " + std::to_string(viewList.size()) + " slots for " +
+                             std::to_string(rows.size()) + " prizes");
+    float step = rows.empty() ? 0.f : -360.f / static_cast<float>(rows.size());
+    for (std::size_t i = 0; i < rows.size() && i < viewList.size(); ++i)
+        viewList[i]->SetData(rows[i].get(), step * static_cast<float>(i));
+}
+
+void SpinWindow::InitMsg() {
+    if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { CloseWindow(); });
+    if (btnSpin) spinListener_ = btnSpin->onClick.AddListener([this] { OnSpinClick(); });
+}
+
+void SpinWindow::ClearMsg() {
+    if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
+    if (btnSpin) btnSpin->onClick.RemoveListener(spinListener_);
+}
+
+void SpinWindow::OnSpinClick() {
+    if (IsTurning()) return;
+    VantoGames::TryShowRewardAD(VantoGames::AdPlacement::Spin, [this] { StartSpin(); });
+}
+
+float SpinWindow::WheelAngle() const { return spinParent ? Normalized(spinParent->localEulerAngles.z) : 0.f; }
+
+void SpinWindow::StartSpin() {
+    if (IsTurning() || !spinParent || !SpinMgr::Exists()) return;
+    int index = SpinMgr::Instance().GetSpinIndex();
+    engine::Log::Info("Get Spin: " + std::to_string(index));
+    float target = 0;
+    for (auto& view : viewList)
+        if (view->spinInfo && view->spinInfo->refSpin->Index == index) target = -view->angle;
+    // Angles read back between 0 and 360, so the turn is always more than two full turns.
+    spinParent->localEulerAngles.z = WheelAngle();
+    float delta = target - WheelAngle() + FULL_TURNS;
+    tween = engine::tween::RotateBy(spinParent, {0, 0, delta}, SPIN_TIME).SetUnscaled().OnComplete([this, index] {
+        OnTurnEnd(index);
+    });
+}
+
+void SpinWindow::OnTurnEnd(int index) {
+    tween = {};
+    // Back to a small angle, the same turn: the wheel would otherwise wind up spin by spin.
+    float rest = WheelAngle();
+    spinParent->localEulerAngles.z = rest > 180.f ? rest - 360.f : rest;
+    SpinInfo* info = SpinMgr::Exists() ? SpinMgr::Instance().GetSpinInfo(index) : nullptr;
+    if (!info) return;
+    info->GetReward();
+    engine::Vec3 from = gameObject()->WorldPosition();
+    if (info->refSpin->RewardType == RewardType::Diamond)
+        Send::Instance().SendMsg<SendType::ShowFlyCoin>(
+            {CurrencyType::Diamond, from, static_cast<int>(info->GetRewardValue())});
+    else
+        Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, from, CASH_FLY_COUNT});
+}
+
+int SpinWindow::SlotUnderPointer() const {
+    int best = 0;
+    float bestOff = 361.f;
+    for (auto& view : viewList) {
+        if (!view->spinInfo) continue;
+        float a = Normalized(WheelAngle() + view->angle);
+        float off = std::min(a, 360.f - a);
+        if (off < bestOff) {
+            bestOff = off;
+            best = view->spinInfo->refSpin->Index;
+        }
+    }
+    return best;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The prize wheel. Each spin is paid for by a rewarded ad ("Spin"); the prize is drawn by
+// weight when the ad has paid, and the wheel turns for three seconds, three full turns
+// and then on to the drawn slot, which ends under the pointer at the top. Then the prize
+// is paid and flies into its balance. Taps on the spin button are ignored while it turns.
+#include <memory>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/Tween.h"
+#include "ui/BaseWindowWrapper.h"
+#include "ui/SpinView.h"
+
+class SpinWindow : public BaseWindowWrapper<SpinWindow> {
+public:
+    static constexpr float SPIN_TIME = 3.f;
+    static constexpr float FULL_TURNS = 1080.f;
+    static constexpr int CASH_FLY_COUNT = 20;
+
+    engine::Tween tween;
+    engine::Button* btnSpin = nullptr;
+    engine::Button* btnClose = nullptr;
+    engine::SceneObject* spinParent = nullptr;
+    std::vector<std::unique_ptr<SpinView>> viewList;
+
+    bool IsTurning() const { return tween.IsActive(); }
+    void OnSpinClick();
+    // The ad has paid: draw the prize and turn the wheel to it.
+    void StartSpin();
+    // The wheel's angle, 0 to 360 degrees.
+    float WheelAngle() const;
+    // The row Index of the slot under the pointer now (0 without slots).
+    int SlotUnderPointer() const;
+
+protected:
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+private:
+    void OnTurnEnd(int index);
+    int closeListener_ = 0, spinListener_ = 0;
+};
