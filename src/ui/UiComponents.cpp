@@ -5,6 +5,9 @@
 #include "ui/AdOverlayWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MsgTipWindow.h"
+#include "ui/NewFloorWindow.h"
+#include "ui/NewWorldWindow.h"
+#include "ui/RateWindow.h"
 #include "ui/SafeAdapt.h"
 #include "ui/TopDataWindow.h"
 #include "ui/UIRootTwoD.h"
@@ -26,10 +29,11 @@ void RegisterUiComponents() {
     ComponentRegistry::RegisterPlain<AdOverlayWindow>("AdOverlayWindow");
     ComponentRegistry::RegisterPlain<TopDataWindow>("TopDataWindow");
     ComponentRegistry::RegisterPlain<MsgTipWindow>("MsgTipWindow");
+    ComponentRegistry::RegisterPlain<NewFloorWindow>("NewFloorWindow");
+    ComponentRegistry::RegisterPlain<NewWorldWindow>("NewWorldWindow");
+    ComponentRegistry::RegisterPlain<RateWindow>("RateWindow");
     // The welcome-back offer opens already, but its content comes with the reward windows:
     // for now it is an empty frame (its template) that a tap anywhere closes. Its own class,
     // once registered, takes the name over.
     if (!ComponentRegistry::Find("OfflineWindow")) ComponentRegistry::RegisterPlain<BaseWindow>("OfflineWindow");
-    // The rating prompt is asked for by the rating manager in the same way.
-    if (!ComponentRegistry::Find("RateWindow")) ComponentRegistry::RegisterPlain<BaseWindow>("RateWindow");
 }
