@@ -67,7 +67,7 @@ play --seconds 30 --save-dir "$work/complete" --script "$work/b.script" >/dev/nu
 
 # The rating prompt: the first floor levelled from 14 to 15 while the second is unbuilt.
 prepare "$work/rate" "FLOOR_LEVEL_1_1=14" "$rich"
-printf 'wait 2\ntap %s\nwait 1\nshot %s\n' "Pool/Factory_1_1(Clone)/Floors/Floor_Toilet(Clone)/productLineUI/btnUpgrade" \
-    "$out/window-rate.png" >"$work/c.script"
+level="Pool/Factory_1_1(Clone)/Floors/Floor_Toilet(Clone)/productLineUI/btnUpgrade"
+printf 'wait 2\ntap %s\nwait 1\nshot %s\n' "$level" "$out/window-rate.png" >"$work/c.script"
 play --seconds 10 --save-dir "$work/rate" --script "$work/c.script" >/dev/null 2>&1
 echo "screenshots in $out"

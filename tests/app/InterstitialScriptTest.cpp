@@ -29,7 +29,9 @@ TEST(InterstitialScript, GreetingsAskForInterstitialsAndThePacingLetsThemThrough
     }
     const std::string build = "tap Pool/Factory_1_1(Clone)/FactoryUI/Lock/btnUpgrade\nwait 0.5\n";
     const std::string ok = "tap Win_NewFloorWindow/Root/btnOK\n";
-    auto greeted = [](int n) { return "expect Win_NewFloorWindow/Root/Model/toilet/toilet" + std::to_string(n) + " active\n"; };
+    auto greeted = [](int n) {
+        return "expect Win_NewFloorWindow/Root/Model/toilet/toilet" + std::to_string(n) + " active\n";
+    };
     std::ofstream(save.Path() / "ads.script") << "wait 1\n"
                                               << build << greeted(1) << ok << "wait 2\n"
                                               << build << greeted(2) << ok << "wait 4\n"    // the ad plays 2 s

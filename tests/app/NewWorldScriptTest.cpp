@@ -19,7 +19,8 @@ namespace {
 void PrepareLastFloorMissing(const std::filesystem::path& dir) {
     engine::PrefStore store;
     ASSERT_TRUE(store.Open(dir / "progress.db"));
-    for (int floorId = 1; floorId <= 29; ++floorId) store.SetInt(SaveKeys::FloorLevel(floorId, (floorId - 1) / 10 + 1), 1);
+    for (int floorId = 1; floorId <= 29; ++floorId)
+        store.SetInt(SaveKeys::FloorLevel(floorId, (floorId - 1) / 10 + 1), 1);
     store.SetString(SaveKeys::FloorUnlockTime(30, 3), "1");  // started long ago: ready to be opened
     store.SetInt(SaveKeys::CurrentFactoryId, 3);
     store.SetString(SaveKeys::Gold, "1" + std::string(45, '0'));

@@ -31,7 +31,8 @@ protected:
     }
     ~NewFloorWindowTest() override { VantoLog::ResetForTests(); }
     FloorInfo* FloorOf(int factory, int number) {
-        return FactoryMgr::Instance().GetFacotryInfoFromID(factory)->Floors()[static_cast<std::size_t>(number - 1)].get();
+        FactoryInfo* f = FactoryMgr::Instance().GetFacotryInfoFromID(factory);
+        return f->Floors()[static_cast<std::size_t>(number - 1)].get();
     }
     // The models shown, by their child names.
     std::vector<std::string> ShownModels() {
