@@ -78,8 +78,11 @@ TEST(NewWorldScript, FromTheLastFloorOfTheFirstWorldThroughThePortalIntoTheSecon
     EXPECT_EQ(state["economy"]["factory"], 4);
     EXPECT_EQ(state["scene"]["factory"], 4);
     EXPECT_EQ(state["scene"]["template"], "Factory_2_1(Clone)");
-    for (auto& f : state["economy"]["factories"])
-        if (f["id"] == 3) EXPECT_TRUE(f["completed"].get<bool>());
+    for (auto& f : state["economy"]["factories"]) {
+        if (f["id"] == 3) {
+            EXPECT_TRUE(f["completed"].get<bool>());
+        }
+    }
 
     // The greeting of a top floor asked for an interstitial; the pacing let one through.
     std::ifstream events(save.Path() / "analytics.jsonl");
