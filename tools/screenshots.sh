@@ -15,8 +15,8 @@ floors() {  # built floors and floors under construction of the first factory
 print(sum(x["state"]=="Unlock" for x in f), sum(x["state"]=="WaitCutDown" for x in f))'
 }
 
-# A fresh game: the first floor is built by its "Free" button and starts serving.
-printf 'wait 1\ntap Pool/Factory_1_1(Clone)/FactoryUI/Lock/btnUpgrade\nwait 30\nshot %s\n' \
+# A fresh game: the first floor is built by its "Free" button, greeted, and starts serving.
+printf 'wait 1\ntap Pool/Factory_1_1(Clone)/FactoryUI/Lock/btnUpgrade\nwait 1\ntap Win_NewFloorWindow/Root/btnOK\nwait 29\nshot %s\n' \
     "$out/tower-fresh.png" >"$work/fresh.script"
 play --seconds 40 --save-dir "$work/fresh" --script "$work/fresh.script" >/dev/null
 

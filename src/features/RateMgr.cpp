@@ -2,6 +2,7 @@
 
 #include "core/Send.h"
 #include "features/NativeRating.h"
+#include "ui/RateWindow.h"
 #include "ui/WindowMgr.h"
 
 void RateMgr::InitMsg() { Send::Instance().AddListener<SendType::ShowRate>(this, &RateMgr::OnShowRate); }
@@ -12,5 +13,5 @@ void RateMgr::ShowRate() { NativeRating::Get().ShowRate(); }
 
 void RateMgr::OnShowRate(const ShowRateArgs& args) {
     auto it = floorLvDic.find(args.floorId);
-    if (it != floorLvDic.end() && it->second == args.level) WindowMgr::Instance().OpenWindow("RateWindow");
+    if (it != floorLvDic.end() && it->second == args.level) WindowMgr::Instance().OpenWindow<RateWindow>();
 }

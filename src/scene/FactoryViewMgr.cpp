@@ -11,6 +11,8 @@
 #include "scene/CameraViewMgr.h"
 #include "scene/FactoryView.h"
 #include "scene/FloorView.h"
+#include "ui/NewFloorWindow.h"
+#include "ui/NewWorldWindow.h"
 #include "ui/WindowMgr.h"
 
 namespace {
@@ -138,7 +140,7 @@ void FactoryViewMgr::ShowPortal() {
     CameraViewMgr::Instance().ShowCamera(false);
     SetPortal("Portal");
     Send::Instance().SendMsg<SendType::FactoryChange>();
-    WindowMgr::Instance().OpenWindow("NewWorldWindow");
+    WindowMgr::Instance().OpenWindow<NewWorldWindow>();
 }
 
 void FactoryViewMgr::LeavePortal() {
@@ -146,7 +148,7 @@ void FactoryViewMgr::LeavePortal() {
     SetPortal({});
     CameraViewMgr::Instance().ShowCamera(true);
     Send::Instance().SendMsg<SendType::FactoryChange>();
-    WindowMgr::Instance().CloseWindow("NewWorldWindow");
+    WindowMgr::Instance().CloseWindow<NewWorldWindow>();
 }
 
 void FactoryViewMgr::MoveComplete(int FloorID, const std::string& /*ProductSID*/, ProductInfo* productInfo) {
@@ -183,7 +185,7 @@ void FactoryViewMgr::OnFloorUnlock(const NoArgs&) {
 void FactoryViewMgr::OnNextFactory(const NoArgs&) {
     if (currentFactoryView) NextFactor(true);
 }
-void FactoryViewMgr::OnShowNewFloor(const ShowNewFloorArgs&) { WindowMgr::Instance().OpenWindow("NewFloorWindow"); }
+void FactoryViewMgr::OnShowNewFloor(const ShowNewFloorArgs& args) { NewFloorWindow::Show(args.floor); }
 void FactoryViewMgr::OnFloorUpgrade(const FloorUpgradeArgs&) {
     if (currentFactoryView) currentFactoryView->RefreshFloor();
 }

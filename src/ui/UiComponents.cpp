@@ -9,7 +9,10 @@
 #include "ui/MainWindow.h"
 #include "ui/MissionWindow.h"
 #include "ui/MsgTipWindow.h"
+#include "ui/NewFloorWindow.h"
+#include "ui/NewWorldWindow.h"
 #include "ui/OfflineWindow.h"
+#include "ui/RateWindow.h"
 #include "ui/ResetFloorWindow.h"
 #include "ui/SafeAdapt.h"
 #include "ui/ShopWindow.h"
@@ -48,6 +51,7 @@ void RegisterUiComponents() {
     ComponentRegistry::RegisterPlain<AchievementWindow>("AchievementWindow");
     ComponentRegistry::RegisterPlain<ShopWindow>("ShopWindow");
     ComponentRegistry::RegisterPlain<SpinWindow>("SpinWindow");
-    // The rating prompt is asked for by the rating manager in the same way.
-    if (!ComponentRegistry::Find("RateWindow")) ComponentRegistry::RegisterPlain<BaseWindow>("RateWindow");
+    ComponentRegistry::RegisterPlain<NewFloorWindow>("NewFloorWindow");
+    ComponentRegistry::RegisterPlain<NewWorldWindow>("NewWorldWindow");
+    ComponentRegistry::RegisterPlain<RateWindow>("RateWindow");
 }

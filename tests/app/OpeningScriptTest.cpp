@@ -18,11 +18,19 @@ const std::string FACTORY = "Pool/Factory_1_1(Clone)";
 const std::string FLOOR = FACTORY + "/Floors/Floor_Toilet(Clone)";
 const std::string BOTTOM = "Win_MainWindow/Root/Bottom/";
 
+// A newly built floor is greeted; OK puts the greeting away.
+std::string CloseGreeting() {
+    return "wait 0.5\n"
+           "expect Win_NewFloorWindow active\n"
+           "tap Win_NewFloorWindow/Root/btnOK\n"
+           "wait 0.5\n";
+}
+
 // Up to the first collection: the first floor built, 40 s of customers, the coin collected.
 std::string FirstCoin() {
     return "wait 1\n"
            "expect Win_MainWindow/Root/Top inactive\n"
-           "tap " + FACTORY + "/FactoryUI/Lock/btnUpgrade\n"
+           "tap " + FACTORY + "/FactoryUI/Lock/btnUpgrade\n" + CloseGreeting() +
            "wait 40\n"
            "expect Win_MainWindow/Root/Top active\n"
            "expect " + BOTTOM + "btnCollect/Off inactive\n"
@@ -59,8 +67,7 @@ TEST(OpeningScript, AFreshGameCollectsLevelsBuildsAndSwitchesFactoriesByTaps) {
         "tap " + BOTTOM + "btnCollect\n"
         "wait 0.5\n"
         "expect " + FLOOR + "#2/productLineUI inactive\n"
-        "tap " + FACTORY + "/FactoryUI/Lock/btnUpgrade\n"
-        "wait 0.5\n"
+        "tap " + FACTORY + "/FactoryUI/Lock/btnUpgrade\n" + CloseGreeting() +
         "expect " + FLOOR + "#2/productLineUI/level text Lv1\n"
         "# the next factory of the world, and back\n"
         "expect " + BOTTOM + "btnPre/Off active\n"

@@ -1,5 +1,6 @@
 // The tower played through the game binary as a person would: build the first floor by
-// tapping the panel in front of it, then level it by its own button, and read the label.
+// tapping the panel in front of it, put its greeting away, then level it by its own button,
+// and read the label.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,6 +25,8 @@ TEST(TowerScript, BuildAndLevelTheFirstFloorByItsButtons) {
                                                 << "expect " << floor << "/productLineUI inactive\n"
                                                 << "tap Pool/Factory_1_1(Clone)/FactoryUI/Lock/btnUpgrade\n"
                                                 << "wait 0.5\n"
+                                                << "tap Win_NewFloorWindow/Root/btnOK\n"  // the greeting
+                                                << "wait 2\n"  // the camera rises to the next floor
                                                 << "expect " << floor << "/productLineUI/level text Lv1\n"
                                                 << "tap " << floor << "/productLineUI/btnUpgrade\n"
                                                 << "wait 0.5\n"

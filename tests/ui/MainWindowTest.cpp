@@ -89,6 +89,7 @@ TEST_F(MainWindowTest, NavigationLooksUsableOnlyWhereItLeadsAndPostsTheSwitch) {
     EXPECT_TRUE(Dimmed(BOTTOM + "btnPre"));
     EXPECT_FALSE(Dimmed(BOTTOM + "btnNext"));
     EXPECT_FALSE(Shown(BOTTOM + "btnPortal"));  // the portal waits at the world's last factory
+    WindowMgr::Instance().CloseWindow("NewFloorWindow");  // the new floor's greeting covers the screen
 
     Posts<SendType::NextFactory> next;
     Posts<SendType::PreFactory> pre;

@@ -1,0 +1,57 @@
+#include "ui/NewWorldWindow.h"
+
+#include "core/Send.h"
+#include "core/Util.h"
+#include "economy/FactoryMgr.h"
+
+void NewWorldWindow::InitCtrl() {
+    engine::SceneObject* o = gameObject();
+    txtDesc = Util::GetChildControl<engine::Text>(o, "Root/TopBG/Text");
+    btnEnter = Util::GetChildControl<engine::Button>(o, "Root/TopBG/btnEnter");
+    imgUnActive = Util::GetChildControl<engine::Image>(o, "Root/TopBG/btnEnter/unactive");
+    pointTemplate = o->Find("Root/TopBG/point/pointBg");
+    Util::SetExpandActive(pointTemplate, false);
+}
+
+void NewWorldWindow::InitMsg() {
+    if (btnEnter) enterListener_ = btnEnter->onClick.AddListener([this] { OnEnterClick(); });
+    Send::Instance().AddListener<SendType::RefreshNewWorld>(this, &NewWorldWindow::OnRefreshNewWorld);
+}
+
+void NewWorldWindow::ClearMsg() {
+    if (btnEnter) btnEnter->onClick.RemoveListener(enterListener_);
+    Send::Instance().RemoveListener<SendType::RefreshNewWorld>(this, &NewWorldWindow::OnRefreshNewWorld);
+}
+
+void NewWorldWindow::DestroyUI() {
+    Send::Instance().RemoveListener<SendType::RefreshNewWorld>(this, &NewWorldWindow::OnRefreshNewWorld);
+}
+
+void NewWorldWindow::RefreshPoint() {
+    FactoryMgr& factories = FactoryMgr::Instance();
+    // Without a current world there is nothing to count (and no portal to be at).
+    const int n = factories.refWorld ? factories.GetPointCount() : 0;
+    int done = 0;
+    for (int i = 0; i < n; ++i) {
+        if (static_cast<std::size_t>(i) >= pointList.size()) {
+            if (!pointTemplate) break;
+            engine::SceneObject* copy = engine::Instantiate(*pointTemplate, pointTemplate->Parent());
+            pointList.push_back(std::make_unique<NewWorldPoint>(copy));
+        }
+        const bool complete = factories.IsFactoryInfoComplete(i);
+        pointList[i]->Show(complete);
+        if (complete) ++done;
+    }
+    for (std::size_t i = static_cast<std::size_t>(n); i < pointList.size(); ++i) pointList[i]->Clear();
+    Util::SetText(txtDesc, DESC, n);
+    if (imgUnActive) Util::SetExpandActive(imgUnActive->gameObject(), done < n);
+}
+
+bool NewWorldWindow::Covered() const { return imgUnActive && imgUnActive->gameObject()->ActiveSelf(); }
+
+void NewWorldWindow::OnEnterClick() {
+    if (Covered()) return;
+    Send::Instance().SendMsg<SendType::HidePortal>();
+    FactoryMgr::Instance().EnterNextWorld();
+    CloseWindow();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The rating prompt: Yes hands over to the store's rating dialog and closes, No only
+// closes. Nothing is stored; the prompt's trigger decides whether it comes again.
+#include "engine/Button.h"
+#include "ui/BaseWindowWrapper.h"
+
+class RateWindow : public BaseWindowWrapper<RateWindow> {
+public:
+    engine::Button* btnYes = nullptr;
+    engine::Button* btnNo = nullptr;
+
+    void OnYesClick();
+    void OnNoClick() { CloseWindow(); }
+
+protected:
+    void InitCtrl() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+private:
+    int yesListener_ = 0, noListener_ = 0;
+};
