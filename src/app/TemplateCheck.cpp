@@ -72,7 +72,10 @@ std::vector<std::string> CheckTemplates() {
     for (const auto& p : JsonResources("Prefab", true)) paths.push_back(p);
     for (const auto& path : paths)
         for (auto& p : engine::Template::Check(path)) problems.push_back(std::move(p));
-    for (const std::string& name : WindowCatalogue()) CheckWindow(name, problems);
+    // A folder of tables alone is checked as tables; with windows, every one must be there.
+    std::error_code exists;
+    if (fs::is_directory(engine::Resources::Root() / "ui", exists))
+        for (const std::string& name : WindowCatalogue()) CheckWindow(name, problems);
 
     std::error_code ec;
     fs::path atlas = engine::Resources::Root() / "Atlas";
