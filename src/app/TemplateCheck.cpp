@@ -5,11 +5,15 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "scene/SceneComponents.h"
 #include "ui/UiComponents.h"
+#include "ui/WindowCatalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +40,27 @@ std::vector<std::string> JsonResources(const std::string& folder, bool recursive
     return out;
 }
 
+// A window the game opens must have its template, and the template's root must carry the
+// window's own class.
+void CheckWindow(const std::string& name, std::vector<std::string>& problems) {
+    const std::string path = "ui/Win_" + name;
+    if (!engine::ComponentRegistry::Find(name))
+        problems.push_back(fmt::format("{}: the game opens {}, but no window class of that name exists", path, name));
+    auto text = engine::Resources::ReadFile(engine::Resources::Root() / (path + ".json"));
+    if (!text) {
+        problems.push_back(fmt::format("{}: the game opens {}, but it has no template", path, name));
+        return;
+    }
+    nlohmann::json t = nlohmann::json::parse(*text, nullptr, false);
+    if (t.is_discarded()) return;  // the template check reports it
+    const nlohmann::json* components = t.is_object() && t.contains("components") ? &t["components"] : nullptr;
+    bool carries = false;
+    if (components && components->is_array())
+        for (const auto& c : *components)
+            if (c.is_object() && c.value("type", "") == name) carries = true;
+    if (!carries) problems.push_back(fmt::format("{}: the template's root carries no {} component", path, name));
+}
+
 }  // namespace
 
 std::vector<std::string> CheckTemplates() {
@@ -47,6 +72,10 @@ std::vector<std::string> CheckTemplates() {
     for (const auto& p : JsonResources("Prefab", true)) paths.push_back(p);
     for (const auto& path : paths)
         for (auto& p : engine::Template::Check(path)) problems.push_back(std::move(p));
+    // A folder of tables alone is checked as tables; with windows, every one must be there.
+    std::error_code exists;
+    if (fs::is_directory(engine::Resources::Root() / "ui", exists))
+        for (const std::string& name : WindowCatalogue()) CheckWindow(name, problems);
 
     std::error_code ec;
     fs::path atlas = engine::Resources::Root() / "Atlas";

@@ -5,6 +5,7 @@
 
 #include "Fixtures.h"
 #include "app/TemplateCheck.h"
+#include "ui/WindowCatalogue.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ TEST_F(TemplateCheckTest, EveryKindOfProblemIsReportedWithItsPlace) {
     std::ofstream(root.Path() / "Prefab/Floor/Floor_Cow.json")
         << R"({"name": "Floor", "children": [{"name": "door", "components": [{"type": "SpriteRenderer", "size": "big"}]}]})";
     std::ofstream(root.Path() / "Atlas/UI/blank.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)";
+    // A window of the game whose template lacks its class; the others have none at all.
+    std::ofstream(root.Path() / "ui/Win_RateWindow.json") << R"({"name": "RateWindow", "components": []})";
     engine::Resources::SetRoot(root.Path());
     auto problems = CheckTemplates();
     auto has = [&](const std::string& fragment) {
@@ -36,7 +39,9 @@ TEST_F(TemplateCheckTest, EveryKindOfProblemIsReportedWithItsPlace) {
     EXPECT_TRUE(has("ui/Prefab/WindowMask: Mask (Image): Load_UISprite: sprite = Atlas/UI/shade, failed!"));
     EXPECT_TRUE(has("Prefab/Floor/Floor_Cow: Floor/door (SpriteRenderer): \"size\" should be a list of numbers"));
     EXPECT_TRUE(has("Atlas/UI/blank.svg: the SVG declares no width and height"));
-    EXPECT_EQ(problems.size(), 5u);
+    EXPECT_TRUE(has("ui/Win_RateWindow: the template's root carries no RateWindow component"));
+    EXPECT_TRUE(has("ui/Win_OfflineWindow: the game opens OfflineWindow, but it has no template"));
+    EXPECT_EQ(problems.size(), 5u + WindowCatalogue().size());
 }
 
 }  // namespace
