@@ -41,7 +41,7 @@ TEST_F(TemplateCheckTest, EveryKindOfProblemIsReportedWithItsPlace) {
     EXPECT_TRUE(has("Atlas/UI/blank.svg: the SVG declares no width and height"));
     EXPECT_TRUE(has("ui/Win_RateWindow: the template's root carries no RateWindow component"));
     EXPECT_TRUE(has("ui/Win_OfflineWindow: the game opens OfflineWindow, but it has no template"));
-    EXPECT_EQ(problems.size(), 5u + WindowCatalogue().size());
+    EXPECT_EQ(problems.size(), 5u + WindowCatalogue().size()) << testing::PrintToString(problems);
 }
 
 }  // namespace

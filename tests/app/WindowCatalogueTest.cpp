@@ -16,7 +16,7 @@ namespace {
 // Window names in the code: string literals that are a window's name (the code opens
 // windows by name through several helpers), and the window classes reached by type.
 std::set<std::string> WindowsNamedInTheCode() {
-    const std::regex byName(R"re("(\w+Window)")re");
+    const std::regex byName(R"re("([A-Z][A-Za-z]*Window)")re");
     const std::regex byType(R"((?:OpenWindow|CloseWindow|GetWindow)<(\w+)>)");
     const std::regex byClass(R"(\b(\w+Window)::(?:Instance|OpenWindow)\()");
     std::set<std::string> names;
