@@ -3,11 +3,14 @@
 #include "engine/ComponentRegistry.h"
 #include "ui/LoadingWindow.h"
 #include "ui/AdOverlayWindow.h"
+#include "ui/CEOUpgradeWindow.h"
+#include "ui/CEOWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/SafeAdapt.h"
 #include "ui/TopDataWindow.h"
 #include "ui/UIRootTwoD.h"
+#include "ui/UpgradeWindow.h"
 #include "ui/WindowInfo.h"
 
 void RegisterUiComponents() {
@@ -26,6 +29,9 @@ void RegisterUiComponents() {
     ComponentRegistry::RegisterPlain<AdOverlayWindow>("AdOverlayWindow");
     ComponentRegistry::RegisterPlain<TopDataWindow>("TopDataWindow");
     ComponentRegistry::RegisterPlain<MsgTipWindow>("MsgTipWindow");
+    ComponentRegistry::RegisterPlain<UpgradeWindow>("UpgradeWindow");
+    ComponentRegistry::RegisterPlain<CEOWindow>("CEOWindow");
+    ComponentRegistry::RegisterPlain<CEOUpgradeWindow>("CEOUpgradeWindow");
     // The welcome-back offer opens already, but its content comes with the reward windows:
     // for now it is an empty frame (its template) that a tap anywhere closes. Its own class,
     // once registered, takes the name over.
