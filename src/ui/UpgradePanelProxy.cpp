@@ -1,6 +1,7 @@
 #include "ui/UpgradePanelProxy.h"
 
 #include "core/Util.h"
+#include "engine/Time.h"
 #include "features/UpgradeMgr.h"
 #include "ui/UpgradeView.h"
 
@@ -32,6 +33,7 @@ void UpgradePanelProxy::SetData() {
         wired_ = true;
     }
     scrollTopPending_ = true;
+    filledFrame_ = engine::Time::FrameCount();
 }
 
 void UpgradePanelProxy::ClearData() {
@@ -45,8 +47,12 @@ void UpgradePanelProxy::RefreshVisible() {
     if (loopScroll) loopScroll->RefreshVisible();
 }
 
-void UpgradePanelProxy::Update() {
-    if (!scrollTopPending_ || !root || !root->ActiveInHierarchy()) return;
+void UpgradePanelProxy::Update(bool settled) {
+    // A window opened this frame is laid out at the start of the next one; one that is
+    // still growing in has no size to measure the list by.
+    if (!scrollTopPending_ || !settled || engine::Time::FrameCount() == filledFrame_ || !root ||
+        !root->ActiveInHierarchy())
+        return;
     scrollTopPending_ = false;
     if (loopScroll) loopScroll->ScrollToTop();
 }

@@ -3,6 +3,7 @@
 // recycling list of research rows over the tab's research list. Rows are list items
 // reused as they scroll; each gets its UpgradeView on first use. The tab's button is
 // wired between SetData and ClearData, while the window is open.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,9 +39,9 @@ public:
     void Show(bool show);
     // Refreshes the rows in view (a balance or a research level changed).
     void RefreshVisible();
-    // The list goes back to its top one frame after the tab was filled, once the rows'
-    // layout is settled; the window calls this every frame.
-    void Update();
+    // The list goes back to its top once the tab was filled and the window is settled
+    // (laid out, its opening animation over); the window calls this every frame.
+    void Update(bool settled);
 
 private:
     void FillItem(engine::SceneObject* item, int row);
@@ -49,4 +50,5 @@ private:
     int tabListener_ = 0;
     bool wired_ = false;
     bool scrollTopPending_ = false;
+    std::uint64_t filledFrame_ = 0;
 };

@@ -67,6 +67,7 @@ void UpgradeWindow::OnResearchRefresh(const NoArgs&) {
 
 void UpgradeWindow::Update() {
     if (!hasOpen) return;
-    common->Update();
-    epic->Update();
+    bool settled = !tweener.IsActive();
+    common->Update(settled);
+    epic->Update(settled);
 }

@@ -11,7 +11,7 @@ COIN, DIAMOND, AD = "UI/coin_02", "Window/diamond", "Window/ad"
 ROW_H = 250
 
 
-def small_button(name, colour, caption, size, pos, mark, caption_name, caption_size=36, cover=False):
+def small_button(name, colour, caption, size, pos, mark, caption_name, caption_size=36, cover=False, anchor="center"):
     """A button with a mark left of its caption; with a cover, the grey "unactive" face
     (shown while the button cannot pay) lies under the mark and caption, so the price
     stays legible."""
@@ -21,7 +21,7 @@ def small_button(name, colour, caption, size, pos, mark, caption_name, caption_s
     m = int(size[1] * 0.56)
     kids.append(picture("mark", mark, m, (m // 2 + 20, 4), anchor="left"))
     kids.append(obj(caption_name, at("stretch", (-(m + 34), 0), ((m + 14) // 2, 4)), [text(caption, caption_size)]))
-    return obj(name, at("center", size, pos), [sliced(f"Window/btn_{colour}", [56, 0, 56, 0]), BTN], kids)
+    return obj(name, at(anchor, size, pos), [sliced(f"Window/btn_{colour}", [56, 0, 56, 0]), BTN], kids)
 
 
 # ------------------------------------------------------------------ research window
@@ -55,18 +55,18 @@ def research_row(mark):
 
 
 def tab_button(name, caption, mark, x):
-    return obj(name, at("top", (400, 120), (x, -175)), [sliced("Window/tab_off", [60, 0, 60, 0]), BTN], [
+    return obj(name, at("top", (400, 120), (x, -165)), [sliced("Window/tab_off", [60, 0, 60, 0]), BTN], [
         picture("mark", mark, 64, (60, 0), anchor="left"),
         obj("Text", at("stretch", (-110, 0), (36, 0)), [dark_text(caption, 44)]),
     ])
 
 
 def research_tab(name, caption, mark, x):
-    chosen = obj("chosen", at("top", (420, 136), (x, -167)), [sliced("Window/tab_on", [60, 0, 60, 0], False)], [
+    chosen = obj("chosen", at("top", (420, 136), (x, -157)), [sliced("Window/tab_on", [60, 0, 60, 0], False)], [
         picture("mark", mark, 70, (62, 0), anchor="left"),
         obj("Text", at("stretch", (-116, 0), (40, 2)), [text(caption, 46)]),
     ])
-    lst = obj("panel", at("stretch", (-60, -270), (0, -105)), [
+    lst = obj("panel", at("stretch", (-60, -260), (0, -100)), [
         sliced("Window/inset", 40), {"type": "Mask", "showMaskGraphic": True},
         {"type": "ScrollRect", "content": "upgrades"},
         {"type": "RecyclingList", "item": "upgrade", "spacing": 16, "paddingTop": 20, "paddingBottom": 20},
@@ -89,12 +89,12 @@ def upgrade_window():
 
 def ceo_card():
     bg = obj("BG", at("stretch"), [sliced("Window/row", 44)], [
-        obj("icon", at("top", (180, 180), (0, -110)), [img("UI/ceo_01", preserveAspect=True), BTN]),
+        obj("icon", at("top", (160, 160), (0, -100)), [img("UI/ceo_01", preserveAspect=True), BTN]),
         obj("Text", at("topLeft", (110, 48), (66, -34)), [sliced("Window/max_badge", [36, 0, 36, 0], False),
                                                           text("Lv 0", 28, shadowOffset=[0, -2])]),
-        label("Text (1)", "CEO", 30, at("top", (266, 46), (0, -226)), dark=True),
-        label("Text (2)", "", 22, at("top", (262, 64), (0, -280)), dark=True, wrap=True),
-        small_button("btnCollect", "green", "0", (236, 80), (0, -330), DIAMOND, "txtCount", 32),
+        label("Text (1)", "CEO", 30, at("top", (266, 46), (0, -202)), dark=True),
+        label("Text (2)", "", 20, at("top", (262, 60), (0, -254)), dark=True, wrap=True, alignment="UpperCenter"),
+        small_button("btnCollect", "green", "0", (240, 84), (0, 54), DIAMOND, "txtCount", 34, anchor="bottom"),
     ])
     lock = obj("unactive", at("stretch"), [sliced("Window/row_lock", 44)], [
         picture("lock", "Window/lock", 110, (0, 40)),
@@ -106,7 +106,7 @@ def ceo_card():
 def ceo_window():
     grid = {"type": "GridLayoutGroup", "cellSize": [282, 380], "spacing": [12, 12], "padding": [0, 0, 16, 0],
             "constraint": "FixedColumnCount", "constraintCount": 3, "childAlignment": "UpperCenter"}
-    cards = obj("CEOBG", at("stretch", (-80, -440), (0, 10)), [
+    cards = obj("CEOBG", at("stretch", (-80, -380), (0, 30)), [
         sliced("Window/inset", 40), {"type": "Mask", "showMaskGraphic": True}, {"type": "ScrollRect", "content": "CEOS"},
     ], [obj("CEOS", at("topStretch", (0, 0), pivot=[0.5, 1]), [grid], [ceo_card()])])
     hire = obj("hire", at("bottom", (920, 200), (0, 115)), None, [
