@@ -55,18 +55,18 @@ def research_row(mark):
 
 
 def tab_button(name, caption, mark, x):
-    return obj(name, at("top", (400, 120), (x, -165)), [sliced("Window/tab_off", [60, 0, 60, 0]), BTN], [
+    return obj(name, at("top", (400, 120), (x, -150)), [sliced("Window/tab_off", [60, 0, 60, 0]), BTN], [
         picture("mark", mark, 64, (60, 0), anchor="left"),
         obj("Text", at("stretch", (-110, 0), (36, 0)), [dark_text(caption, 44)]),
     ])
 
 
 def research_tab(name, caption, mark, x):
-    chosen = obj("chosen", at("top", (420, 136), (x, -157)), [sliced("Window/tab_on", [60, 0, 60, 0], False)], [
+    chosen = obj("chosen", at("top", (420, 136), (x, -142)), [sliced("Window/tab_on", [60, 0, 60, 0], False)], [
         picture("mark", mark, 70, (62, 0), anchor="left"),
         obj("Text", at("stretch", (-116, 0), (40, 2)), [text(caption, 46)]),
     ])
-    lst = obj("panel", at("stretch", (-60, -260), (0, -100)), [
+    lst = obj("panel", at("stretch", (-60, -240), (0, -92)), [
         sliced("Window/inset", 40), {"type": "Mask", "showMaskGraphic": True},
         {"type": "ScrollRect", "content": "upgrades"},
         {"type": "RecyclingList", "item": "upgrade", "spacing": 16, "paddingTop": 20, "paddingBottom": 20},
@@ -93,20 +93,20 @@ def ceo_card():
         obj("Text", at("topLeft", (110, 48), (66, -34)), [sliced("Window/max_badge", [36, 0, 36, 0], False),
                                                           text("Lv 0", 28, shadowOffset=[0, -2])]),
         label("Text (1)", "CEO", 30, at("top", (266, 46), (0, -202)), dark=True),
-        label("Text (2)", "", 20, at("top", (262, 60), (0, -254)), dark=True, wrap=True, alignment="UpperCenter"),
+        label("Text (2)", "", 21, at("top", (262, 80), (0, -266)), dark=True, wrap=True, alignment="UpperCenter"),
         small_button("btnCollect", "green", "0", (240, 84), (0, 54), DIAMOND, "txtCount", 34, anchor="bottom"),
     ])
     lock = obj("unactive", at("stretch"), [sliced("Window/row_lock", 44)], [
         picture("lock", "Window/lock", 110, (0, 40)),
         label("Text", "Hire to meet", 30, at("bottom", (260, 50), (0, 80))),
     ], active=False)
-    return obj("CEO", at("topLeft", (282, 380)), None, [bg, lock], active=False)
+    return obj("CEO", at("topLeft", (282, 410)), None, [bg, lock], active=False)
 
 
 def ceo_window():
-    grid = {"type": "GridLayoutGroup", "cellSize": [282, 380], "spacing": [12, 12], "padding": [0, 0, 16, 0],
+    grid = {"type": "GridLayoutGroup", "cellSize": [282, 410], "spacing": [12, 12], "padding": [0, 0, 16, 0],
             "constraint": "FixedColumnCount", "constraintCount": 3, "childAlignment": "UpperCenter"}
-    cards = obj("CEOBG", at("stretch", (-80, -380), (0, 30)), [
+    cards = obj("CEOBG", at("stretch", (-80, -340), (0, 40)), [
         sliced("Window/inset", 40), {"type": "Mask", "showMaskGraphic": True}, {"type": "ScrollRect", "content": "CEOS"},
     ], [obj("CEOS", at("topStretch", (0, 0), pivot=[0.5, 1]), [grid], [ceo_card()])])
     hire = obj("hire", at("bottom", (920, 200), (0, 115)), None, [
@@ -118,15 +118,15 @@ def ceo_window():
 
 
 def ceo_upgrade_window():
-    return window("CEOUpgradeWindow", [panel((900, 1180), [
+    return window("CEOUpgradeWindow", [panel((900, 1060), [
         title_ribbon("CEO", width=720),
         close_button(),
-        obj("glow", at("top", (420, 420), (0, -370)), [img("Window/glow", False)]),
-        obj("icon", at("top", (300, 300), (0, -370)), [img("UI/ceo_01", False, preserveAspect=True)]),
-        label("Text (1)", "", 36, at("top", (780, 100), (0, -590)), dark=True, wrap=True),
-        obj("skills", at("top", (780, 240), (0, -780)), [sliced("Window/inset", 40, False)]),
-        label("Text (2)", "", 36, at("top", (740, 220), (0, -780)), dark=True, wrap=True),
-        small_button("btnHire", "green", "0", (480, 150), (0, -480), DIAMOND, "txtCount", 54),
+        obj("glow", at("top", (420, 420), (0, -260)), [img("Window/glow", False)]),
+        obj("icon", at("top", (300, 300), (0, -260)), [img("UI/ceo_01", False, preserveAspect=True)]),
+        label("Text (1)", "", 36, at("top", (780, 100), (0, -480)), dark=True, wrap=True),
+        obj("skills", at("top", (780, 220), (0, -650)), [sliced("Window/inset", 40, False)]),
+        label("Text (2)", "", 36, at("top", (740, 200), (0, -650)), dark=True, wrap=True),
+        small_button("btnHire", "green", "0", (480, 150), (0, 115), DIAMOND, "txtCount", 54, anchor="bottom"),
     ], pos=(0, -60))])
 
 
