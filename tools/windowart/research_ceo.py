@@ -89,22 +89,22 @@ def upgrade_window():
 
 def ceo_card():
     bg = obj("BG", at("stretch"), [sliced("Window/row", 44)], [
-        obj("icon", at("top", (160, 160), (0, -100)), [img("UI/ceo_01", preserveAspect=True), BTN]),
+        obj("icon", at("top", (140, 140), (0, -88)), [img("UI/ceo_01", preserveAspect=True), BTN]),
         obj("Text", at("topLeft", (110, 48), (66, -34)), [sliced("Window/max_badge", [36, 0, 36, 0], False),
                                                           text("Lv 0", 28, shadowOffset=[0, -2])]),
-        label("Text (1)", "CEO", 30, at("top", (266, 46), (0, -202)), dark=True),
-        label("Text (2)", "", 21, at("top", (262, 80), (0, -266)), dark=True, wrap=True, alignment="UpperCenter"),
+        label("Text (1)", "CEO", 30, at("top", (266, 44), (0, -180)), dark=True),
+        label("Text (2)", "", 24, at("top", (270, 164), (0, -284)), dark=True, wrap=True, alignment="UpperCenter"),
         small_button("btnCollect", "green", "0", (240, 84), (0, 54), DIAMOND, "txtCount", 34, anchor="bottom"),
     ])
     lock = obj("unactive", at("stretch"), [sliced("Window/row_lock", 44)], [
         picture("lock", "Window/lock", 110, (0, 40)),
         label("Text", "Hire to meet", 30, at("bottom", (260, 50), (0, 80))),
     ], active=False)
-    return obj("CEO", at("topLeft", (282, 410)), None, [bg, lock], active=False)
+    return obj("CEO", at("topLeft", (282, 460)), None, [bg, lock], active=False)
 
 
 def ceo_window():
-    grid = {"type": "GridLayoutGroup", "cellSize": [282, 410], "spacing": [12, 12], "padding": [0, 0, 16, 0],
+    grid = {"type": "GridLayoutGroup", "cellSize": [282, 460], "spacing": [12, 12], "padding": [0, 0, 16, 0],
             "constraint": "FixedColumnCount", "constraintCount": 3, "childAlignment": "UpperCenter"}
     cards = obj("CEOBG", at("stretch", (-80, -340), (0, 40)), [
         sliced("Window/inset", 40), {"type": "Mask", "showMaskGraphic": True}, {"type": "ScrollRect", "content": "CEOS"},
