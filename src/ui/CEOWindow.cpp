@@ -3,6 +3,7 @@
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
+#include "engine/Time.h"
 #include "features/CEOMgr.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/PanelControls.h"
@@ -15,6 +16,20 @@ void CEOWindow::InitCtrl() {
     txtHireCost = Util::GetChildControl<engine::Text>(hire, "btnHire/txtCount");
     itemTemplate = o->Find("Root/BG/CEOBG/CEOS/CEO");
     Util::SetExpandActive(itemTemplate, false);
+    scrollCards = Util::GetChildControl<engine::ScrollRect>(o, "Root/BG/CEOBG");
+}
+
+void CEOWindow::OnPreOpen() {
+    Rebuild();
+    scrollTopPending_ = true;
+    openedFrame_ = engine::Time::FrameCount();
+}
+
+void CEOWindow::Update() {
+    // Measured once the window is laid out and has grown in.
+    if (!scrollTopPending_ || !hasOpen || tweener.IsActive() || engine::Time::FrameCount() == openedFrame_) return;
+    scrollTopPending_ = false;
+    if (scrollCards) scrollCards->ScrollToTop();
 }
 
 void CEOWindow::InitMsg() {

@@ -2,13 +2,15 @@
 // The CEO window: every CEO in the CEO list's order as a card, and the hire area with the
 // price of the next random hire ("Free" for the first). The hire area goes once every CEO
 // is hired. Cards are copies of a hidden template, kept and reused between openings;
-// while open, every CEO change rebuilds them.
+// while open, every CEO change rebuilds them. Each opening shows the cards from the top.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/SendType.h"
 #include "engine/Button.h"
 #include "engine/GridLayoutGroup.h"
+#include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/CEOView.h"
@@ -21,18 +23,23 @@ public:
     engine::Button* btnHire = nullptr;
     engine::SceneObject* itemTemplate = nullptr;
     std::vector<std::unique_ptr<CEOView>> viewList;
+    engine::ScrollRect* scrollCards = nullptr;  // the cards scroll when more than fit
 
     void Rebuild();
     void OnHireClick();
     void OnCEOUpgrade(const NoArgs&) { Rebuild(); }
 
+    void Update() override;
+
 protected:
     void InitCtrl() override;
-    void OnPreOpen() override { Rebuild(); }
+    void OnPreOpen() override;
     void InitMsg() override;
     void ClearMsg() override;
     void DestroyUI() override;
 
 private:
     int closeListener_ = 0, hireListener_ = 0;
+    bool scrollTopPending_ = false;
+    std::uint64_t openedFrame_ = 0;
 };

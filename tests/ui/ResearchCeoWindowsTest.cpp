@@ -172,8 +172,10 @@ TEST_F(ResearchCeoWindowsTest, HiringIsFreeFirstThenPricedAndTheHireAreaGoesWhen
     StoreDiamonds(30);
     StartGame();
     Tap(TOP + "/LeftPanel/CEO/Ceo00/BtnCeo");
-    Frame();
+    Run(0.4);  // the window grows in
     ASSERT_TRUE(WindowMgr::Instance().IsOpen("CEOWindow"));
+    // More cards than fit: they scroll, and each opening shows them from the top.
+    EXPECT_NEAR(At(CEOS + "CEOBG")->GetComponent<engine::ScrollRect>()->NormalizedPosition().y, 1, 1e-3);
     std::size_t count = CEOMgr::Instance().InfoList().size();
     ASSERT_NE(Card(count - 1), nullptr);
     EXPECT_EQ(Card(count), nullptr);

@@ -97,7 +97,7 @@ def ceo_card():
         small_button("btnCollect", "green", "0", (240, 84), (0, 54), DIAMOND, "txtCount", 34, anchor="bottom"),
     ])
     lock = obj("unactive", at("stretch"), [sliced("Window/row_lock", 44)], [
-        picture("lock", "Window/lock", 110, (0, 40)),
+        picture("lock", "Window/lock", 100, (0, 150)),
         label("Text", "Hire to meet", 30, at("bottom", (260, 50), (0, 80))),
     ], active=False)
     return obj("CEO", at("topLeft", (282, 460)), None, [bg, lock], active=False)
