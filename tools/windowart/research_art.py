@@ -5,9 +5,10 @@ maximum-level frame and the cover of research not open yet.
 
 Run from the project folder: python3 -m tools.windowart.research_art
 """
+import math
 import os
 
-from tools.mainuiart.svg import OUT, svg, rect, circle, ellipse, path, poly, group
+from tools.mainuiart.svg import svg, rect, circle, ellipse, path, poly, group
 from tools.mainuiart import icons as I
 
 ATLAS = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Atlas")
@@ -21,7 +22,6 @@ def write(pack, name, text):
 
 
 def star(cx, cy, r, fill):
-    import math
     pts = []
     for i in range(10):
         a = math.pi / 2 + i * math.pi / 5

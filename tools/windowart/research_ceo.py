@@ -4,7 +4,7 @@ with the shared window kit. Sprites: tools/windowart/research_art.py.
 
 Run from the project folder: python3 -m tools.windowart.research_ceo
 """
-from tools.windowart.kit import (BTN, BROWN, at, close_button, dark_text, img, label, obj, panel, picture,
+from tools.windowart.kit import (BTN, at, close_button, dark_text, img, label, obj, panel, picture,
                                  sliced, text, title_ribbon, window, write)
 
 COIN, DIAMOND, AD = "UI/coin_02", "Window/diamond", "Window/ad"
