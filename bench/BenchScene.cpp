@@ -1,7 +1,7 @@
 // The whole game frame with the factory scene: a fully built first factory (ten floors at
 // level 25, queues full), simulation plus scene update plus an offscreen frame at
-// 1080 x 1920, against a 60 Hz phone's 16.6 ms. And the memory the process holds after
-// ten minutes of play.
+// 1080 x 1920, against a 60 Hz phone's 16.6 ms; the same with the research list
+// scrolling over it. And the memory the process holds after ten minutes of play.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,12 +17,16 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
+#include "engine/RecyclingList.h"
 #include "engine/RenderDevice.h"
 #include "engine/Resources.h"
 #include "engine/SceneRenderer.h"
 #include "engine/Screen.h"
+#include "engine/ScrollRect.h"
 #include "engine/WallClock.h"
 #include "sdk/LocalServices.h"
+#include "ui/UpgradeWindow.h"
+#include "ui/WindowMgr.h"
 
 namespace {
 
@@ -101,6 +105,51 @@ void BM_SimulationAndSceneOnly(benchmark::State& state) {
     for (auto _ : state) game.host->StepFrame(1.0 / 60);
 }
 BENCHMARK(BM_SimulationAndSceneOnly)->Unit(benchmark::kMicrosecond);
+
+// The research window open over the full factory, its Common list (every row of the
+// world and the two after it) moved down and up by a third of a row every frame: the rows
+// are reused as they scroll, so the list's items stay as many as fit in view. Argument 1
+// draws each frame offscreen, 0 measures the game's own frame only.
+void BM_FrameResearchListScrolling(benchmark::State& state) {
+    const bool draw = state.range(0) != 0;
+    BuiltGame& game = Game();
+    WindowMgr::Instance().OpenWindow<UpgradeWindow>();
+    game.Play(0.5);  // grown in
+    engine::SceneObject* panel = engine::Scene::Current().FindAnywhere("Win_UpgradeWindow/Root/BG/Common/panel");
+    auto* scroll = panel ? panel->GetComponent<engine::ScrollRect>() : nullptr;
+    auto* list = panel ? panel->GetComponent<engine::RecyclingList>() : nullptr;
+    std::string error;
+    auto device = engine::MakeOffscreenDevice(1080, 1920, error);
+    if (!scroll || !list || !device) {
+        state.SkipWithError(device ? "no research list" : error.c_str());
+        return;
+    }
+    engine::SceneRenderer renderer(*device);
+    float position = 1, step = 0.025f;
+    double rasterised = 0;
+    for (auto _ : state) {
+        position += step;
+        if (position > 1 || position < 0) {
+            step = -step;
+            position += 2 * step;
+        }
+        scroll->SetNormalizedPosition({0, position});
+        game.host->StepFrame(1.0 / 60);
+        if (!draw) continue;
+        renderer.Render(engine::Scene::Current());
+        rasterised += renderer.LastStats().rasterised;
+    }
+    if (draw) {
+        state.counters["rasterised_per_frame"] = rasterised / static_cast<double>(state.iterations());
+        state.counters["drawn"] = renderer.LastStats().items;
+    }
+    state.counters["rows"] = list->Count();
+    state.counters["items"] = static_cast<double>(scroll->Content()->ChildCount() - 1);
+    state.counters["budget_ms"] = 16.6;
+    WindowMgr::Instance().CloseWindow<UpgradeWindow>();
+    game.Play(0.5);
+}
+BENCHMARK(BM_FrameResearchListScrolling)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_MemoryAfterTenMinutes(benchmark::State& state) {
     for (auto _ : state) {

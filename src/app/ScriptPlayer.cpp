@@ -18,10 +18,30 @@
 
 namespace {
 
+// The next word from pos on: a run of non-blank characters, or a text in double quotes
+// (for paths whose object names hold spaces, such as "BG/Text (2)"). pos ends after it.
+bool NextWord(const std::string& line, std::size_t& pos, std::string& word) {
+    pos = line.find_first_not_of(" \t", pos);
+    if (pos == std::string::npos) return false;
+    if (line[pos] == '"') {
+        std::size_t close = line.find('"', pos + 1);
+        if (close != std::string::npos) {
+            word = line.substr(pos + 1, close - pos - 1);
+            pos = close + 1;
+            return true;
+        }
+    }
+    std::size_t end = line.find_first_of(" \t", pos);
+    if (end == std::string::npos) end = line.size();
+    word = line.substr(pos, end - pos);
+    pos = end;
+    return true;
+}
+
 std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
     std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
+    std::size_t pos = 0;
+    for (std::string s; NextWord(line, pos, s);) w.push_back(s);
     return w;
 }
 
@@ -38,11 +58,9 @@ bool Number(const std::string& s, double& out) {
 // The rest of the line after the first n words.
 std::string After(const std::string& line, int n) {
     std::size_t pos = 0;
-    for (int i = 0; i < n; ++i) {
-        pos = line.find_first_not_of(" \t", pos);
-        pos = line.find_first_of(" \t", pos);
-        if (pos == std::string::npos) return "";
-    }
+    std::string word;
+    for (int i = 0; i < n; ++i)
+        if (!NextWord(line, pos, word)) return "";
     pos = line.find_first_not_of(" \t", pos);
     return pos == std::string::npos ? "" : line.substr(pos);
 }

@@ -126,6 +126,7 @@ std::unique_ptr<Component> MakeScroll(TemplateReader& r) {
     c->elasticity = r.Float("elasticity", c->elasticity);
     c->inertia = r.Bool("inertia", true);
     c->decelerationRate = r.Float("decelerationRate", c->decelerationRate);
+    c->scrollSensitivity = r.Float("scrollSensitivity", c->scrollSensitivity);
     return c;
 }
 

@@ -98,6 +98,7 @@ void EventSystem::Process() {
             case PointerEvent::Phase::Down: Down(e.position); break;
             case PointerEvent::Phase::Move: Move(e.position); break;
             case PointerEvent::Phase::Up: Up(e.position); break;
+            case PointerEvent::Phase::Wheel: Wheel(e.position, e.wheel); break;
         }
     }
     if (Input::PointerPresent()) Hover(Input::PointerPosition());
@@ -156,6 +157,14 @@ void EventSystem::Up(Vec2 p) {
     if (!click) return;
     auto hit = Raycast(p);
     if (hit && HandlerOf<IPointerClickHandler>(hit->graphic->gameObject()) == click) click->OnPointerClick(data);
+}
+
+void EventSystem::Wheel(Vec2 p, float notches) {
+    auto hit = Raycast(p);
+    if (!hit || !hit->interactable) return;
+    PointerEventData data{p, p, {}, hit->graphic->gameObject()};
+    data.scrollDelta = notches;
+    if (auto* h = HandlerOf<IScrollHandler>(hit->graphic->gameObject())) h->OnScroll(data);
 }
 
 void EventSystem::Hover(Vec2 p) {

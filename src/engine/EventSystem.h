@@ -6,7 +6,8 @@
 // parents. A graphic with no handler still takes the press, so that a window's background
 // keeps taps from what lies behind it. A release over the same handler is a click,
 // unless the press turned into a drag (moved beyond the drag threshold) and something
-// above it handles drags, such as a scroll view.
+// above it handles drags, such as a scroll view. The mouse wheel goes to the first
+// scroll handler on or above the graphic under the pointer.
 #include <optional>
 
 #include "engine/Graphic.h"
@@ -19,6 +20,7 @@ struct PointerEventData {
     Vec2 pressPosition;
     Vec2 delta;          // since the last event
     SceneObject* pressed = nullptr;
+    float scrollDelta = 0;  // wheel notches, positive away from the user
 };
 
 class IPointerDownHandler {
@@ -38,6 +40,11 @@ public:
     virtual void OnBeginDrag(const PointerEventData& /*data*/) {}
     virtual void OnDrag(const PointerEventData& data) = 0;
     virtual void OnEndDrag(const PointerEventData& /*data*/) {}
+};
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& data) = 0;
 };
 class IPointerEnterHandler {
 public:
@@ -79,6 +86,7 @@ private:
     void Down(Vec2 p);
     void Move(Vec2 p);
     void Up(Vec2 p);
+    void Wheel(Vec2 p, float notches);
     void Hover(Vec2 p);
     void Forget(SceneObject* gone);
 

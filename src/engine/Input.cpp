@@ -28,6 +28,11 @@ void Input::PointerUp(Vec2 position) {
     events_.push_back({PointerEvent::Phase::Up, position});
 }
 
+void Input::Wheel(Vec2 position, float notches) {
+    if (notches == 0) return;
+    events_.push_back({PointerEvent::Phase::Wheel, position, notches});
+}
+
 void Input::PointerLeave() { present_ = held_; }
 
 void Input::Reset() {

@@ -3,7 +3,8 @@
 // game sees them in one frame. Positions are screen pixels of the view with y growing
 // upwards from its lower-left corner. Backends and scripts feed events; the frame's
 // events are kept in order so that the interface can replay a press and a release that
-// arrive in the same frame.
+// arrive in the same frame. The mouse wheel arrives as an event of its own, at the
+// pointer's position, in notches (positive: away from the user, towards the list's top).
 #include <vector>
 
 #include "engine/Math.h"
@@ -11,9 +12,10 @@
 namespace engine {
 
 struct PointerEvent {
-    enum class Phase { Down, Move, Up };
+    enum class Phase { Down, Move, Up, Wheel };
     Phase phase;
     Vec2 position;
+    float wheel = 0;  // notches, for Wheel
 };
 
 class Input {
@@ -33,6 +35,7 @@ public:
     static void PointerMove(Vec2 position);
     static void PointerUp(Vec2 position);
     static void PointerLeave();
+    static void Wheel(Vec2 position, float notches);
     static void Back() { backThisFrame_ = true; }
     static void Reset();
 

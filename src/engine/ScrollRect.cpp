@@ -43,7 +43,8 @@ ScrollRect::ScrollRect(const ScrollRect& o)
       movementType(o.movementType),
       elasticity(o.elasticity),
       inertia(o.inertia),
-      decelerationRate(o.decelerationRate) {}
+      decelerationRate(o.decelerationRate),
+      scrollSensitivity(o.scrollSensitivity) {}
 
 SceneObject* ScrollRect::Content() const { return gameObject() ? gameObject()->Find(content) : nullptr; }
 
@@ -174,6 +175,18 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
 }
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
+
+void ScrollRect::OnScroll(const PointerEventData& data) {
+    SceneObject* body = Content();
+    if (dragging_ || !body) return;
+    // A notch away from the user shows what lies above: the content moves down.
+    Vec2 step{0, -data.scrollDelta * scrollSensitivity};
+    if (!vertical) step = horizontal ? Vec2{data.scrollDelta * scrollSensitivity, 0} : Vec2{};
+    Vec2 pos = Vec2{body->localPosition.x, body->localPosition.y} + step;
+    pos = pos + Offset(pos - Vec2{body->localPosition.x, body->localPosition.y});
+    velocity = {};
+    MoveContent(pos);
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class ScrollRect : public Copyable<ScrollRect>, public IDragHandler {
+class ScrollRect : public Copyable<ScrollRect>, public IDragHandler, public IScrollHandler {
 public:
     enum class Movement { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
@@ -23,6 +23,7 @@ public:
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;
+    float scrollSensitivity = 120;
     Vec2 velocity{};
     std::function<void()> onValueChanged;
 
@@ -43,6 +44,7 @@ public:
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;
+    void OnScroll(const PointerEventData& data) override;
 
 private:
     struct Bounds {

@@ -145,11 +145,11 @@ public:
     }
 
     void DrawRect(const Texture* texture, const Rect& d, const Rect& uv, Color color) override {
-        // Edges snapped to whole pixels, so that rectangles sharing an edge (the parts of a
-        // sliced panel) leave no gap between them; the renderer would truncate position and
-        // size separately.
+        // Edges on whole pixels: rectangles that meet (the nine parts of a sliced image)
+        // then leave no seam, as they would when the renderer truncates position and size apart.
         float x0 = std::round(d.x), y0 = std::round(d.y);
         SDL_FRect dst{x0, y0, std::round(d.x + d.width) - x0, std::round(d.y + d.height) - y0};
+        if (dst.w <= 0 || dst.h <= 0) return;
         if (!texture) {
             // An opaque fill needs no blending, which is much cheaper in software.
             bool opaque = color.a >= 1;

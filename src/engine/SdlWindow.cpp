@@ -1,5 +1,5 @@
 // The desktop window: an SDL window with an accelerated renderer (the software one when
-// there is no GPU), its mouse, touch, keyboard and window events.
+// there is no GPU), its mouse (buttons, motion, wheel), touch, keyboard and window events.
 #include <SDL.h>
 
 #include <algorithm>
@@ -61,6 +61,15 @@ public:
                     break;
                 case SDL_MOUSEMOTION:
                     if (e.motion.which != SDL_TOUCH_MOUSEID) Input::PointerMove(FromWindow(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEWHEEL:
+                    if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                        float notches = static_cast<float>(e.wheel.y);
+                        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+                        int mx = 0, my = 0;
+                        SDL_GetMouseState(&mx, &my);
+                        Input::Wheel(FromWindow(mx, my), notches);
+                    }
                     break;
                 case SDL_FINGERDOWN:
                 case SDL_FINGERMOTION:

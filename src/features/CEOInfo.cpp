@@ -49,6 +49,7 @@ std::string CEOInfo::GetSkillText() const {
     for (const RefCEOSkill* skill : skillList) {
         float value = skill->Add * static_cast<float>(m_lv);
         if (skill->CEOSkillType != CEOSkillType::AwayTime) value *= 100;
+        if (value == 0) value = 0;  // a cut of a CEO not hired yet reads +0, not +-0
         std::string text = fmt::format("{}{}", value >= 0 ? "+" : "", value);
         std::string line = skill->Desc;
         if (auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, text);

@@ -3,6 +3,7 @@
 #include "core/Send.h"
 #include "core/Util.h"
 #include "features/CEOMgr.h"
+#include "ui/CEOUpgradeWindow.h"
 #include "ui/PanelControls.h"
 #include "ui/WindowMgr.h"
 
@@ -28,8 +29,7 @@ void CEOPanelBtnView::Hide() {
 }
 
 void CEOPanelBtnView::OnClick() {
-    // The CEO's own window will take the CEO once it is built; it opens by name for now.
-    if (info) WindowMgr::Instance().OpenWindow("CEOUpgradeWindow");
+    if (info) CEOUpgradeWindow::OpenWindow(info);
 }
 
 CEOPanelProxy::CEOPanelProxy(engine::SceneObject* go) : root(go) {

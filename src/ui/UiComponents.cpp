@@ -4,6 +4,8 @@
 #include "ui/LoadingWindow.h"
 #include "ui/AchievementWindow.h"
 #include "ui/AdOverlayWindow.h"
+#include "ui/CEOUpgradeWindow.h"
+#include "ui/CEOWindow.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/GoldItemWindow.h"
 #include "ui/MainWindow.h"
@@ -22,6 +24,7 @@
 #include "ui/TipNewsWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/UIRootTwoD.h"
+#include "ui/UpgradeWindow.h"
 #include "ui/WindowInfo.h"
 
 void RegisterUiComponents() {
@@ -54,4 +57,13 @@ void RegisterUiComponents() {
     ComponentRegistry::RegisterPlain<NewFloorWindow>("NewFloorWindow");
     ComponentRegistry::RegisterPlain<NewWorldWindow>("NewWorldWindow");
     ComponentRegistry::RegisterPlain<RateWindow>("RateWindow");
+    ComponentRegistry::RegisterPlain<UpgradeWindow>("UpgradeWindow");
+    ComponentRegistry::RegisterPlain<CEOWindow>("CEOWindow");
+    ComponentRegistry::RegisterPlain<CEOUpgradeWindow>("CEOUpgradeWindow");
+    // The welcome-back offer opens already, but its content comes with the reward windows:
+    // for now it is an empty frame (its template) that a tap anywhere closes. Its own class,
+    // once registered, takes the name over.
+    if (!ComponentRegistry::Find("OfflineWindow")) ComponentRegistry::RegisterPlain<BaseWindow>("OfflineWindow");
+    // The rating prompt is asked for by the rating manager in the same way.
+    if (!ComponentRegistry::Find("RateWindow")) ComponentRegistry::RegisterPlain<BaseWindow>("RateWindow");
 }

@@ -106,6 +106,8 @@ TEST_F(ScriptTest, AFailedExpectationNamesItsLineAndWhatWasFound) {
         {"expect Win_Home/Root/BG text Hello", "script line 1: expect Win_Home/Root/BG text Hello: found an object without a label"},
         {"\n\ntap Win_Nowhere/btnClose", "script line 3: tap Win_Nowhere/btnClose: there is no such object"},
         {"expect Nothing active", "script line 1: expect Nothing active: found no such object"},
+        // A path whose names hold spaces is written in double quotes.
+        {"expect \"Win_Home/Root/BG/Text (2)\" text a b", "script line 1: expect \"Win_Home/Root/BG/Text (2)\" text a b: found no such object"},
     };
     for (const auto& c : cases) EXPECT_EQ(Play(c.script), c.failure) << c.script;
 }

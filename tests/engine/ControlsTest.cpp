@@ -167,6 +167,24 @@ TEST_F(ControlsTest, DraggingAScrollViewMovesItsContentCancelsTheTapAndSpringsBa
     EXPECT_NEAR(content->localPosition.y, top, 0.5f);
 }
 
+TEST_F(ControlsTest, TheWheelScrollsTheViewUnderThePointerAndStopsAtItsEdges) {
+    Canvas(kScroll);
+    auto* scroll = engine::Scene::Current().Find("UI/Scroll")->GetComponent<engine::ScrollRect>();
+    engine::SceneObject* content = scroll->Content();
+    float top = content->localPosition.y;
+    auto wheel = [&](Vec2 at, float notches) { Feed([&] { engine::Input::Wheel(at, notches); }); };
+
+    wheel(At(0, 0), 1);  // towards the top, already there
+    EXPECT_FLOAT_EQ(content->localPosition.y, top);
+    wheel(At(0, 0), -2);  // two notches down the list
+    EXPECT_FLOAT_EQ(content->localPosition.y, top + 2 * scroll->scrollSensitivity);
+    wheel(At(0, 600), -2);  // beside the view: nothing moves
+    EXPECT_FLOAT_EQ(content->localPosition.y, top + 2 * scroll->scrollSensitivity);
+    wheel(At(0, 0), -50);  // far past the end: it stops at the bottom
+    EXPECT_FLOAT_EQ(content->localPosition.y, top + 1000 - 300);
+    EXPECT_NEAR(scroll->NormalizedPosition().y, 0, 1e-4);
+}
+
 TEST_F(ControlsTest, AGridLaysOutItsActiveChildrenInOrder) {
     Canvas(R"({"name": "Grid", "rect": {"size": [320, 400]},
         "components": [{"type": "GridLayoutGroup", "cellSize": [100, 50], "spacing": [10, 5], "padding": [0, 0, 10, 0]}],

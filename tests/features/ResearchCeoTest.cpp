@@ -91,6 +91,7 @@ TEST_F(CeoTest, FirstHireIsFreeAndTheFirstLaterOnesDrawByWeight) {
     EXPECT_EQ(Ceo(1).GetSkillText(), "Skill +10");
     EXPECT_EQ(LocalSave::GetInt("CEOLv_1", 0), 2);
     EXPECT_EQ(LocalSave::GetInt("HireCEOCount", 0), 2);
+    EXPECT_EQ(Ceo(2).GetSkillText(), "Skill +0\nSkill +0");  // not hired: a cut reads +0, not +-0
     cash().SetDiamond(1000);
     ceos.RandomHire(false);
     EXPECT_FALSE(ceos.HasCEOLock());

@@ -1,0 +1,36 @@
+#pragma once
+// One CEO in detail: name, portrait, description, skill lines and the level-up button
+// with its diamond price ("Max" at the top level). Opened with its CEO from the CEO strip
+// of the main screen and from the CEO window. It refreshes itself after its own level-up.
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "ui/BaseWindowWrapper.h"
+
+class CEOInfo;
+
+class CEOUpgradeWindow : public BaseWindowWrapper<CEOUpgradeWindow> {
+public:
+    engine::Button* btnClose = nullptr;
+    engine::Text* txtTitle = nullptr;
+    engine::Image* imgIcon = nullptr;
+    engine::Text* txtDesc = nullptr;
+    engine::Text* txtSkillDesc = nullptr;
+    engine::Button* btnHire = nullptr;
+    engine::Text* txtCost = nullptr;
+    CEOInfo* ceoInfo = nullptr;
+
+    // Fills the window with the CEO and opens it.
+    static void OpenWindow(CEOInfo* info);
+    void SetData(CEOInfo* info);
+    void Refresh();
+    void OnHireClick();
+
+protected:
+    void InitCtrl() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+private:
+    int closeListener_ = 0, hireListener_ = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// One CEO card of the CEO window: portrait, level, name, skill lines and the level-up
+// button with its diamond price; a CEO not hired yet lies under the lock cover. Tapping
+// the portrait of a hired CEO opens its own window.
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+
+class CEOInfo;
+
+class CEOView {
+public:
+    explicit CEOView(engine::SceneObject* item);
+    CEOView(const CEOView&) = delete;
+    CEOView& operator=(const CEOView&) = delete;
+
+    engine::SceneObject* go = nullptr;
+    engine::Image* imgIcon = nullptr;
+    engine::Text* txtLv = nullptr;
+    engine::Text* txtTitle = nullptr;
+    engine::Text* txtDesc = nullptr;
+    engine::Text* txtCost = nullptr;
+    engine::Button* btnUpgrade = nullptr;
+    engine::Image* imgLock = nullptr;
+    engine::Button* btnIcon = nullptr;  // the portrait, as a way to the CEO's window
+    CEOInfo* ceoInfo = nullptr;
+
+    void SetData(CEOInfo* info);
+    void Refresh();
+    void Hide();
+    void OnUpgradeClick();
+    void OnIconClick();
+};

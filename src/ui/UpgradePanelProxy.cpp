@@ -1,0 +1,68 @@
+#include "ui/UpgradePanelProxy.h"
+
+#include "core/Util.h"
+#include "engine/Time.h"
+#include "features/UpgradeMgr.h"
+#include "ui/UpgradeView.h"
+
+UpgradePanelProxy::UpgradePanelProxy(engine::SceneObject* window, const std::string& rootPath,
+                                     const std::string& btnPath, UpgradeType type,
+                                     std::function<void(UpgradeType)> onTab)
+    : upgradeType(type), onTab_(std::move(onTab)) {
+    root = window ? window->Find(rootPath) : nullptr;
+    btnTitle = Util::GetChildControl<engine::Button>(window, btnPath);
+    engine::SceneObject* panel = root ? root->Find("panel") : nullptr;
+    scrollRect = panel ? panel->GetComponent<engine::ScrollRect>() : nullptr;
+    loopScroll = panel ? panel->GetComponent<engine::RecyclingList>() : nullptr;
+    itemTemplate = root ? root->Find("panel/upgrades/upgrade") : nullptr;
+    Util::SetExpandActive(itemTemplate, false);
+    if (loopScroll) loopScroll->onFill = [this](engine::SceneObject* item, int row) { FillItem(item, row); };
+}
+
+// The tab's controls are children of the window and are gone by the time the window's
+// components are destroyed: nothing of them is touched here.
+UpgradePanelProxy::~UpgradePanelProxy() = default;
+
+void UpgradePanelProxy::SetData() {
+    infoList = UpgradeMgr::Instance().GetTypeList(upgradeType);
+    if (loopScroll) loopScroll->SetCount(static_cast<int>(infoList.size()));
+    if (btnTitle && !wired_) {
+        tabListener_ = btnTitle->onClick.AddListener([this] {
+            if (onTab_) onTab_(upgradeType);
+        });
+        wired_ = true;
+    }
+    scrollTopPending_ = true;
+    filledFrame_ = engine::Time::FrameCount();
+}
+
+void UpgradePanelProxy::ClearData() {
+    if (btnTitle && wired_) btnTitle->onClick.RemoveListener(tabListener_);
+    wired_ = false;
+}
+
+void UpgradePanelProxy::Show(bool show) { Util::SetExpandActive(root, show); }
+
+void UpgradePanelProxy::RefreshVisible() {
+    if (loopScroll) loopScroll->RefreshVisible();
+}
+
+void UpgradePanelProxy::Update(bool settled) {
+    // A window opened this frame is laid out at the start of the next one; one that is
+    // still growing in has no size to measure the list by.
+    if (!scrollTopPending_ || !settled || engine::Time::FrameCount() == filledFrame_ || !root ||
+        !root->ActiveInHierarchy())
+        return;
+    scrollTopPending_ = false;
+    if (loopScroll) loopScroll->ScrollToTop();
+}
+
+void UpgradePanelProxy::FillItem(engine::SceneObject* item, int row) {
+    if (!item || row < 1 || row > static_cast<int>(infoList.size())) return;
+    UpgradeView* view = item->GetComponent<UpgradeView>();
+    if (!view) {
+        view = item->AddComponent<UpgradeView>();
+        viewList.push_back(view);
+    }
+    view->SetData(item, infoList[static_cast<std::size_t>(row - 1)]);
+}

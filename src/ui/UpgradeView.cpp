@@ -1,0 +1,78 @@
+#include "ui/UpgradeView.h"
+
+#include "core/ToolMgr.h"
+#include "core/Util.h"
+#include "features/UpgradeInfo.h"
+#include "refdata/RefUpgrade.h"
+#include "sdk/RewardedAdStep.h"
+
+void UpgradeView::Awake() {
+    engine::SceneObject* o = gameObject();
+    imgOver = Util::GetChildControl<engine::Image>(o, "BG/over");
+    imgIcon = Util::GetChildControl<engine::Image>(o, "BG/icon");
+    txtLv = Util::GetChildControl<engine::Text>(o, "BG/txtLv");
+    txtName = Util::GetChildControl<engine::Text>(o, "BG/txtName");
+    txtDesc = Util::GetChildControl<engine::Text>(o, "BG/txtDesc");
+    imgFill = Util::GetChildControl<engine::Image>(o, "BG/fillBg/fill");
+    txtFill = Util::GetChildControl<engine::Text>(o, "BG/fillBg/Text");
+    btnUpgrade = Util::GetChildControl<engine::Button>(o, "BG/Btns/btnUpgrade");
+    txtCost = Util::GetChildControl<engine::Text>(o, "BG/Btns/btnUpgrade/txtCount");
+    trBtnUnactive = o->Find("BG/Btns/btnUpgrade/unactive");
+    btnFree = Util::GetChildControl<engine::Button>(o, "BG/Btns/btnAds");
+    txtFreeCount = Util::GetChildControl<engine::Text>(o, "BG/Btns/btnAds/Text");
+    imgLock = Util::GetChildControl<engine::Image>(o, "unactive");
+    // A row lives as long as its buttons, so they stay wired.
+    if (btnUpgrade) btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
+    if (btnFree) btnFree->onClick.AddListener([this] { OnFreeClick(); });
+}
+
+void UpgradeView::SetData(engine::SceneObject* item, UpgradeInfo* info) {
+    upgradeInfo = info;
+    if (!info) return;
+    const RefUpgrade& ref = *info->refUpgrade;
+    if (ref.Index != curUpgradeID) {
+        curUpgradeID = ref.Index;
+        Util::SetText(txtName, ref.Name);
+        Util::SetSprite(imgIcon, ref.Icon, "UI", false);
+        Util::SetText(txtDesc, ref.Desc, info->GetProfitStr(1));
+    }
+    Refresh();
+    Util::SetExpandActive(item, true);
+}
+
+void UpgradeView::Refresh() {
+    if (!upgradeInfo) return;
+    const UpgradeInfo& info = *upgradeInfo;
+    const RefUpgrade& ref = *info.refUpgrade;
+    Util::SetText(txtLv, "LV {0}", info.Lv());
+    isMax = ref.Max > 0 ? static_cast<float>(info.Lv()) / static_cast<float>(ref.Max) >= 1 : true;
+    if (imgOver) Util::SetExpandActive(imgOver->gameObject(), isMax);
+    if (btnUpgrade) Util::SetExpandActive(btnUpgrade->gameObject(), !isMax);
+    if (imgFill) imgFill->fillAmount = info.GetLvProgress();
+    Util::SetText(txtFill, info.Lv() != 0 ? info.GetProfitStr(0) : std::string());
+    Util::SetText(txtCost, ToolMgr::Instance().ACNum(info.GetCost(), false, 3));
+    canUpgrade = info.CanUpgrade();
+    Util::SetExpandActive(trBtnUnactive, !canUpgrade);
+    if (imgLock) Util::SetExpandActive(imgLock->gameObject(), !info.IsUnLock());
+    if (ref.UpgradeType == UpgradeType::Common && btnFree) {
+        int n = info.CanFreeUpgradeCount();
+        Util::SetExpandActive(btnFree->gameObject(), n > 0);
+        if (n > 0) Util::SetText(txtFreeCount, "level+{0}", n);
+    } else if (btnFree) {
+        Util::SetExpandActive(btnFree->gameObject(), false);
+    }
+}
+
+void UpgradeView::OnUpgradeClick() {
+    if (upgradeInfo && canUpgrade) upgradeInfo->Upgrade(false);
+}
+
+void UpgradeView::OnFreeClick() {
+    UpgradeInfo* info = upgradeInfo;
+    if (!info) return;
+    // The row may show other research by the time the ad pays: the reward goes to the
+    // research the player tapped.
+    VantoGames::TryShowRewardAD(VantoGames::AdPlacement::FreeUpgrade, [info] {
+        if (!info->IsMax()) info->Upgrade(true);
+    });
+}

@@ -1,0 +1,39 @@
+#pragma once
+// One research row of the research window, put on a list item the first time that item
+// shows a row. The static texts (name, icon, description) are rewritten only when the
+// item is given another research; Refresh rewrites what a purchase or a balance change
+// alters: level, level bar, current bonus, price, the covers and the free-level button.
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+
+class UpgradeInfo;
+
+class UpgradeView : public engine::Component {
+public:
+    engine::Image* imgOver = nullptr;  // the maximum-level look
+    engine::Image* imgIcon = nullptr;
+    engine::Text* txtLv = nullptr;
+    engine::Text* txtName = nullptr;
+    engine::Text* txtDesc = nullptr;
+    engine::Image* imgFill = nullptr;
+    engine::Text* txtFill = nullptr;
+    engine::Button* btnUpgrade = nullptr;
+    engine::SceneObject* trBtnUnactive = nullptr;  // the buy button's disabled cover
+    engine::Text* txtCost = nullptr;
+    engine::Image* imgLock = nullptr;  // the cover of research of a later world
+    engine::Button* btnFree = nullptr;
+    engine::Text* txtFreeCount = nullptr;
+
+    UpgradeInfo* upgradeInfo = nullptr;
+    bool canUpgrade = false;
+    bool isMax = false;
+    int curUpgradeID = 0;
+
+    void Awake() override;
+    void SetData(engine::SceneObject* item, UpgradeInfo* info);
+    void Refresh();
+    void OnUpgradeClick();
+    void OnFreeClick();
+};
