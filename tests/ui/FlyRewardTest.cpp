@@ -90,7 +90,9 @@ TEST_F(FlyRewardTest, ATapHidesItAndOpensTheBonusWindowWithItsOffer) {
     ASSERT_TRUE(WindowMgr::Instance().IsOpen("FlyRewardWindow"));
     const FlyRewardWindow& window = *FlyRewardWindow::Instance();
     EXPECT_EQ(window.curRewardType, Fly().curRewardType);
-    if (window.curRewardType == FlyRewardType::Coin) EXPECT_DOUBLE_EQ(window.reward, Fly().reward);
+    if (window.curRewardType == FlyRewardType::Coin) {
+        EXPECT_DOUBLE_EQ(window.reward, Fly().reward);
+    }
     Run(40, 0.25);  // no motion left running
     EXPECT_EQ(hides.count, 1);
 }

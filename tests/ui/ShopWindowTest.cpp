@@ -127,7 +127,9 @@ TEST_F(ShopWindowTest, OnlyAShortDiamondPriceIsToldAndAFreeItemIsAlwaysTaken) {
         card.OnClick();
         EXPECT_EQ(log.Contains("Not much diamonds"), c.refused) << static_cast<int>(c.unlock);
         EXPECT_EQ(log.Contains("Get test boost Boost!"), c.taken) << static_cast<int>(c.unlock);
-        if (!c.taken) EXPECT_EQ(BoostMgr::Instance().GetTimer(BoostType::Boost_x2)->inUse, held);
+        if (!c.taken) {
+            EXPECT_EQ(BoostMgr::Instance().GetTimer(BoostType::Boost_x2)->inUse, held);
+        }
     }
 }
 
