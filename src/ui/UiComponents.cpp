@@ -10,6 +10,7 @@
 #include "ui/OfflineWindow.h"
 #include "ui/ResetFloorWindow.h"
 #include "ui/SafeAdapt.h"
+#include "ui/SettingsWindow.h"
 #include "ui/TipGiftWindow.h"
 #include "ui/TipGuideWindow.h"
 #include "ui/TipNewsWindow.h"
@@ -40,6 +41,7 @@ void RegisterUiComponents() {
     ComponentRegistry::RegisterPlain<TipGuideWindow>("TipGuideWindow");
     ComponentRegistry::RegisterPlain<TipNewsWindow>("TipNewsWindow");
     ComponentRegistry::RegisterPlain<ResetFloorWindow>("ResetFloorWindow");
+    ComponentRegistry::RegisterPlain<SettingsWindow>("SettingsWindow");
     // The rating prompt is asked for by the rating manager in the same way.
     if (!ComponentRegistry::Find("RateWindow")) ComponentRegistry::RegisterPlain<BaseWindow>("RateWindow");
 }
