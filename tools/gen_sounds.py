@@ -31,7 +31,10 @@ def encode(name, buf, quality):
             w.setframerate(RATE)
             w.writeframes(buf.pcm16())
         dst = os.path.join(OUT, name + ".ogg")
-        subprocess.run(["oggenc", "-Q", "-q", str(quality), "-o", dst, wav], check=True)
+        # A fixed stream serial (oggenc picks a random one) so that remaking an unchanged
+        # sound gives the same file and no change to commit.
+        serial = sum(ord(c) for c in name) + 1
+        subprocess.run(["oggenc", "-Q", "-q", str(quality), "-s", str(serial), "-o", dst, wav], check=True)
     print(f"{name}.ogg  {buf.n / RATE:.2f} s  {os.path.getsize(dst)} bytes")
 
 
