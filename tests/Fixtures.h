@@ -15,6 +15,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
+#include "engine/Audio.h"
 #include "engine/Host.h"
 #include "features/AchievementMgr.h"
 #include "features/BoostMgr.h"
@@ -38,6 +39,7 @@
 #include "engine/WallClock.h"
 #include "scene/CameraViewMgr.h"
 #include "scene/FactoryViewMgr.h"
+#include "scene/SoundCues.h"
 #include "sdk/SdkReset.h"
 #include "ui/SafeAdapt.h"
 #include "ui/WindowMgr.h"
@@ -53,6 +55,7 @@ inline void ResetManagers() {
     ObjectPool::ResetForTests();
     FactoryViewMgr::ResetForTests();
     CameraViewMgr::ResetForTests();
+    SoundCues::ResetForTests();
     CurrencyMgr::ResetForTests();
     FactoryMgr::ResetForTests();
     UpgradeMgr::ResetForTests();
@@ -82,6 +85,7 @@ inline void ResetWorld() {
     engine::WallClock::SetSimulatedMicros(1'700'000'000'000'000);
     engine::Prefs().Open(":memory:");
     engine::Resources::SetRoot(IDLEFACTORY_ASSETS);
+    engine::SetAudio(engine::MakeSilentAudio());  // a fresh record of what was asked
     ResetManagers();
 }
 

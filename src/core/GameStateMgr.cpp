@@ -1,6 +1,7 @@
 #include "core/GameStateMgr.h"
 
 #include "core/CoDelegator.h"
+#include "core/GameSounds.h"
 #include "core/Send.h"
 #include "economy/OfflineMgr.h"
 #include "engine/Log.h"
@@ -18,6 +19,7 @@ void GameStateMgr::SwitchState(GameState state) {
         case GameState::Main:
             WindowMgr::Instance().OpenWindow("MainWindow");
             WindowMgr::Instance().OpenWindow("TopDataWindow");
+            if (SoundMgr::Exists()) SoundMgr::Instance().PlayMusic(GameSounds::MUSIC_MAIN);
             BattleMgr::Instance().StartBattle();
             break;
         // The game has no battle and no game over: these states show no window of their own.

@@ -8,6 +8,7 @@
 #include "core/GameStateMgr.h"
 #include "core/ObjectPool.h"
 #include "core/Send.h"
+#include "core/GameVersion.h"
 #include "core/SoundMgr.h"
 #include "core/TimeMgr.h"
 #include "economy/CurrencyMgr.h"
@@ -29,11 +30,12 @@
 #include "refdata/RefDataMgr.h"
 #include "scene/CameraViewMgr.h"
 #include "scene/FactoryViewMgr.h"
+#include "scene/SoundCues.h"
 
 void Launch::OnAwake() {
     engine::Log::Info(" Launch Awake Begin......");
     engine::Log::Info(" VantoFrameWork Version:0.1.5");
-    engine::Log::Info(" Factory Version:1.1.0");
+    engine::Log::Info(std::string(" Factory Version:") + GAME_VERSION);
     // Numbers are read and written with a point and no locale-specific grouping.
     std::setlocale(LC_ALL, "C");
     std::locale::global(std::locale::classic());
@@ -90,6 +92,7 @@ void Launch::InitLogic() {
 void Launch::InitView() {
     FactoryViewMgr::Instance().Init();
     CameraViewMgr::Instance().Init();
+    SoundCues::Instance().Init();
 }
 
 void Launch::UpdateView() {

@@ -1,7 +1,18 @@
 #include "core/SoundMgr.h"
 
+#include "core/GameSounds.h"
 #include "core/LocalAssetMgr.h"
+#include "engine/Button.h"
 #include "engine/Time.h"
+
+void SoundMgr::OnAwake() {
+    engine::Button::SetTapHook([] { GameSounds::Play(GameSounds::BUTTON_TAP); });
+}
+
+void SoundMgr::OnDestroy() {
+    engine::Button::SetTapHook({});
+    SingletonMonoBehavior<SoundMgr>::OnDestroy();
+}
 
 void SoundMgr::Start() {
     // The two players are children of the start-up object, as the scene expects.
@@ -9,8 +20,18 @@ void SoundMgr::Start() {
     if (!gameObject()->Find("soundGo")) gameObject()->AddChild("soundGo");
 }
 
+void SoundMgr::OnApplicationFocus(bool focus) { engine::Audio().PauseMusic(!focus); }
+
+std::shared_ptr<engine::AudioClip> SoundMgr::Clip(const std::string& name) {
+    // Decoding is not free and a missing file would be reported on every play: one look
+    // per name, found or not.
+    auto it = clips_.find(name);
+    if (it == clips_.end()) it = clips_.emplace(name, LocalAssetMgr::Instance().Load_Music(name)).first;
+    return it->second;
+}
+
 void SoundMgr::PlayMusic(const std::string& name) {
-    auto clip = LocalAssetMgr::Instance().Load_Music(name);
+    auto clip = Clip(name);
     if (!clip) return;
     music_ = clip;
     engine::Audio().PlayMusic(clip, true);
@@ -20,7 +41,7 @@ bool SoundMgr::PlaySound(const std::string& name) {
     double now = engine::Time::GameTime();
     if (auto it = playRecord.find(name); it != playRecord.end() && now - it->second < playCD) return false;
     playRecord[name] = now;
-    auto clip = LocalAssetMgr::Instance().Load_Music(name);
+    auto clip = Clip(name);
     if (!clip) return false;
     engine::Audio().PlaySound(clip, 1.0f);
     return true;

@@ -1,6 +1,9 @@
 #pragma once
-// Plays music and sound effects. Each sound plays at most once per 0.1 s of game time,
-// so a burst of identical events does not stack up the same clip.
+// Plays music and sound effects from "Sound/". Each sound plays at most once per 0.1 s of
+// game time, so a burst of identical events does not stack up the same clip. Clips are
+// loaded once per name (a missing one is reported once and stays silent). The music
+// holds while the game is out of focus and goes on when it comes back, and every button
+// tap clicks while the player is on the start-up object.
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +14,9 @@
 class SoundMgr : public SingletonMonoBehavior<SoundMgr> {
 public:
     void Start() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool focus) override;
+
     void PlayMusic(const std::string& name);
     float GetMusicLength() const { return music_ ? music_->lengthSeconds : 0.f; }
     // Returns whether the sound was started (false when rate-limited or missing).
@@ -20,7 +26,13 @@ public:
 
     static constexpr float playCD = 0.1f;
 
+protected:
+    void OnAwake() override;
+
 private:
+    std::shared_ptr<engine::AudioClip> Clip(const std::string& name);
+
     std::map<std::string, double> playRecord;
+    std::map<std::string, std::shared_ptr<engine::AudioClip>> clips_;
     std::shared_ptr<engine::AudioClip> music_;
 };

@@ -40,6 +40,7 @@ public:
             return nullptr;
         }
         auto clip = std::make_shared<AudioClip>();
+        clip->resource = std::string(resourcePath);
         clip->path = file->string();
         int freq = 0, channels = 0;
         Uint16 format = 0;
@@ -65,6 +66,12 @@ public:
     }
     void SetMusicVolume(float volume) override { Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME)); }
     void SetSoundVolume(float volume) override { Mix_Volume(-1, static_cast<int>(volume * MIX_MAX_VOLUME)); }
+    void PauseMusic(bool pause) override {
+        if (pause)
+            Mix_PauseMusic();
+        else
+            Mix_ResumeMusic();
+    }
     const char* Name() const override { return "sdl-mixer"; }
 
 private:

@@ -39,8 +39,19 @@ void Button::ShowState() {
     if (Graphic* g = Target()) g->tint = !IsInteractable() ? disabledColor : (pressed_ ? pressedColor : Color::White());
 }
 
+namespace {
+std::function<void()>& TapHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+}  // namespace
+
+void Button::SetTapHook(std::function<void()> hook) { TapHook() = std::move(hook); }
+
 void Button::Click() {
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    if (TapHook()) TapHook()();
+    onClick.Invoke();
 }
 
 void Button::Update() { ShowState(); }

@@ -47,6 +47,9 @@ public:
     bool IsPressed() const { return pressed_; }
     // What a tap does; scripts and the back key use it too.
     void Click();
+    // Called before the listeners of every button tapped while interactable (the game's
+    // tap sound); an empty function removes it.
+    static void SetTapHook(std::function<void()> hook);
 
     void Update() override;
     void OnDisable() override;

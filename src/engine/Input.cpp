@@ -3,7 +3,7 @@
 namespace engine {
 
 void Input::BeginFrame() {
-    downThisFrame_ = upThisFrame_ = backThisFrame_ = false;
+    downThisFrame_ = upThisFrame_ = backThisFrame_ = muteThisFrame_ = false;
     events_.clear();
 }
 

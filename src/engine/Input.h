@@ -27,6 +27,8 @@ public:
     // A mouse over the view, or a finger on it.
     static bool PointerPresent() { return present_; }
     static bool GetBackDown() { return backThisFrame_; }
+    // The mute key (M on a keyboard) pressed during this frame.
+    static bool GetMuteDown() { return muteThisFrame_; }
     static const std::vector<PointerEvent>& Events() { return events_; }
 
     // Feeding, by the window backend or a script.
@@ -37,11 +39,13 @@ public:
     static void PointerLeave();
     static void Wheel(Vec2 position, float notches);
     static void Back() { backThisFrame_ = true; }
+    static void Mute() { muteThisFrame_ = true; }
     static void Reset();
 
 private:
     static inline bool downThisFrame_ = false, upThisFrame_ = false, held_ = false, present_ = false;
     static inline bool backThisFrame_ = false;
+    static inline bool muteThisFrame_ = false;
     static inline Vec2 position_{};
     static inline std::vector<PointerEvent> events_;
 };

@@ -76,6 +76,7 @@ public:
                 case SDL_FINGERUP: Finger(e.tfinger); break;
                 case SDL_KEYDOWN:
                     if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::Back();
+                    if (e.key.keysym.sym == SDLK_m && e.key.repeat == 0) Input::Mute();
                     break;
                 default: break;
             }

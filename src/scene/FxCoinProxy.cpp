@@ -1,5 +1,6 @@
 #include "scene/FxCoinProxy.h"
 
+#include "core/GameSounds.h"
 #include "core/ObjectPool.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
@@ -33,7 +34,10 @@ void FxCoinProxy::Collect() {
     tweener.Kill();
     engine::SceneObject* go = gameObject();
     float time = engine::Vec3::Distance(go->WorldPosition(), targetPos) / speed;
-    tweener = engine::tween::Move(go, targetPos, time).OnComplete([this] { ClearData(); });
+    tweener = engine::tween::Move(go, targetPos, time).OnComplete([this] {
+        GameSounds::Play(GameSounds::COIN_ARRIVE);
+        ClearData();
+    });
 }
 
 void FxCoinProxy::ClearData() {

@@ -1,5 +1,6 @@
 #include "sdk/RewardedAdStep.h"
 
+#include "core/GameSounds.h"
 #include "engine/Log.h"
 
 namespace VantoGames {
@@ -27,7 +28,12 @@ bool TryShowRewardAD(const std::string& placement, AdManager::CallBack done, AdM
         ShowTip(AD_NOT_READY_TIP);
         return false;
     }
-    ads.ShowRewardAD(placement, std::move(done), std::move(failed));
+    // Every ad watched to its end is heard the same way, before the placement pays.
+    auto rewarded = [done = std::move(done)] {
+        GameSounds::Play(GameSounds::AD_REWARD);
+        if (done) done();
+    };
+    ads.ShowRewardAD(placement, std::move(rewarded), std::move(failed));
     return true;
 }
 

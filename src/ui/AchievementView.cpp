@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/EnumNames.h"
+#include "core/GameSounds.h"
 #include "core/Util.h"
 #include "features/AchievementData.h"
 #include "features/AchievementInfo.h"
@@ -61,5 +62,6 @@ void AchievementView::Refresh() {
 void AchievementView::OnCompleteClick() {
     if (!data || !data->CanComplete()) return;
     data->Complete();
+    GameSounds::Play(GameSounds::REWARD);
     if (onCollected) onCollected(factoryType, data->refAchievement->Profit);
 }

@@ -1,5 +1,6 @@
 #include "ui/BaseWindow.h"
 
+#include "core/GameSounds.h"
 #include "core/LocalAssetMgr.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
@@ -68,13 +69,17 @@ void BaseWindow::DoOpen() {
     gameObject()->SetActive(true);
     PlayOpenAnim();
     AddMask();
+    if (IsPopUp()) GameSounds::Play(GameSounds::WINDOW_OPEN);
 }
+
+bool BaseWindow::IsPopUp() { return windowInfo() && windowInfo()->windowType == WindowType::Modal; }
 
 void BaseWindow::DoClose(bool needPlay) {
     if (!hasOpen) return;
     hasOpen = false;
     ClearMsg();
     OnPreClose();
+    if (IsPopUp()) GameSounds::Play(GameSounds::WINDOW_CLOSE);
     if (needPlay) {
         PlayCloseAnim();
     } else {

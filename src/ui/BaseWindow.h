@@ -46,6 +46,9 @@ public:
     void ResetWindow();
     void AddClose();
     void AddMask();
+    // A pop-up (modal) window: it whooshes open and closed. The main screen, the top bar,
+    // the message tip (which has its own sound) and the loading screen do not.
+    bool IsPopUp();
 
 protected:
     virtual void InitCtrl() {}

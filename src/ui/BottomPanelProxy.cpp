@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameSounds.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
@@ -173,6 +174,7 @@ void BottomPanelProxy::OnBtnCollectClick() {
     if (factory && factory->Coin() > 0) {
         factory->CollectCoin();
         if (psCoin) psCoin->Play();
+        GameSounds::Play(GameSounds::COLLECT);
     }
     Send::Instance().SendMsg<SendType::FactoryCoinChange>({FactoryMgr::Instance().CurFactoryID()});
 }

@@ -1,5 +1,6 @@
 #include "ui/FlyRewardWindow.h"
 
+#include "core/GameSounds.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
@@ -96,5 +97,6 @@ void FlyRewardWindow::SuccessAD() {
         case FlyRewardType::AutoCollect: Send::Instance().SendMsg<SendType::OpenAutoCollect>(); break;
         case FlyRewardType::Coin: CurrencyMgr::Instance().AddCoin(reward); break;
     }
+    GameSounds::Play(GameSounds::REWARD);
     CloseWindow();
 }

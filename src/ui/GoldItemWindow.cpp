@@ -1,5 +1,6 @@
 #include "ui/GoldItemWindow.h"
 
+#include "core/GameSounds.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
@@ -49,6 +50,7 @@ void GoldItemWindow::Refresh() {
 void GoldItemWindow::OnSellClick() {
     Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, gameObject()->WorldPosition(), FLY_COINS});
     CurrencyMgr::Instance().AddCoin(reward);
+    GameSounds::Play(GameSounds::REWARD);
     CloseWindow();
     VantoGames::AdManager::Instance().ShowInterstitialAD();
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/GameSounds.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
@@ -43,6 +44,7 @@ void GroupItemView::OnClick() {
         return;
     }
     info->UnLock();
+    GameSounds::Play(GameSounds::REWARD);
 }
 
 void TimeWarpView::SetData(ShopItemInfo* row) {
@@ -63,6 +65,7 @@ void TimeWarpView::OnClick() {
         return;
     }
     info->UnLock();
+    GameSounds::Play(GameSounds::REWARD);
     Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, root->WorldPosition(), FLY_COUNT});
 }
 

@@ -4,6 +4,7 @@
 #include "economy/FactoryMgr.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/PanelControls.h"
+#include "ui/SettingsWindow.h"
 
 void MainWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
@@ -13,6 +14,7 @@ void MainWindow::InitCtrl() {
     flyRewardProxy = std::make_unique<FlyRewardProxy>(fly);
     topPanelProxy = std::make_unique<TopPanelProxy>(top);
     bottomPanelProxy = std::make_unique<BottomPanelProxy>(bottom);
+    btnSettings = panel::Control<engine::Button>(o, "Root/btnSettings", "MainWindow", "button");
     // From the main screen on, refusals of the lower layers show as the message tip.
     MsgTipWindow::InstallAsTipHook();
 }
@@ -37,9 +39,15 @@ void MainWindow::OnClose() {
     BaseWindowWrapper<MainWindow>::OnClose();
 }
 
-void MainWindow::InitMsg() { Send::Instance().AddListener<SendType::FloorUnlock>(this, &MainWindow::OnFloorUnlock); }
+void MainWindow::InitMsg() {
+    Send::Instance().AddListener<SendType::FloorUnlock>(this, &MainWindow::OnFloorUnlock);
+    buttons_.Bind(btnSettings, [] { SettingsWindow::OpenWindow(); });
+}
 
-void MainWindow::ClearMsg() { Send::Instance().RemoveListener<SendType::FloorUnlock>(this, &MainWindow::OnFloorUnlock); }
+void MainWindow::ClearMsg() {
+    Send::Instance().RemoveListener<SendType::FloorUnlock>(this, &MainWindow::OnFloorUnlock);
+    buttons_.UnbindAll();
+}
 
 void MainWindow::Update() {
     flyRewardProxy->Update();

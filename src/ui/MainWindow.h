@@ -3,13 +3,16 @@
 // screen, built on its template's "Root/Top", "Root/Bottom" and "Root/FlyReward": the
 // top panel, the bottom panel and the flying bonus. They are wired while the window is
 // open. The top panel and the shop button wait until the player first has income; from
-// then on they stay (this rule never hides them again).
+// then on they stay (this rule never hides them again). The settings gear
+// ("Root/btnSettings") is there from the start and opens the settings panel.
 #include <memory>
 
 #include "core/SendType.h"
+#include "engine/Button.h"
 #include "scene/FlyRewardProxy.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/BottomPanelProxy.h"
+#include "ui/ButtonBindings.h"
 #include "ui/TopPanelProxy.h"
 
 class MainWindow : public BaseWindowWrapper<MainWindow> {
@@ -18,6 +21,7 @@ public:
     std::unique_ptr<TopPanelProxy> topPanelProxy;
     std::unique_ptr<FlyRewardProxy> flyRewardProxy;
     std::unique_ptr<BottomPanelProxy> bottomPanelProxy;
+    engine::Button* btnSettings = nullptr;
 
     void ShowBtn();
     void OnFloorUnlock(const NoArgs&) { ShowBtn(); }
@@ -32,4 +36,7 @@ protected:
     void InitMsg() override;
     void ClearMsg() override;
     void DestroyUI() override { ClearMsg(); }
+
+private:
+    ButtonBindings buttons_;
 };

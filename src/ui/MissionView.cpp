@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameSounds.h"
 #include "core/Send.h"
 #include "core/Util.h"
 #include "features/MissionInfo.h"
@@ -63,6 +64,7 @@ void MissionView::OnCompleteClick() {
     engine::Vec3 from = btnComplete ? btnComplete->gameObject()->WorldPosition() : engine::Vec3{};
     Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Diamond, from, missionInfo->Reward()});
     missionInfo->CompleteMission();
+    GameSounds::Play(GameSounds::REWARD);
 }
 
 void MissionView::CheckComplete(int index) {

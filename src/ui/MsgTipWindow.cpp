@@ -1,5 +1,6 @@
 #include "ui/MsgTipWindow.h"
 
+#include "core/GameSounds.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "sdk/RewardedAdStep.h"
@@ -10,6 +11,7 @@ void MsgTipWindow::InstallAsTipHook() {
 
 void MsgTipWindow::Show() {
     if (txtTitle) engine::Log::Info("Tip: " + txtTitle->text);
+    GameSounds::Play(GameSounds::REFUSE);
     WindowMgr::Instance().OpenWindow<MsgTipWindow>();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/OfflineWindow.h"
 
+#include "core/GameSounds.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
@@ -58,5 +59,6 @@ void OfflineWindow::OnDiamondClick() {
 
 void OfflineWindow::Collect(int mul) {
     CurrencyMgr::Instance().AddCoin(reward * mul);
+    GameSounds::Play(GameSounds::REWARD);
     Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, gameObject()->WorldPosition(), FLY_COINS});
 }

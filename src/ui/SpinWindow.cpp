@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/GameSounds.h"
 #include "core/Send.h"
 #include "core/Util.h"
 #include "engine/Log.h"
@@ -79,12 +80,21 @@ void SpinWindow::OnTurnEnd(int index) {
     SpinInfo* info = SpinMgr::Exists() ? SpinMgr::Instance().GetSpinInfo(index) : nullptr;
     if (!info) return;
     info->GetReward();
+    GameSounds::Play(GameSounds::SPIN_PRIZE);
     engine::Vec3 from = gameObject()->WorldPosition();
     if (info->refSpin->RewardType == RewardType::Diamond)
         Send::Instance().SendMsg<SendType::ShowFlyCoin>(
             {CurrencyType::Diamond, from, static_cast<int>(info->GetRewardValue())});
     else
         Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, from, CASH_FLY_COUNT});
+}
+
+void SpinWindow::Update() {
+    if (!IsTurning()) return;
+    int slot = SlotUnderPointer();
+    if (slot == tickSlot_) return;
+    tickSlot_ = slot;
+    GameSounds::Play(GameSounds::SPIN_TICK);
 }
 
 int SpinWindow::SlotUnderPointer() const {

@@ -37,8 +37,11 @@ protected:
     void OnPreOpen() override;
     void InitMsg() override;
     void ClearMsg() override;
+    // While the wheel turns, a tick for every prize that passes the pointer.
+    void Update() override;
 
 private:
     void OnTurnEnd(int index);
+    int tickSlot_ = 0;
     int closeListener_ = 0, spinListener_ = 0;
 };

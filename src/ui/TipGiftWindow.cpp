@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/GameSounds.h"
 #include "core/CoDelegator.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
@@ -91,5 +92,6 @@ void TipGiftWindow::CollectReward(float mul) {
     engine::Vec3 from = btnAD ? btnAD->gameObject()->WorldPosition() : gameObject()->WorldPosition();
     Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, from, FLY_COINS});
     CurrencyMgr::Instance().AddCoin(reward * static_cast<double>(mul));
+    GameSounds::Play(GameSounds::REWARD);
     CloseWindow();
 }

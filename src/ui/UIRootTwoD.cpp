@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "features/SettingsMgr.h"
 #include "ui/WindowMgr.h"
 
 void UIRootTwoD::Awake() {
@@ -26,6 +27,7 @@ void UIRootTwoD::OnDestroy() {
 
 void UIRootTwoD::Update() {
     if (engine::Input::GetBackDown()) WindowMgr::Instance().CloseTopmostClosable();
+    if (engine::Input::GetMuteDown()) SettingsMgr::Instance().ToggleMusic();
 }
 
 engine::SceneObject* UIRootTwoD::LayerOf(WindowType type) const {

@@ -2,7 +2,8 @@
 // The interface root: a screen-space canvas holding the four layers windows are placed
 // in, drawn in this order: normal, modal, tips, system. All four share the root's
 // coordinate space. The first scene holds it (from "ui/Prefab/UIRoot"); a second one
-// removes itself. It also turns the back key into closing the topmost closable window.
+// removes itself. It also turns the back key into closing the topmost closable window,
+// and the mute key into the sound switch.
 #include <string>
 
 #include "engine/SceneObject.h"

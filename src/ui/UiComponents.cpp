@@ -17,6 +17,7 @@
 #include "ui/RateWindow.h"
 #include "ui/ResetFloorWindow.h"
 #include "ui/SafeAdapt.h"
+#include "ui/SettingsWindow.h"
 #include "ui/ShopWindow.h"
 #include "ui/SpinWindow.h"
 #include "ui/TipGiftWindow.h"
@@ -60,10 +61,7 @@ void RegisterUiComponents() {
     ComponentRegistry::RegisterPlain<UpgradeWindow>("UpgradeWindow");
     ComponentRegistry::RegisterPlain<CEOWindow>("CEOWindow");
     ComponentRegistry::RegisterPlain<CEOUpgradeWindow>("CEOUpgradeWindow");
-    // The welcome-back offer opens already, but its content comes with the reward windows:
-    // for now it is an empty frame (its template) that a tap anywhere closes. Its own class,
-    // once registered, takes the name over.
-    if (!ComponentRegistry::Find("OfflineWindow")) ComponentRegistry::RegisterPlain<BaseWindow>("OfflineWindow");
+    ComponentRegistry::RegisterPlain<SettingsWindow>("SettingsWindow");
     // The rating prompt is asked for by the rating manager in the same way.
     if (!ComponentRegistry::Find("RateWindow")) ComponentRegistry::RegisterPlain<BaseWindow>("RateWindow");
 }

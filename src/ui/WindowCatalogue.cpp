@@ -13,6 +13,8 @@ const std::vector<std::string>& WindowCatalogue() {
         "MissionWindow", "AchievementWindow", "ShopWindow", "SpinWindow",
         // milestones
         "NewFloorWindow", "NewWorldWindow", "RateWindow",
+        // settings
+        "SettingsWindow",
     };
     return names;
 }

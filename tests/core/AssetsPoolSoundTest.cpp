@@ -6,6 +6,8 @@
 #include "core/LocalAssetMgr.h"
 #include "core/ObjectPool.h"
 #include "core/SoundMgr.h"
+#include "engine/Audio.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -93,6 +95,24 @@ TEST_F(AssetsTest, SoundPlaysAtMostOncePerTenthOfASecond) {
     EXPECT_TRUE(sound.PlaySound("click"));
     engine::Time::BeginFrame(0.02f);
     EXPECT_FALSE(sound.PlaySound("missing"));  // first start of another name, but missing
+    // What reached the player: the two starts of the click, nothing of the missing name.
+    const engine::AudioRecord* heard = engine::SilentAudioRecord();
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->sounds, (std::vector<std::string>{"Sound/click", "Sound/click"}));
+}
+
+TEST_F(AssetsTest, AMissingSoundIsReportedOnceAndStaysSilent) {
+    engine::Scene::Current().CreateRoot("Launch")->AddComponent<SoundMgr>();
+    engine::LogCapture capture;
+    for (int i = 0; i < 3; ++i) {
+        engine::Time::BeginFrame(0.2f);
+        EXPECT_FALSE(SoundMgr::Instance().PlaySound("missing"));
+    }
+    SoundMgr::Instance().PlayMusic("missing");
+    int reports = 0;
+    for (const auto& line : capture.Lines()) reports += line.text.find("Failed Load_Music") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(engine::SilentAudioRecord()->music.empty());
 }
 
 }  // namespace

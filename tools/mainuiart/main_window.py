@@ -153,10 +153,17 @@ def fly_reward():
     ])
 
 
+def settings_button():
+    # Above the previous-factory arrow, opposite the portal; shown from the very start,
+    # so that sound can be switched off before the first floor earns.
+    return round_button("btnSettings", "bottomLeft", (76, 466), "Main/btn_round_blue", "Window/icon_settings", size=112)
+
+
 def main():
     window = {"name": "MainWindow", "layer": L, "rect": {"anchor": "stretch"},
               "components": [{"type": "MainWindow"}, {"type": "WindowInfo", "windowType": "Normal"}],
-              "children": [obj("Root", {"anchor": "stretch"}, None, [top_panel(), bottom_panel(), fly_reward()])]}
+              "children": [obj("Root", {"anchor": "stretch"}, None,
+                               [top_panel(), bottom_panel(), fly_reward(), settings_button()])]}
     with open(OUT, "w") as f:
         f.write(dump(window) + "\n")
 

@@ -1,0 +1,44 @@
+#pragma once
+// The settings panel, opened by the gear on the main screen: the sound switch (music and
+// sound effects together, "OpenMusic"), the vibration switch ("OpenVirate") and the game's
+// version. A switch shows ON on a green face and OFF on a grey one; tapping it turns it
+// over, stores it and takes effect at once. The mute key turns the sound switch over too,
+// also while this panel is open, so the panel follows the switches every frame it shows.
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "ui/BaseWindowWrapper.h"
+#include "ui/ButtonBindings.h"
+
+class SettingsWindow : public BaseWindowWrapper<SettingsWindow> {
+public:
+    engine::Button* btnClose = nullptr;
+    engine::Button* btnMusic = nullptr;
+    engine::Image* imgMusic = nullptr;
+    engine::Text* txtMusic = nullptr;
+    engine::Button* btnVibrate = nullptr;
+    engine::Image* imgVibrate = nullptr;
+    engine::Text* txtVibrate = nullptr;
+    engine::Text* txtVersion = nullptr;
+
+    static void OpenWindow();
+
+    void OnMusicClick();
+    void OnVibrateClick();
+    void OnCloseClick() { CloseWindow(); }
+    void Refresh();
+
+    void Update() override;
+
+protected:
+    void InitCtrl() override;
+    void OnPreOpen() override { Refresh(); }
+    void InitMsg() override;
+    void ClearMsg() override { buttons_.UnbindAll(); }
+
+private:
+    void ShowSwitch(engine::Image* face, engine::Text* caption, bool on, int& shown);
+    ButtonBindings buttons_;
+    // What each switch shows (-1 not yet), so the faces are set only when they change.
+    int musicShown_ = -1, vibrateShown_ = -1;
+};
