@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -13,26 +13,51 @@
 
 namespace {
 
+bool StartsWith(const std::string& s, std::size_t at, const char* prefix) {
+    return s.compare(at, std::char_traits<char>::length(prefix), prefix) == 0;
+}
+bool EndsBefore(const std::string& s, std::size_t at, const char* suffix) {
+    std::size_t n = std::char_traits<char>::length(suffix);
+    return at >= n && s.compare(at - n, n, suffix) == 0;
+}
+
 // Window names in the code: string literals that are a window's name (the code opens
-// windows by name through several helpers), and the window classes reached by type.
+// windows by name through several helpers), and the window classes reached by type
+// (OpenWindow<T>, T::Instance(), T::OpenWindow(...)).
 std::set<std::string> WindowsNamedInTheCode() {
-    const std::regex byName(R"re("([A-Z][A-Za-z]*Window)")re");
-    const std::regex byType(R"((?:OpenWindow|CloseWindow|GetWindow)<(\w+)>)");
-    const std::regex byClass(R"(\b(\w+Window)::(?:Instance|OpenWindow)\()");
     std::set<std::string> names;
     std::filesystem::path src = std::filesystem::path(IDLEFACTORY_ASSETS).parent_path() / "src";
+    auto ident = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     for (const auto& e : std::filesystem::recursive_directory_iterator(src)) {
         auto ext = e.path().extension();
         if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
         std::ifstream in(e.path());
         std::stringstream text;
         text << in.rdbuf();
-        std::string s = text.str();
-        for (const std::regex* re : {&byName, &byType, &byClass})
-            for (std::sregex_iterator it(s.begin(), s.end(), *re), end; it != end; ++it) names.insert((*it)[1]);
+        const std::string s = text.str();
+        for (std::size_t i = 0; i < s.size();) {
+            if (!ident(s[i]) || (i > 0 && ident(s[i - 1]))) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < s.size() && ident(s[end])) ++end;
+            std::string word = s.substr(i, end - i);
+            bool window = word.size() > 6 && word.compare(word.size() - 6, 6, "Window") == 0 &&
+                          std::isupper(static_cast<unsigned char>(word[0])) &&
+                          word.find('_') == std::string::npos;
+            if (window) {
+                bool literal = i > 0 && s[i - 1] == '"' && end < s.size() && s[end] == '"';
+                bool byType = EndsBefore(s, i, "OpenWindow<") || EndsBefore(s, i, "CloseWindow<") ||
+                              EndsBefore(s, i, "GetWindow<");
+                bool byClass = StartsWith(s, end, "::Instance(") || StartsWith(s, end, "::OpenWindow(");
+                if (literal || byType || byClass) names.insert(word);
+            }
+            i = end;
+        }
     }
     // The generic parts of every window are no windows of their own.
-    for (const char* base : {"BaseWindow", "TipInfoWindow", "T"}) names.erase(base);
+    for (const char* base : {"BaseWindow", "TipInfoWindow"}) names.erase(base);
     return names;
 }
 
