@@ -24,9 +24,12 @@ Vec2 ToDevice(Vec2 p, const Viewport& v) {
     return {static_cast<float>(v.x) + p.x, static_cast<float>(v.y) + static_cast<float>(v.height) - p.y};
 }
 
+// Within half a pixel of a rectangle: drawn as one, which no one can tell apart, and the
+// rectangle copy is many times cheaper than textured triangles in software.
 bool AxisAligned(const Vec2 q[4]) {
-    return std::fabs(q[0].y - q[1].y) < 0.01f && std::fabs(q[0].x - q[3].x) < 0.01f &&
-           std::fabs(q[2].x - q[1].x) < 0.01f && std::fabs(q[2].y - q[3].y) < 0.01f && q[1].x > q[0].x &&
+    constexpr float kSlack = 0.5f;
+    return std::fabs(q[0].y - q[1].y) < kSlack && std::fabs(q[0].x - q[3].x) < kSlack &&
+           std::fabs(q[2].x - q[1].x) < kSlack && std::fabs(q[2].y - q[3].y) < kSlack && q[1].x > q[0].x &&
            q[3].y > q[0].y;
 }
 
@@ -34,11 +37,15 @@ int Align(TextAnchor a) { return static_cast<int>(a) % 3; }
 int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
 
 // The raster size for art whose size keeps changing: steps of a quarter octave.
-int Stepped(int pixels) {
+int Stepped(int pixels, int perOctave = 4) {
     if (pixels <= 8) return 8;
-    double step = std::ceil(std::log2(static_cast<double>(pixels)) * 4) / 4;
-    return static_cast<int>(std::ceil(std::pow(2.0, step)));
+    double step = std::ceil(std::log2(static_cast<double>(pixels)) * perOctave - 1e-9) / perOctave;
+    return static_cast<int>(std::ceil(std::pow(2.0, step) - 1e-6));
 }
+
+// Text sizes a scale animation passes through share a few renders: an eighth of an
+// octave apart (at most 9 % larger than drawn, then scaled down).
+int SteppedTextSize(int pixels) { return pixels <= 12 ? pixels : Stepped(pixels, 8); }
 
 }  // namespace
 
@@ -266,7 +273,7 @@ void SceneRenderer::Draw(const DrawItem& item, const Viewport& view) {
             if (item.isQuad) DrawMissing(item.quad, item.color, view);
             break;
         case DrawItem::Kind::Art: {
-            const Texture* t = ArtTexture(item);
+            const Texture* t = ArtTexture(item, DrawnSize(item, view));
             if (!t) {
                 if (item.isQuad) DrawMissing(item.quad, item.color, view);
                 break;
@@ -291,10 +298,20 @@ void SceneRenderer::Draw(const DrawItem& item, const Viewport& view) {
 void SceneRenderer::DrawTextItem(const DrawItem& item, const Viewport& view, const PixelRect*) {
     const Vec2* q = item.quad;
     float w = (q[1] - q[0]).Length(), h = (q[3] - q[0]).Length();
-    int wrap = item.wrap && w >= 1 ? static_cast<int>(std::lround(w)) : 0;
-    const Texture* t = TextTexture(item, wrap, Align(item.alignment));
+    // A label whose size changed since the last frame is animating: it is rendered at a
+    // stepped size and drawn scaled, so a scale animation reuses a few renders.
+    int pixelSize = item.pixelSize;
+    if (item.owner) {
+        auto& last = lastSize_[item.owner];
+        bool animating = last.second + 1 >= frame_ && last.second != 0 && last.first.first != item.pixelSize;
+        last = {{item.pixelSize, 0}, frame_};
+        if (animating) pixelSize = SteppedTextSize(item.pixelSize);
+    }
+    const float k = static_cast<float>(item.pixelSize) / static_cast<float>(pixelSize);  // drawn / rendered
+    int wrap = item.wrap && w >= 1 ? static_cast<int>(std::lround(w / k)) : 0;
+    const Texture* t = TextTexture(item, pixelSize, wrap, Align(item.alignment));
     if (!t) return;
-    float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
+    float tw = static_cast<float>(t->width) * k, th = static_cast<float>(t->height) * k;
     Vec2 ex = w > 0 ? (q[1] - q[0]) * (1 / w) : Vec2{1, 0};
     Vec2 ey = h > 0 ? (q[3] - q[0]) * (1 / h) : Vec2{0, 1};
     float ox = (w - tw) * static_cast<float>(Align(item.alignment)) / 2;
@@ -313,15 +330,28 @@ void SceneRenderer::DrawTextItem(const DrawItem& item, const Viewport& view, con
     DrawQuad(t, c.data(), {0, 0, 1, 1}, item.color, view);
 }
 
-const Texture* SceneRenderer::ArtTexture(const DrawItem& item) {
+std::optional<std::pair<int, int>> SceneRenderer::DrawnSize(const DrawItem& item, const Viewport& view) {
+    // Only a quad drawn as a rectangle showing the whole texture has one exact size: the
+    // whole pixels the backend fills (it truncates, as the software renderer does).
+    if (!item.isQuad || !AxisAligned(item.quad)) return std::nullopt;
+    if (std::fabs(std::fabs(item.uv.width) - 1) > 1e-4f || std::fabs(item.uv.height - 1) > 1e-4f) return std::nullopt;
+    Vec2 lo = ToDevice(item.quad[3], view), hi = ToDevice(item.quad[1], view);
+    int w = static_cast<int>(hi.x - lo.x), h = static_cast<int>(hi.y - lo.y);
+    if (w <= 0 || h <= 0) return std::nullopt;
+    return std::make_pair(w, h);
+}
+
+const Texture* SceneRenderer::ArtTexture(const DrawItem& item, std::optional<std::pair<int, int>> drawn) {
     if (!item.sprite) return nullptr;
     int w = item.rasterWidth, h = item.rasterHeight;
+    if (drawn) std::tie(w, h) = *drawn;
     // An element whose size changed since the last frame is animating: use stepped sizes
     // that keep the sprite's shape, so a scale animation reuses a handful of textures.
     if (item.owner) {
         auto& last = lastSize_[item.owner];
         bool animating = last.second + 1 >= frame_ && last.second != 0 && last.first != std::make_pair(w, h);
         last = {{w, h}, frame_};
+        if (animating) drawn.reset();
         if (animating && item.sprite->size.x > 0 && item.sprite->size.y > 0) {
             float s = std::max(static_cast<float>(w) / item.sprite->size.x, static_cast<float>(h) / item.sprite->size.y);
             int side = Stepped(static_cast<int>(std::ceil(s * std::max(item.sprite->size.x, item.sprite->size.y))));
@@ -330,11 +360,17 @@ const Texture* SceneRenderer::ArtTexture(const DrawItem& item) {
             h = std::max(1, static_cast<int>(std::lround(item.sprite->size.y * k)));
         }
     }
-    if (item.sprite->size.x > 0 && item.sprite->size.y > 0) {
+    if (!drawn && item.sprite->size.x > 0 && item.sprite->size.y > 0) {
         // SVG art keeps its shape when rasterised, so ask for the size that covers the quad
-        // on both sides and let drawing shrink the other (never stretch a small one).
+        // on both sides and let drawing shrink the other (never stretch a small one). Art
+        // drawn in perspective changes size with every camera position: an eighth of an
+        // octave apart, the sizes a scroll passes through share a few textures.
         float nw = item.sprite->size.x, nh = item.sprite->size.y;
         float s = std::max(static_cast<float>(w) / nw, static_cast<float>(h) / nh);
+        if (!item.isQuad || !AxisAligned(item.quad)) {
+            float side = s * std::max(nw, nh);
+            s *= static_cast<float>(Stepped(static_cast<int>(std::ceil(side)), 8)) / std::max(1.f, side);
+        }
         float area = static_cast<float>(w) * static_cast<float>(h);
         if (nw * nh * s * s > 4 * area) s = std::sqrt(4 * area / (nw * nh));
         w = std::max(1, static_cast<int>(std::lround(nw * s)));
@@ -346,26 +382,28 @@ const Texture* SceneRenderer::ArtTexture(const DrawItem& item) {
         w = std::max(1, static_cast<int>(static_cast<float>(w) * k));
         h = std::max(1, static_cast<int>(static_cast<float>(h) * k));
     }
-    auto key = std::make_tuple(item.sprite->resourcePath, w, h);
-    auto it = art_.find(key);
+    auto it = art_.find(std::make_tuple(std::string_view(item.sprite->resourcePath), w, h));
     if (it == art_.end()) {
         std::string error;
-        auto tex = device_.RasteriseSvg(item.sprite->svg, w, h, error);
+        // At the exact drawn size the drawing is stretched to fill it, so the backend copies
+        // the texture pixel for pixel instead of scaling it every frame.
+        std::optional<std::string> exact;
+        if (drawn && std::make_pair(w, h) == *drawn) exact = Sprites::SvgAtSize(item.sprite->svg, w, h);
+        auto tex = device_.RasteriseSvg(exact ? *exact : item.sprite->svg, w, h, error);
         if (!tex) {
             Log::Warning(fmt::format("Sprite {} cannot be drawn: {}", item.sprite->resourcePath, error));
             // Remember the failure so that it is reported once.
         }
         ++stats_.rasterised;
         if (tex) bytes_ += tex->Bytes();
-        it = art_.emplace(key, Cached{std::move(tex), frame_}).first;
+        it = art_.emplace(std::make_tuple(item.sprite->resourcePath, w, h), Cached{std::move(tex), frame_}).first;
     }
     it->second.lastFrame = frame_;
     return it->second.texture.get();
 }
 
-const Texture* SceneRenderer::TextTexture(const DrawItem& item, int wrapWidth, int align) {
-    auto key = std::make_tuple(item.text, item.font, item.pixelSize, wrapWidth, align);
-    auto it = text_.find(key);
+const Texture* SceneRenderer::TextTexture(const DrawItem& item, int pixelSize, int wrapWidth, int align) {
+    auto it = text_.find(std::make_tuple(std::string_view(item.text), std::string_view(item.font), pixelSize, wrapWidth, align));
     if (it == text_.end()) {
         TextStyle style;
         auto file = Fonts::Locate(item.font);
@@ -376,7 +414,7 @@ const Texture* SceneRenderer::TextTexture(const DrawItem& item, int wrapWidth, i
         std::shared_ptr<Texture> tex;
         if (file) {
             style.fontFile = file->string();
-            style.pixelSize = item.pixelSize;
+            style.pixelSize = pixelSize;
             style.wrapWidth = wrapWidth;
             style.align = align;
             std::string error;
@@ -385,7 +423,8 @@ const Texture* SceneRenderer::TextTexture(const DrawItem& item, int wrapWidth, i
         }
         ++stats_.rasterised;
         if (tex) bytes_ += tex->Bytes();
-        it = text_.emplace(key, Cached{std::move(tex), frame_}).first;
+        it = text_.emplace(std::make_tuple(item.text, item.font, pixelSize, wrapWidth, align), Cached{std::move(tex), frame_})
+                 .first;
     }
     it->second.lastFrame = frame_;
     return it->second.texture.get();

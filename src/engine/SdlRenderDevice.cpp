@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     SdlRenderDevice(SDL_Renderer* renderer, bool owned, SDL_Surface* target)
         : renderer_(renderer), owned_(owned), target_(target), alive_(std::make_shared<bool>(true)) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info{};
+        software_ = target_ != nullptr ||
+                    (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     }
     ~SdlRenderDevice() override {
         alive_.reset();  // textures still held elsewhere no longer touch the renderer
@@ -79,6 +83,15 @@ public:
     }
 
     std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string& error) {
+        // The software renderer blends only its own byte order on the fast path; the SVG
+        // rasteriser hands out another, so convert once here instead of per pixel per frame.
+        if (software_ && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (converted) {
+                SDL_FreeSurface(surface);
+                surface = converted;
+            }
+        }
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
         int w = surface->w, h = surface->h;
         SDL_FreeSurface(surface);
@@ -164,6 +177,18 @@ public:
                      static_cast<int>(std::lround(uv.y * static_cast<float>(texture->height))),
                      std::max(1, static_cast<int>(std::lround(uw * static_cast<float>(texture->width)))),
                      std::max(1, static_cast<int>(std::lround(uv.height * static_cast<float>(texture->height))))};
+        if (software_) {
+            // The software renderer scales a destination that runs past the target whole
+            // into a temporary image before clipping it; cut source and destination to what
+            // shows first, in the whole pixels it would have used itself.
+            SDL_Rect out{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                         static_cast<int>(dst.h)};
+            if (out.w <= 0 || out.h <= 0) return;
+            if (!CropToVisible(out, src, mirror)) return;
+            if (mirror) SDL_RenderCopyEx(renderer_, t, &src, &out, 0, nullptr, SDL_FLIP_HORIZONTAL);
+            else SDL_RenderCopy(renderer_, t, &src, &out);
+            return;
+        }
         // The plain copy is the fast path of the software renderer; mirroring needs the other.
         if (mirror) SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
         else SDL_RenderCopyF(renderer_, t, &src, &dst);
@@ -183,10 +208,12 @@ public:
 
     void SetClip(const PixelRect* clip) override {
         if (!clip) {
+            clip_.reset();
             SDL_RenderSetClipRect(renderer_, nullptr);
             return;
         }
         SDL_Rect r{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+        clip_ = r;
         SDL_RenderSetClipRect(renderer_, &r);
     }
 
@@ -228,11 +255,39 @@ public:
     }
 
 private:
+    // Cuts `out` to the target and the clip, and `src` by the same share of each side
+    // (mirrored: left and right swap). False when nothing is left.
+    bool CropToVisible(SDL_Rect& out, SDL_Rect& src, bool mirror) const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_Rect bounds{0, 0, w, h};
+        if (clip_ && !SDL_IntersectRect(&bounds, &*clip_, &bounds)) return false;
+        SDL_Rect visible;
+        if (!SDL_IntersectRect(&out, &bounds, &visible)) return false;
+        if (visible.x == out.x && visible.y == out.y && visible.w == out.w && visible.h == out.h) return true;
+        const double kx = static_cast<double>(src.w) / out.w, ky = static_cast<double>(src.h) / out.h;
+        int left = visible.x - out.x, right = out.x + out.w - (visible.x + visible.w);
+        int top = visible.y - out.y, bottom = out.y + out.h - (visible.y + visible.h);
+        if (mirror) std::swap(left, right);
+        // Whole source pixels only: the software renderer takes an integer source rectangle.
+        int sx0 = src.x + static_cast<int>(std::lround(left * kx));
+        int sx1 = src.x + src.w - static_cast<int>(std::lround(right * kx));
+        int sy0 = src.y + static_cast<int>(std::lround(top * ky));
+        int sy1 = src.y + src.h - static_cast<int>(std::lround(bottom * ky));
+        if (sx1 <= sx0) sx1 = sx0 + 1;
+        if (sy1 <= sy0) sy1 = sy0 + 1;
+        src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+        out = visible;
+        return true;
+    }
+
     SDL_Renderer* renderer_;
     bool owned_;
     SDL_Surface* target_;
     std::shared_ptr<bool> alive_;
     std::vector<SDL_Vertex> vertices_;
+    bool software_ = false;
+    std::optional<SDL_Rect> clip_;
 };
 
 }  // namespace

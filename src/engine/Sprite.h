@@ -31,6 +31,10 @@ public:
     // The width and height of an SVG document (its width/height attributes, else its
     // viewBox); nothing when it declares neither.
     static std::optional<Vec2> SvgSize(std::string_view svg);
+    // The same document declared at exactly width x height pixels, its drawing stretched
+    // to fill them (so that rasterising it gives an image of that size, nothing to scale
+    // when drawn). Nothing when the document has no size to start from.
+    static std::optional<std::string> SvgAtSize(std::string_view svg, int width, int height);
     static void ClearCache();
 };
 

@@ -9,6 +9,7 @@
 #include "engine/Image.h"
 #include "engine/RenderDevice.h"
 #include "engine/SceneRenderer.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Template.h"
 
@@ -152,6 +153,56 @@ TEST_F(RenderTest, CamerasDrawBillboardsNearerOnTopAndFigureArtTurnsWithItsObjec
     camera->enabled = false;  // with no camera on, the scene is black and nothing breaks
     renderer->Render(engine::Scene::Current());
     EXPECT_TRUE(Near(device->PixelAt(270, 480), {0, 0, 0, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+// Left half red, right half blue, 40 x 20 as drawn.
+const char* kHalves = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">
+<rect x="0" y="0" width="20" height="20" fill="#FF0000"/><rect x="20" y="0" width="20" height="20" fill="#0000FF"/></svg>)";
+
+TEST_F(RenderTest, ArtCutToTheImageOrItsClipShowsTheSamePartsAsWhenItFits) {
+    Make(100, 100);
+    std::string error;
+    // Declared at another shape, the art is rasterised at exactly that size, stretched.
+    auto svg = engine::Sprites::SvgAtSize(kHalves, 30, 25);
+    ASSERT_TRUE(svg);
+    auto odd = device->RasteriseSvg(*svg, 30, 25, error);
+    ASSERT_TRUE(odd) << error;
+    EXPECT_EQ(odd->width, 30);
+    EXPECT_EQ(odd->height, 25);
+    auto tex = device->RasteriseSvg(kHalves, 40, 20, error);
+    ASSERT_TRUE(tex) << error;
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, black{0, 0, 0, 1};
+
+    struct Case {
+        const char* what;
+        engine::Rect destination, uv;
+        const engine::PixelRect* clip;
+        int x, y;
+        Color expected;
+    };
+    const engine::PixelRect leftPart{0, 0, 60, 100};
+    const Case cases[] = {
+        {"doubled, running off the left: its right half shows", {-40, 10, 80, 40}, {0, 0, 1, 1}, nullptr, 10, 30, blue},
+        {"mirrored, running off the left: its left half shows", {-40, 50, 80, 40}, {1, 0, -1, 1}, nullptr, 10, 70, red},
+        {"doubled, running off the right: red first", {50, 10, 80, 40}, {0, 0, 1, 1}, nullptr, 60, 30, red},
+        {"doubled, running off the right: then blue", {50, 10, 80, 40}, {0, 0, 1, 1}, nullptr, 95, 30, blue},
+        {"running off the bottom, at its own size", {30, 90, 40, 20}, {0, 0, 1, 1}, nullptr, 65, 95, blue},
+        {"cut by a clip: red inside it", {50, 10, 80, 40}, {0, 0, 1, 1}, &leftPart, 55, 30, red},
+        {"cut by a clip: nothing outside it", {50, 10, 80, 40}, {0, 0, 1, 1}, &leftPart, 95, 30, black},
+        {"the right half of the texture only, off the top", {10, -10, 40, 40}, {0.5f, 0, 0.5f, 1}, nullptr, 15, 5, blue},
+    };
+    for (const Case& c : cases) {
+        device->BeginFrame(black);
+        device->SetClip(c.clip);
+        device->DrawRect(tex.get(), c.destination, c.uv, {1, 1, 1, 1});
+        device->SetClip(nullptr);
+        device->EndFrame();
+        EXPECT_TRUE(Near(device->PixelAt(c.x, c.y), c.expected)) << c.what;
+    }
 }
 
 }  // namespace
