@@ -24,13 +24,23 @@ Vec2 ToDevice(Vec2 p, const Viewport& v) {
     return {static_cast<float>(v.x) + p.x, static_cast<float>(v.y) + static_cast<float>(v.height) - p.y};
 }
 
-// Within half a pixel of a rectangle: drawn as one, which no one can tell apart, and the
-// rectangle copy is many times cheaper than textured triangles in software.
+// Within a pixel of a rectangle (art in a perspective that hardly tilts it): drawn as the
+// rectangle halfway between its edges, so no edge moves by more than half a pixel, and
+// the rectangle copy is many times cheaper than textured triangles in software.
 bool AxisAligned(const Vec2 q[4]) {
-    constexpr float kSlack = 0.5f;
-    return std::fabs(q[0].y - q[1].y) < kSlack && std::fabs(q[0].x - q[3].x) < kSlack &&
-           std::fabs(q[2].x - q[1].x) < kSlack && std::fabs(q[2].y - q[3].y) < kSlack && q[1].x > q[0].x &&
+    constexpr float kSlack = 1.f;
+    return std::fabs(q[0].y - q[1].y) <= kSlack && std::fabs(q[0].x - q[3].x) <= kSlack &&
+           std::fabs(q[2].x - q[1].x) <= kSlack && std::fabs(q[2].y - q[3].y) <= kSlack && q[1].x > q[0].x &&
            q[3].y > q[0].y;
+}
+
+// The output rectangle of an axis-aligned quad (x, y: its top-left corner).
+Rect DeviceRect(const Vec2 q[4], const Viewport& view) {
+    Vec2 d[4];
+    for (int i = 0; i < 4; ++i) d[i] = ToDevice(q[i], view);
+    float left = (d[0].x + d[3].x) / 2, right = (d[1].x + d[2].x) / 2;
+    float top = (d[2].y + d[3].y) / 2, bottom = (d[0].y + d[1].y) / 2;
+    return {left, top, right - left, bottom - top};
 }
 
 int Align(TextAnchor a) { return static_cast<int>(a) % 3; }
@@ -186,12 +196,12 @@ void SceneRenderer::DrawGui(Scene& scene, const Viewport& view) {
 }
 
 void SceneRenderer::DrawQuad(const Texture* texture, const Vec2 q[4], const Rect& uv, Color color, const Viewport& view) {
-    Vec2 d[4];
-    for (int i = 0; i < 4; ++i) d[i] = ToDevice(q[i], view);
     if (AxisAligned(q)) {
-        device_.DrawRect(texture, {d[3].x, d[3].y, d[1].x - d[3].x, d[1].y - d[3].y}, uv, color);
+        device_.DrawRect(texture, DeviceRect(q, view), uv, color);
         return;
     }
+    Vec2 d[4];
+    for (int i = 0; i < 4; ++i) d[i] = ToDevice(q[i], view);
     float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
     DeviceVertex v[6] = {{d[0].x, d[0].y, u0, v1}, {d[1].x, d[1].y, u1, v1}, {d[2].x, d[2].y, u1, v0},
                          {d[0].x, d[0].y, u0, v1}, {d[2].x, d[2].y, u1, v0}, {d[3].x, d[3].y, u0, v0}};
@@ -302,9 +312,11 @@ void SceneRenderer::DrawTextItem(const DrawItem& item, const Viewport& view, con
     // stepped size and drawn scaled, so a scale animation reuses a few renders.
     int pixelSize = item.pixelSize;
     if (item.owner) {
-        auto& last = lastSize_[item.owner];
-        bool animating = last.second + 1 >= frame_ && last.second != 0 && last.first.first != item.pixelSize;
-        last = {{item.pixelSize, 0}, frame_};
+        LastSize& last = lastSize_[item.owner];
+        bool animating = last.seen + 1 >= frame_ && last.seen != 0 && last.size.first != item.pixelSize;
+        if (last.size.first != item.pixelSize) last.since = frame_;
+        last.size = {item.pixelSize, 0};
+        last.seen = frame_;
         if (animating) pixelSize = SteppedTextSize(item.pixelSize);
     }
     const float k = static_cast<float>(item.pixelSize) / static_cast<float>(pixelSize);  // drawn / rendered
@@ -335,8 +347,8 @@ std::optional<std::pair<int, int>> SceneRenderer::DrawnSize(const DrawItem& item
     // whole pixels the backend fills (it truncates, as the software renderer does).
     if (!item.isQuad || !AxisAligned(item.quad)) return std::nullopt;
     if (std::fabs(std::fabs(item.uv.width) - 1) > 1e-4f || std::fabs(item.uv.height - 1) > 1e-4f) return std::nullopt;
-    Vec2 lo = ToDevice(item.quad[3], view), hi = ToDevice(item.quad[1], view);
-    int w = static_cast<int>(hi.x - lo.x), h = static_cast<int>(hi.y - lo.y);
+    Rect r = DeviceRect(item.quad, view);
+    int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
     if (w <= 0 || h <= 0) return std::nullopt;
     return std::make_pair(w, h);
 }
@@ -345,12 +357,18 @@ const Texture* SceneRenderer::ArtTexture(const DrawItem& item, std::optional<std
     if (!item.sprite) return nullptr;
     int w = item.rasterWidth, h = item.rasterHeight;
     if (drawn) std::tie(w, h) = *drawn;
-    // An element whose size changed since the last frame is animating: use stepped sizes
+    // An element whose size changed in the last few frames is animating: use stepped sizes
     // that keep the sprite's shape, so a scale animation reuses a handful of textures.
     if (item.owner) {
-        auto& last = lastSize_[item.owner];
-        bool animating = last.second + 1 >= frame_ && last.second != 0 && last.first != std::make_pair(w, h);
-        last = {{w, h}, frame_};
+        LastSize& last = lastSize_[item.owner];
+        // Something new, or back after a while, is taken as settled.
+        const bool recent = last.seen != 0 && last.seen + 1 >= frame_;
+        const bool changed = last.size != std::make_pair(w, h);
+        bool animating = recent && (changed || (last.since != 0 && last.since + SETTLE_FRAMES > frame_));
+        if (!recent) last.since = 0;
+        else if (changed) last.since = frame_;
+        last.size = {w, h};
+        last.seen = frame_;
         if (animating) drawn.reset();
         if (animating && item.sprite->size.x > 0 && item.sprite->size.y > 0) {
             float s = std::max(static_cast<float>(w) / item.sprite->size.x, static_cast<float>(h) / item.sprite->size.y);
@@ -432,7 +450,7 @@ const Texture* SceneRenderer::TextTexture(const DrawItem& item, int pixelSize, i
 
 void SceneRenderer::Trim() {
     for (auto it = lastSize_.begin(); it != lastSize_.end();)
-        it = it->second.second + 120 < frame_ ? lastSize_.erase(it) : std::next(it);
+        it = it->second.seen + 120 < frame_ ? lastSize_.erase(it) : std::next(it);
     if (bytes_ <= CACHE_BUDGET) return;
     // Drop what has not been drawn for the longest time, never what this frame drew.
     std::vector<std::uint64_t> frames;

@@ -63,7 +63,16 @@ private:
     // Looked up by views of the item's strings, so a lookup copies nothing.
     std::map<std::tuple<std::string, int, int>, Cached, std::less<>> art_;
     std::map<std::tuple<std::string, std::string, int, int, int>, Cached, std::less<>> text_;
-    std::map<const void*, std::pair<std::pair<int, int>, std::uint64_t>> lastSize_;  // owner -> size, frame
+    // What each drawing element was last drawn at: an element whose size keeps changing
+    // is animating, and one that has just stopped may start again (a figure switching
+    // poses), so art is rasterised at its exact size only once it has held it a while.
+    struct LastSize {
+        std::pair<int, int> size{0, 0};
+        std::uint64_t seen = 0;   // the frame it was last drawn in
+        std::uint64_t since = 0;  // the frame it took this size (0: settled from the start)
+    };
+    static constexpr std::uint64_t SETTLE_FRAMES = 30;
+    std::map<const void*, LastSize> lastSize_;
     std::size_t bytes_ = 0;
 };
 

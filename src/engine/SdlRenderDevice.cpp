@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -195,6 +196,10 @@ public:
     }
 
     void DrawTriangles(const Texture* texture, const DeviceVertex* v, int count, Color color) override {
+        if (!texture && software_) {
+            FillTriangles(v, count, color);
+            return;
+        }
         SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
         vertices_.clear();
         for (int i = 0; i < count; ++i) vertices_.push_back(SDL_Vertex{{v[i].x, v[i].y}, c, {v[i].u, v[i].v}});
@@ -281,11 +286,56 @@ private:
         return true;
     }
 
+    // Plain-colour triangles as runs of whole rows: the software renderer's triangle filler
+    // walks every pixel of the triangle's box (a ground plane in perspective runs far past
+    // the image), while row fills are the fast path. A pixel is filled when its centre is
+    // inside, left and top edges included, so triangles sharing an edge neither overlap
+    // nor leave a gap.
+    void FillTriangles(const DeviceVertex* v, int count, Color color) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        spans_.clear();
+        for (int t = 0; t + 2 < count; t += 3) {
+            const DeviceVertex* p = v + t;
+            float ymin = std::min({p[0].y, p[1].y, p[2].y}), ymax = std::max({p[0].y, p[1].y, p[2].y});
+            if (!std::isfinite(ymin) || !std::isfinite(ymax) || !std::isfinite(p[0].x + p[1].x + p[2].x)) continue;
+            int first = std::max(0, static_cast<int>(std::ceil(ymin - 0.5f)));
+            int last = std::min(h - 1, static_cast<int>(std::ceil(ymax - 0.5f)) - 1);
+            for (int row = first; row <= last; ++row) {
+                const float yc = static_cast<float>(row) + 0.5f;
+                float xl = 0, xr = 0;
+                int found = 0;
+                for (int e = 0; e < 3; ++e) {
+                    const DeviceVertex& a = p[e];
+                    const DeviceVertex& b = p[(e + 1) % 3];
+                    if (a.y == b.y || yc < std::min(a.y, b.y) || yc >= std::max(a.y, b.y)) continue;
+                    float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+                    if (found++ == 0) xl = xr = x;
+                    else {
+                        xl = std::min(xl, x);
+                        xr = std::max(xr, x);
+                    }
+                }
+                if (found < 2) continue;
+                int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
+                int x1 = std::min(w, static_cast<int>(std::ceil(xr - 0.5f)));
+                if (x1 > x0) spans_.push_back(SDL_Rect{x0, row, x1 - x0, 1});
+            }
+        }
+        if (spans_.empty()) return;
+        bool opaque = color.a >= 1;
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+        SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+
     SDL_Renderer* renderer_;
     bool owned_;
     SDL_Surface* target_;
     std::shared_ptr<bool> alive_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Rect> spans_;
     bool software_ = false;
     std::optional<SDL_Rect> clip_;
 };

@@ -205,4 +205,28 @@ TEST_F(RenderTest, ArtCutToTheImageOrItsClipShowsTheSamePartsAsWhenItFits) {
     }
 }
 
+TEST_F(RenderTest, PlainTrianglesFillEachPixelOnceAndReachFarPastTheImage) {
+    Make(100, 100);
+    device->BeginFrame({0, 0, 0, 1});
+    // A tilted quad as two triangles, half transparent: a pixel on the shared edge blended
+    // twice would be brighter, one left out black.
+    const engine::DeviceVertex a{10, 10, 0, 0}, b{90, 20, 0, 0}, c{80, 90, 0, 0}, d{20, 80, 0, 0};
+    const engine::DeviceVertex quad[6] = {a, b, c, a, c, d};
+    device->DrawTriangles(nullptr, quad, 6, {1, 1, 1, 0.5f});
+    device->EndFrame();
+    for (int i = 1; i < 20; ++i) {
+        int x = 10 + 70 * i / 20, y = 10 + 80 * i / 20;
+        for (int dx = -1; dx <= 1; ++dx) EXPECT_NEAR(device->PixelAt(x + dx, y).r, 0.5f, 0.02f) << x + dx << "," << y;
+    }
+    EXPECT_LT(device->PixelAt(5, 50).r, 0.02f);  // outside
+
+    // A ground plane in perspective runs thousands of pixels past every side.
+    device->BeginFrame({0, 0, 0, 1});
+    const engine::DeviceVertex ground[3] = {{-30000, -100, 0, 0}, {30000, -100, 0, 0}, {0, 5000, 0, 0}};
+    device->DrawTriangles(nullptr, ground, 3, {1, 0, 0, 1});
+    device->EndFrame();
+    for (auto [x, y] : {std::pair{0, 0}, {99, 0}, {50, 50}, {0, 99}, {99, 99}})
+        EXPECT_TRUE(Near(device->PixelAt(x, y), {1, 0, 0, 1})) << x << "," << y;
+}
+
 }  // namespace
