@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
@@ -42,12 +43,17 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::fmin(1.f, std::
 
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Texture* t, std::weak_ptr<bool> rendererAlive) : texture(t), alive(std::move(rendererAlive)) {}
+    SdlTexture(SDL_Texture* t, std::weak_ptr<bool> rendererAlive)
+        : texture(t), alive(std::move(rendererAlive)), serial(++serials) {}
     ~SdlTexture() override {
         if (texture && !alive.expired()) SDL_DestroyTexture(texture);
     }
     SDL_Texture* texture;
     std::weak_ptr<bool> alive;
+    std::uint64_t serial;  // never reused, unlike the address of a freed texture
+
+private:
+    static inline std::uint64_t serials = 0;
 };
 
 class SdlRenderDevice : public RenderDevice {
@@ -60,6 +66,7 @@ public:
                     (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     }
     ~SdlRenderDevice() override {
+        for (auto& [key, warp] : warps_) SDL_DestroyTexture(warp.texture);
         alive_.reset();  // textures still held elsewhere no longer touch the renderer
         if (owned_) SDL_DestroyRenderer(renderer_);
         if (target_) SDL_FreeSurface(target_);
@@ -78,6 +85,8 @@ public:
     }
 
     void BeginFrame(Color clear) override {
+        ++frame_;
+        TrimWarps();
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
         SDL_RenderClear(renderer_);
@@ -200,6 +209,7 @@ public:
             FillTriangles(v, count, color);
             return;
         }
+        if (texture && software_ && DrawWarped(*static_cast<const SdlTexture*>(texture), v, count, color)) return;
         SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
         vertices_.clear();
         for (int i = 0; i < count; ++i) vertices_.push_back(SDL_Vertex{{v[i].x, v[i].y}, c, {v[i].u, v[i].v}});
@@ -330,12 +340,108 @@ private:
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 
+    // Textured triangles through the software renderer cost many times a plain copy of the
+    // same pixels. Art drawn at the same shape in two frames running (a still camera) is
+    // drawn once into an image of its box, with the renderer's own triangle blitter and
+    // without blending, and from then on copied with blending: the same pixels, at the
+    // price of a copy. What changes shape every frame (a scroll) is drawn directly.
+    struct Warp {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    using WarpKey = std::vector<std::int64_t>;
+    static constexpr std::size_t WARP_BUDGET = 24u << 20;
+    static constexpr int WARP_MAX_SIDE = 2048;
+
+    bool DrawWarped(const SdlTexture& texture, const DeviceVertex* v, int count, Color color) {
+        if (count <= 0 || count % 3 != 0) return false;
+        float minX = v[0].x, minY = v[0].y, maxX = v[0].x, maxY = v[0].y;
+        for (int i = 1; i < count; ++i) {
+            minX = std::min(minX, v[i].x);
+            minY = std::min(minY, v[i].y);
+            maxX = std::max(maxX, v[i].x);
+            maxY = std::max(maxY, v[i].y);
+        }
+        if (!std::isfinite(minX + minY + maxX + maxY)) return false;
+        const float ox = std::floor(minX), oy = std::floor(minY);
+        const int w = static_cast<int>(std::ceil(maxX) - ox) + 1, h = static_cast<int>(std::ceil(maxY) - oy) + 1;
+        if (w <= 0 || h <= 0 || w > WARP_MAX_SIDE || h > WARP_MAX_SIDE) return false;
+        // The shape relative to the box, to a 256th of a pixel, and what fills it.
+        key_.clear();
+        key_.push_back(static_cast<std::int64_t>(texture.serial));
+        key_.push_back((Byte(color.r) << 24) | (Byte(color.g) << 16) | (Byte(color.b) << 8) | Byte(color.a));
+        for (int i = 0; i < count; ++i) {
+            key_.push_back(std::llround((v[i].x - ox) * 256));
+            key_.push_back(std::llround((v[i].y - oy) * 256));
+            key_.push_back(std::llround(v[i].u * 1048576));
+            key_.push_back(std::llround(v[i].v * 1048576));
+        }
+        auto it = warps_.find(key_);
+        if (it == warps_.end()) {
+            // Seen for the first time: drawn directly, and remembered for the next frame.
+            auto seen = seen_.find(key_);
+            if (seen == seen_.end() || seen->second + 1 < frame_) {
+                seen_[key_] = frame_;
+                return false;
+            }
+            seen_.erase(seen);
+            SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!target) return false;
+            SDL_SetRenderTarget(renderer_, target);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+            vertices_.clear();
+            for (int i = 0; i < count; ++i)
+                vertices_.push_back(SDL_Vertex{{v[i].x - ox, v[i].y - oy}, c, {v[i].u, v[i].v}});
+            SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture.texture, 255);
+            SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(renderer_, texture.texture, vertices_.data(), count, nullptr, 0);
+            SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            if (clip_) SDL_RenderSetClipRect(renderer_, &*clip_);
+            else SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+            it = warps_.emplace(key_, Warp{target, w, h, frame_}).first;
+            warpBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        }
+        it->second.lastFrame = frame_;
+        SDL_Rect src{0, 0, it->second.width, it->second.height};
+        SDL_Rect out{static_cast<int>(ox), static_cast<int>(oy), it->second.width, it->second.height};
+        if (CropToVisible(out, src, false)) SDL_RenderCopy(renderer_, it->second.texture, &src, &out);
+        return true;
+    }
+
+    // Drops what was not drawn last frame once over budget, and the shapes seen only once.
+    void TrimWarps() {
+        for (auto it = seen_.begin(); it != seen_.end();) it = it->second + 1 < frame_ ? seen_.erase(it) : std::next(it);
+        if (warpBytes_ <= WARP_BUDGET) return;
+        for (auto it = warps_.begin(); it != warps_.end();) {
+            if (it->second.lastFrame + 1 < frame_) {
+                warpBytes_ -= static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
+                SDL_DestroyTexture(it->second.texture);
+                it = warps_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
     SDL_Renderer* renderer_;
     bool owned_;
     SDL_Surface* target_;
     std::shared_ptr<bool> alive_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Rect> spans_;
+    std::map<WarpKey, Warp> warps_;
+    std::map<WarpKey, std::uint64_t> seen_;  // shapes drawn directly, by the frame they were
+    WarpKey key_;
+    std::size_t warpBytes_ = 0;
+    std::uint64_t frame_ = 0;
     bool software_ = false;
     std::optional<SDL_Rect> clip_;
 };

@@ -229,4 +229,27 @@ TEST_F(RenderTest, PlainTrianglesFillEachPixelOnceAndReachFarPastTheImage) {
         EXPECT_TRUE(Near(device->PixelAt(x, y), {1, 0, 0, 1})) << x << "," << y;
 }
 
+TEST_F(RenderTest, TiltedArtShowsTheSamePixelsWhenItHoldsStillAsWhenItFirstShows) {
+    Make(100, 100);
+    std::string error;
+    auto tex = device->RasteriseSvg(kHalves, 40, 20, error);
+    ASSERT_TRUE(tex) << error;
+    // Half transparent over a grey ground, at a fraction of a pixel.
+    const engine::DeviceVertex a{10.3f, 30.6f, 0, 1}, b{85.2f, 20.1f, 1, 1}, c{80.7f, 70.4f, 1, 0}, d{15.9f, 90.2f, 0, 0};
+    const engine::DeviceVertex quad[6] = {a, b, c, a, c, d};
+    std::vector<Color> frames[3];
+    for (auto& pixels : frames) {
+        device->BeginFrame({0.5f, 0.5f, 0.5f, 1});
+        device->DrawTriangles(tex.get(), quad, 6, {1, 1, 1, 0.6f});
+        device->EndFrame();
+        for (int y = 0; y < 100; y += 3)
+            for (int x = 0; x < 100; x += 3) pixels.push_back(device->PixelAt(x, y));
+    }
+    for (std::size_t i = 0; i < frames[0].size(); ++i) {
+        EXPECT_TRUE(Near(frames[1][i], frames[0][i], 0.02f)) << i;
+        EXPECT_TRUE(Near(frames[2][i], frames[0][i], 0.02f)) << i;
+    }
+    EXPECT_TRUE(Near(device->PixelAt(30, 60), {0.8f, 0.2f, 0.2f, 1}, 0.1f));  // red, blended
+}
+
 }  // namespace
