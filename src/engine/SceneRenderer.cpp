@@ -283,7 +283,13 @@ void SceneRenderer::Draw(const DrawItem& item, const Viewport& view) {
             if (item.isQuad) DrawMissing(item.quad, item.color, view);
             break;
         case DrawItem::Kind::Art: {
-            const Texture* t = ArtTexture(item, DrawnSize(item, view));
+            auto drawn = DrawnSize(item, view);
+            if (drawn && item.sprite && item.owner && drawn->first * drawn->second > TILED_AREA &&
+                !Animating(item.owner, *drawn)) {
+                DrawTiled(item, *drawn, view);
+                break;
+            }
+            const Texture* t = ArtTexture(item, drawn);
             if (!t) {
                 if (item.isQuad) DrawMissing(item.quad, item.color, view);
                 break;
@@ -353,6 +359,51 @@ std::optional<std::pair<int, int>> SceneRenderer::DrawnSize(const DrawItem& item
     return std::make_pair(w, h);
 }
 
+bool SceneRenderer::Animating(const void* owner, std::pair<int, int> size) {
+    LastSize& last = lastSize_[owner];
+    // Something new, or back after a while, is taken as settled.
+    const bool recent = last.seen != 0 && last.seen + 1 >= frame_;
+    const bool changed = last.size != size;
+    bool animating = recent && (changed || (last.since != 0 && last.since + SETTLE_FRAMES > frame_));
+    if (!recent) last.since = 0;
+    else if (changed) last.since = frame_;
+    last.size = size;
+    last.seen = frame_;
+    return animating;
+}
+
+void SceneRenderer::DrawTiled(const DrawItem& item, std::pair<int, int> size, const Viewport& view) {
+    // Big art (a landscape far wider than the screen) in tiles rasterised on demand: only
+    // the tiles that show are made and kept, each the same pixels as that part of the whole.
+    const auto [w, h] = size;
+    Rect r = DeviceRect(item.quad, view);
+    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+    const bool mirror = item.uv.width < 0;
+    for (int ty = 0; ty * TILE < h; ++ty)
+        for (int tx = 0; tx * TILE < w; ++tx) {
+            const int tw = std::min(TILE, w - tx * TILE), th = std::min(TILE, h - ty * TILE);
+            const int left = mirror ? x0 + w - tx * TILE - tw : x0 + tx * TILE, top = y0 + ty * TILE;
+            if (left + tw <= view.x || top + th <= view.y || left >= view.x + view.width || top >= view.y + view.height)
+                continue;
+            std::string part = fmt::format("{}@{}x{}/{},{}", item.sprite->resourcePath, w, h, tx, ty);
+            auto it = art_.find(std::make_tuple(std::string_view(part), tw, th));
+            if (it == art_.end()) {
+                std::string error;
+                std::shared_ptr<Texture> tex;
+                if (auto svg = Sprites::SvgRegion(item.sprite->svg, w, h, tx * TILE, ty * TILE, tw, th))
+                    tex = device_.RasteriseSvg(*svg, tw, th, error);
+                if (!tex) Log::Warning(fmt::format("Sprite {} cannot be drawn: {}", item.sprite->resourcePath, error));
+                ++stats_.rasterised;
+                if (tex) bytes_ += tex->Bytes();
+                it = art_.emplace(std::make_tuple(std::move(part), tw, th), Cached{std::move(tex), frame_}).first;
+            }
+            it->second.lastFrame = frame_;
+            if (const Texture* t = it->second.texture.get())
+                device_.DrawRect(t, {static_cast<float>(left), static_cast<float>(top), static_cast<float>(tw), static_cast<float>(th)},
+                                 mirror ? Rect{1, 0, -1, 1} : Rect{0, 0, 1, 1}, item.color);
+        }
+}
+
 const Texture* SceneRenderer::ArtTexture(const DrawItem& item, std::optional<std::pair<int, int>> drawn) {
     if (!item.sprite) return nullptr;
     int w = item.rasterWidth, h = item.rasterHeight;
@@ -360,15 +411,7 @@ const Texture* SceneRenderer::ArtTexture(const DrawItem& item, std::optional<std
     // An element whose size changed in the last few frames is animating: use stepped sizes
     // that keep the sprite's shape, so a scale animation reuses a handful of textures.
     if (item.owner) {
-        LastSize& last = lastSize_[item.owner];
-        // Something new, or back after a while, is taken as settled.
-        const bool recent = last.seen != 0 && last.seen + 1 >= frame_;
-        const bool changed = last.size != std::make_pair(w, h);
-        bool animating = recent && (changed || (last.since != 0 && last.since + SETTLE_FRAMES > frame_));
-        if (!recent) last.since = 0;
-        else if (changed) last.since = frame_;
-        last.size = {w, h};
-        last.seen = frame_;
+        bool animating = Animating(item.owner, {w, h});
         if (animating) drawn.reset();
         if (animating && item.sprite->size.x > 0 && item.sprite->size.y > 0) {
             float s = std::max(static_cast<float>(w) / item.sprite->size.x, static_cast<float>(h) / item.sprite->size.y);
@@ -452,13 +495,20 @@ void SceneRenderer::Trim() {
     for (auto it = lastSize_.begin(); it != lastSize_.end();)
         it = it->second.seen + 120 < frame_ ? lastSize_.erase(it) : std::next(it);
     if (bytes_ <= CACHE_BUDGET) return;
-    // Drop what has not been drawn for the longest time, never what this frame drew.
-    std::vector<std::uint64_t> frames;
-    for (auto& [k, c] : art_) frames.push_back(c.lastFrame);
-    for (auto& [k, c] : text_) frames.push_back(c.lastFrame);
+    // Drop what has not been drawn for the longest time, never what this frame drew, until
+    // there is room again for a while (a little at a time would trim every frame).
+    std::vector<std::pair<std::uint64_t, std::size_t>> frames;  // last drawn, bytes
+    for (auto& [k, c] : art_) frames.emplace_back(c.lastFrame, c.texture ? c.texture->Bytes() : 0);
+    for (auto& [k, c] : text_) frames.emplace_back(c.lastFrame, c.texture ? c.texture->Bytes() : 0);
     std::sort(frames.begin(), frames.end());
-    std::uint64_t cutoff = frames[frames.size() / 2];
-    if (cutoff >= frame_) cutoff = frame_ - 1;
+    std::size_t left = bytes_;
+    std::uint64_t cutoff = 0;
+    for (const auto& [last, size] : frames) {
+        if (left <= CACHE_BUDGET / 10 * 9 || last >= frame_) break;
+        cutoff = last;
+        left -= size;
+    }
+    if (cutoff == 0) return;
     auto drop = [&](auto& cache) {
         for (auto it = cache.begin(); it != cache.end();) {
             if (it->second.lastFrame <= cutoff) {

@@ -36,8 +36,8 @@ public:
     };
     const Stats& LastStats() const { return stats_; }
     // Upper bound of the texture caches; the least recently drawn go first. A full frame
-    // of the late game draws about 40 MiB of textures at 1080 x 1920.
-    static constexpr std::size_t CACHE_BUDGET = 64u << 20;
+    // of the late game draws about 25 MiB of textures at 1080 x 1920.
+    static constexpr std::size_t CACHE_BUDGET = 40u << 20;
 
 private:
     struct Cached {
@@ -54,6 +54,11 @@ private:
     // The whole pixels an item is drawn at when that is one exact size.
     static std::optional<std::pair<int, int>> DrawnSize(const DrawItem& item, const Viewport& view);
     const Texture* ArtTexture(const DrawItem& item, std::optional<std::pair<int, int>> drawn);
+    // Whether the owner's drawn size is still changing (and notes this frame's size).
+    bool Animating(const void* owner, std::pair<int, int> size);
+    void DrawTiled(const DrawItem& item, std::pair<int, int> size, const Viewport& view);
+    static constexpr int TILE = 512;
+    static constexpr int TILED_AREA = 1 << 20;  // pixels drawn, above which art is tiled
     const Texture* TextTexture(const DrawItem& item, int pixelSize, int wrapWidth, int align);
     void Trim();
 

@@ -351,7 +351,7 @@ private:
         std::uint64_t lastFrame = 0;
     };
     using WarpKey = std::vector<std::int64_t>;
-    static constexpr std::size_t WARP_BUDGET = 24u << 20;
+    static constexpr std::size_t WARP_BUDGET = 16u << 20;
     static constexpr int WARP_MAX_SIDE = 2048;
 
     bool DrawWarped(const SdlTexture& texture, const DeviceVertex* v, int count, Color color) {

@@ -72,7 +72,12 @@ void EraseAttribute(std::string& tag, std::string_view name) {
 }  // namespace
 
 std::optional<std::string> Sprites::SvgAtSize(std::string_view svg, int width, int height) {
-    if (width <= 0 || height <= 0) return std::nullopt;
+    return SvgRegion(svg, width, height, 0, 0, width, height);
+}
+
+std::optional<std::string> Sprites::SvgRegion(std::string_view svg, int fullWidth, int fullHeight, int x, int y, int width,
+                                              int height) {
+    if (width <= 0 || height <= 0 || fullWidth <= 0 || fullHeight <= 0) return std::nullopt;
     std::size_t open = svg.find("<svg");
     if (open == std::string_view::npos) return std::nullopt;
     std::size_t close = svg.find('>', open);
@@ -81,7 +86,21 @@ std::optional<std::string> Sprites::SvgAtSize(std::string_view svg, int width, i
     if (!natural) return std::nullopt;
     std::string tag(svg.substr(open + 4, close - open - 4));
     // The drawing's own coordinates stay what they were: its viewBox, else its size.
-    std::string box = Attribute(tag, "viewBox").value_or(fmt::format("0 0 {} {}", natural->x, natural->y));
+    float box[4] = {0, 0, natural->x, natural->y};
+    if (auto given = Attribute(tag, "viewBox")) {
+        const char* p = given->c_str();
+        for (float& v : box) {
+            char* end = nullptr;
+            v = std::strtof(p, &end);
+            if (end == p) return std::nullopt;
+            p = end;
+            while (*p == ' ' || *p == ',') ++p;
+        }
+    }
+    // The part, in the drawing's own coordinates.
+    const float kx = box[2] / static_cast<float>(fullWidth), ky = box[3] / static_cast<float>(fullHeight);
+    std::string region = fmt::format("{} {} {} {}", box[0] + static_cast<float>(x) * kx, box[1] + static_cast<float>(y) * ky,
+                                     static_cast<float>(width) * kx, static_cast<float>(height) * ky);
     for (std::string_view name : {"width", "height", "viewBox", "preserveAspectRatio"}) EraseAttribute(tag, name);
     bool selfClosing = !tag.empty() && tag.back() == '/';
     if (selfClosing) tag.pop_back();
@@ -89,7 +108,7 @@ std::optional<std::string> Sprites::SvgAtSize(std::string_view svg, int width, i
     out.reserve(svg.size() + 96);
     out.append(svg.substr(0, open + 4));
     out.append(tag);
-    out.append(fmt::format(" width=\"{}\" height=\"{}\" viewBox=\"{}\" preserveAspectRatio=\"none\"", width, height, box));
+    out.append(fmt::format(" width=\"{}\" height=\"{}\" viewBox=\"{}\" preserveAspectRatio=\"none\"", width, height, region));
     if (selfClosing) out.push_back('/');
     out.append(svg.substr(close));
     return out;

@@ -35,6 +35,10 @@ public:
     // to fill them (so that rasterising it gives an image of that size, nothing to scale
     // when drawn). Nothing when the document has no size to start from.
     static std::optional<std::string> SvgAtSize(std::string_view svg, int width, int height);
+    // The part x, y, width x height (pixels from the top left) of the document stretched
+    // to fullWidth x fullHeight, as a document of that part's size.
+    static std::optional<std::string> SvgRegion(std::string_view svg, int fullWidth, int fullHeight, int x, int y,
+                                                int width, int height);
     static void ClearCache();
 };
 

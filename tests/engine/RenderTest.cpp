@@ -252,4 +252,29 @@ TEST_F(RenderTest, TiltedArtShowsTheSamePixelsWhenItHoldsStillAsWhenItFirstShows
     EXPECT_TRUE(Near(device->PixelAt(30, 60), {0.8f, 0.2f, 0.2f, 1}, 0.1f));  // red, blended
 }
 
+TEST_F(RenderTest, BigArtDrawnInTilesShowsTheSamePixelsAsDrawnWhole) {
+    Make(1080, 1920);
+    // Wider than the view and over a million pixels: drawn from tiles, those that show.
+    Canvas(R"({"name": "Plate", "rect": {"size": [1400, 800]}, "components": [{"type": "Image", "sprite": "Loading/logo_plate"}]})");
+    renderer->Render(engine::Scene::Current());
+    EXPECT_EQ(renderer->LastStats().rasterised, 6);  // three tiles across, two down
+    std::vector<Color> tiled;
+    for (int y = 560; y < 1360; y += 37)
+        for (int x = 0; x < 1080; x += 41) tiled.push_back(device->PixelAt(x, y));
+
+    auto sprite = engine::Sprites::Load("Loading", "logo_plate");
+    ASSERT_TRUE(sprite);
+    std::string error;
+    auto whole = device->RasteriseSvg(*engine::Sprites::SvgAtSize(sprite->svg, 1400, 800), 1400, 800, error);
+    ASSERT_TRUE(whole) << error;
+    device->BeginFrame({0, 0, 0, 1});
+    device->DrawRect(whole.get(), {-160, 560, 1400, 800}, {0, 0, 1, 1}, {1, 1, 1, 1});
+    device->EndFrame();
+    // The same pixels but for the anti-aliasing of an odd edge.
+    std::size_t i = 0, different = 0;
+    for (int y = 560; y < 1360; y += 37)
+        for (int x = 0; x < 1080; x += 41, ++i) different += Near(device->PixelAt(x, y), tiled[i], 0.03f) ? 0 : 1;
+    EXPECT_LE(different, tiled.size() / 100);
+}
+
 }  // namespace
