@@ -12,6 +12,8 @@
 // - OnEnable/OnDisable fire when an existing object's effective activity changes; a
 //   component's own tasks (StartCoroutine) stop when its object stops being active.
 // - Children are found by path whether they are active or not.
+// - A component without an Update of its own is left out of the frame's update pass after
+//   its first one; an override of Update therefore never calls Component::Update.
 #include <cstdint>
 #include <functional>
 #include <memory>
