@@ -4,10 +4,13 @@
 // scrolling over it. And the memory the process holds after ten minutes of play.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/FirstScene.h"
 #include "core/Launch.h"
@@ -37,6 +40,34 @@ double ResidentMiB() {
     statm >> pages >> resident;
     return static_cast<double>(resident) * 4096.0 / (1 << 20);
 }
+
+// Frame times in milliseconds of processor time (the machines that run these are shared,
+// and waiting for a core is not the frame's cost); a frame budget is about the slow
+// frames, not the mean.
+class FrameTimes {
+public:
+    template <class F>
+    void Time(F&& frame) {
+        const double start = CpuMs();
+        frame();
+        ms_.push_back(CpuMs() - start);
+    }
+    void Report(benchmark::State& state, double scale = 1) {
+        if (ms_.empty()) return;
+        std::sort(ms_.begin(), ms_.end());
+        auto at = [&](double q) { return ms_[std::min(ms_.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms_.size())))]; };
+        state.counters["p50"] = at(0.5) * scale;
+        state.counters["p99"] = at(0.99) * scale;
+    }
+
+private:
+    static double CpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+    std::vector<double> ms_;
+};
 
 struct BuiltGame {
     std::filesystem::path dir;
@@ -89,22 +120,50 @@ void BM_FrameFullFactory1080x1920(benchmark::State& state) {
     engine::SceneRenderer renderer(*device);
     renderer.Render(engine::Scene::Current());
     double rasterised = 0;
+    FrameTimes times;
     for (auto _ : state) {
-        game.host->StepFrame(1.0 / 60);
-        renderer.Render(engine::Scene::Current());
+        times.Time([&] {
+            game.host->StepFrame(1.0 / 60);
+            renderer.Render(engine::Scene::Current());
+        });
         rasterised += renderer.LastStats().rasterised;
     }
+    times.Report(state);  // ms
     state.counters["items"] = renderer.LastStats().items;
     state.counters["rasterised_per_frame"] = rasterised / static_cast<double>(state.iterations());
     state.counters["budget_ms"] = 16.6;
 }
 BENCHMARK(BM_FrameFullFactory1080x1920)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+// The headless frame: simulation, scene and layout with nothing drawn.
 void BM_SimulationAndSceneOnly(benchmark::State& state) {
     BuiltGame& game = Game();
-    for (auto _ : state) game.host->StepFrame(1.0 / 60);
+    FrameTimes times;
+    for (auto _ : state) times.Time([&] { game.host->StepFrame(1.0 / 60); });
+    times.Report(state, 1000);  // µs
 }
-BENCHMARK(BM_SimulationAndSceneOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SimulationAndSceneOnly)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+// The first frame a fresh renderer draws of the full factory, every texture made anew
+// (what start-up with --screenshot pays).
+void BM_FirstDrawnFrame(benchmark::State& state) {
+    BuiltGame& game = Game();
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        std::string error;
+        auto device = engine::MakeOffscreenDevice(width, height, error);
+        if (!device) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        engine::SceneRenderer renderer(*device);
+        game.host->StepFrame(1.0 / 60);
+        renderer.Render(engine::Scene::Current());
+        state.counters["rasterised"] = renderer.LastStats().rasterised;
+        state.counters["texture_MiB"] = static_cast<double>(renderer.LastStats().cachedBytes) / (1 << 20);
+    }
+}
+BENCHMARK(BM_FirstDrawnFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The research window open over the full factory, its Common list (every row of the
 // world and the two after it) moved down and up by a third of a row every frame: the rows
@@ -163,6 +222,7 @@ void BM_MemoryAfterTenMinutes(benchmark::State& state) {
             game.host->StepFrame(1.0 / 60);
             if (frame % 30 == 0) renderer.Render(engine::Scene::Current());
         }
+        state.counters["fresh_rss_MiB"] = before;
         state.counters["rss_MiB"] = ResidentMiB();
         state.counters["grown_MiB"] = ResidentMiB() - before;
         state.counters["texture_cache_MiB"] = static_cast<double>(renderer.LastStats().cachedBytes) / (1 << 20);

@@ -236,10 +236,30 @@ void Animator::Enter(const std::string& state) {
     for (auto& [id, l] : listeners) l(*this, state);
 }
 
+const AnimatorController::State* Animator::Current() {
+    if (!controller) return nullptr;
+    if (resolvedController_ != controller || resolvedName_ != state_) {
+        resolvedController_ = controller;
+        resolvedName_ = state_;
+        resolvedState_ = controller->Find(state_);
+        targetsVersion_ = ~std::uint64_t{0};
+    }
+    return resolvedState_;
+}
+
+void Animator::ResolveTargets(const AnimatorController::State& s) {
+    if (targetsVersion_ == SceneObject::StructureVersion()) return;
+    SceneObject* self = gameObject();
+    framesTarget_ = s.framesTarget.empty() ? self : self->Find(s.framesTarget);
+    curveTargets_.clear();
+    for (const auto& c : s.curves) curveTargets_.push_back(c.target.empty() ? self : self->Find(c.target));
+    targetsVersion_ = SceneObject::StructureVersion();
+}
+
 void Animator::Update() {
     if (!controller) return;
     EnsureEntered();
-    const AnimatorController::State* s = controller->Find(state_);
+    const AnimatorController::State* s = Current();
     if (!s) return;
     time_ += Time::DeltaTime();
     bool ended = time_ >= s->duration;
@@ -258,21 +278,22 @@ void Animator::Update() {
 }
 
 void Animator::Apply() {
-    const AnimatorController::State* s = controller ? controller->Find(state_) : nullptr;
+    const AnimatorController::State* s = Current();
     SceneObject* self = gameObject();
     if (!s || !self) return;
+    ResolveTargets(*s);
     float t = std::min(time_, s->duration);
     if (!s->frames.empty()) {
         std::size_t i = static_cast<std::size_t>(t * s->fps);
         i = s->loop ? i % s->frames.size() : std::min(i, s->frames.size() - 1);
-        SceneObject* target = s->framesTarget.empty() ? self : self->Find(s->framesTarget);
-        if (target) {
+        if (SceneObject* target = framesTarget_) {
             if (auto* img = target->GetComponent<Image>()) img->SetSprite(s->frames[i], s->frameNames[i]);
             else if (auto* sr = target->GetComponent<SpriteRenderer>()) sr->SetSprite(s->frames[i], s->frameNames[i]);
         }
     }
-    for (const auto& c : s->curves) {
-        SceneObject* target = c.target.empty() ? self : self->Find(c.target);
+    for (std::size_t k = 0; k < s->curves.size(); ++k) {
+        const auto& c = s->curves[k];
+        SceneObject* target = curveTargets_[k];
         if (!target || c.keys.empty()) continue;
         Vec3 v = Sample(c, t);
         switch (c.property) {

@@ -16,6 +16,7 @@
 //     "transitions": [ { "from": "any", "to": "walk", "trigger": "walk" },
 //                      { "from": "wave", "to": "idle", "exitTime": true },
 //                      { "from": "idle", "to": "wave", "int": ["act", 1] } ] }
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -104,8 +105,18 @@ private:
     void EnsureEntered();
     void Enter(const std::string& state);
     void Apply();
+    // The current state's record and the objects its frames and curves move, looked up
+    // once per state (and again only when the trees have changed since).
+    const AnimatorController::State* Current();
+    void ResolveTargets(const AnimatorController::State& s);
 
     std::string state_;
+    std::shared_ptr<const AnimatorController> resolvedController_;  // held: its states are pointed at
+    const AnimatorController::State* resolvedState_ = nullptr;
+    std::string resolvedName_;
+    std::uint64_t targetsVersion_ = ~std::uint64_t{0};
+    SceneObject* framesTarget_ = nullptr;
+    std::vector<SceneObject*> curveTargets_;
     bool entered_ = false;
     float time_ = 0;
     std::map<std::string, int> ints_;

@@ -31,7 +31,11 @@ Vec2 RectTransform::AnchorReference() const {
     const SceneObject* parent = gameObject() ? gameObject()->Parent() : nullptr;
     const RectTransform* p = RectTransform::Of(parent);
     if (!p) return {};
-    Vec2 ps = p->Size();
+    return AnchorReferenceIn(p, p->Size());
+}
+
+Vec2 RectTransform::AnchorReferenceIn(const RectTransform* p, Vec2 ps) const {
+    if (!p) return {};
     Vec2 parentMin{-p->pivot.x * ps.x, -p->pivot.y * ps.y};
     Vec2 point{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x, anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
     return {parentMin.x + ps.x * point.x, parentMin.y + ps.y * point.y};
@@ -50,7 +54,14 @@ void RectTransform::ResolvePending(SceneObject& root) {
 void RectTransform::Sync() {
     SceneObject* o = gameObject();
     if (!o) return;
-    Vec2 ref = AnchorReference();
+    const RectTransform* p = RectTransform::Of(o->Parent());
+    SyncIn(p, p ? p->Size() : Vec2{});
+}
+
+void RectTransform::SyncIn(const RectTransform* parent, Vec2 parentSize) {
+    SceneObject* o = gameObject();
+    if (!o) return;
+    Vec2 ref = AnchorReferenceIn(parent, parentSize);
     if (pending_) {
         pending_ = false;
         o->localPosition.x = ref.x + pendingPosition_.x;

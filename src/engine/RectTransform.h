@@ -32,6 +32,14 @@ public:
     // Keeps the anchored position when the parent's rectangle changed since the last
     // call; a new parent is taken as it is (local values are kept on re-parenting).
     void Sync();
+    // The same, given the parent's rectangle and its size (the layout pass knows them
+    // already, so nothing is asked up the tree); no parent rectangle counts as size zero.
+    void SyncIn(const RectTransform* parent, Vec2 parentSize);
+    // The size under a parent rectangle of the given size.
+    Vec2 SizeIn(Vec2 parentSize) const {
+        return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+                parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    }
     // An anchored position that waits for the parent's real size (template entries: the
     // copy's rectangles are placed once the copy stands under its parent).
     void SetPendingAnchoredPosition(Vec2 position);
@@ -40,6 +48,7 @@ public:
 
 private:
     Vec2 ParentSize() const;
+    Vec2 AnchorReferenceIn(const RectTransform* parent, Vec2 parentSize) const;
     bool pending_ = false;
     Vec2 pendingPosition_{};
     const SceneObject* syncedParent_ = nullptr;

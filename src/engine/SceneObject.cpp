@@ -73,6 +73,7 @@ void SceneObject::RemoveDestroyObserver(int id) {
 }
 
 SceneObject::~SceneObject() {
+    ++structureChanges_;
     for (auto& [id, observer] : Observers().list) observer(this);
     for (auto& c : components_)
         if (!c->destroyed_) {
@@ -92,6 +93,7 @@ bool SceneObject::ActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
     if (active_ == active) return;
     ++activitySwitches_;
+    ++structureChanges_;
     bool before = ActiveInHierarchy();
     active_ = active;
     bool after = ActiveInHierarchy();
@@ -114,6 +116,7 @@ void SceneObject::ActivityChanged(bool nowActive) {
 }
 
 SceneObject* SceneObject::AddChild(std::string name) {
+    ++structureChanges_;
     auto child = std::make_unique<SceneObject>(std::move(name));
     child->parent_ = this;
     children_.push_back(std::move(child));
@@ -121,6 +124,7 @@ SceneObject* SceneObject::AddChild(std::string name) {
 }
 
 SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
+    ++structureChanges_;
     bool before = child->active_;
     child->parent_ = this;
     children_.push_back(std::move(child));
@@ -130,6 +134,7 @@ SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+    ++structureChanges_;
     if (parent_) {
         auto& sib = parent_->children_;
         auto it = std::find_if(sib.begin(), sib.end(), [this](auto& p) { return p.get() == this; });
@@ -143,6 +148,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 
 void SceneObject::SetParent(SceneObject* parent) {
     ++activitySwitches_;  // the new parent may be inactive
+    ++structureChanges_;
     if (parent == parent_) return;
     for (SceneObject* p = parent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
@@ -169,6 +175,7 @@ std::size_t SceneObject::SiblingIndex() const {
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
     if (!parent_) return;
+    ++structureChanges_;
     auto& sib = parent_->children_;
     std::size_t cur = SiblingIndex();
     std::unique_ptr<SceneObject> self = std::move(sib[cur]);
@@ -306,18 +313,24 @@ Scene& Scene::Current() {
 }
 
 SceneObject* Scene::CreateRoot(std::string name) {
+    ++SceneObject::structureChanges_;
     roots_.push_back(std::make_unique<SceneObject>(std::move(name)));
     return roots_.back().get();
 }
 
 SceneObject* Scene::AddRoot(std::unique_ptr<SceneObject> root) {
+    ++SceneObject::structureChanges_;
     roots_.push_back(std::move(root));
     return roots_.back().get();
 }
 
-void Scene::Adopt(std::unique_ptr<SceneObject> root) { roots_.push_back(std::move(root)); }
+void Scene::Adopt(std::unique_ptr<SceneObject> root) {
+    ++SceneObject::structureChanges_;
+    roots_.push_back(std::move(root));
+}
 
 std::unique_ptr<SceneObject> Scene::Release(SceneObject* root) {
+    ++SceneObject::structureChanges_;
     auto it = std::find_if(roots_.begin(), roots_.end(), [root](auto& p) { return p.get() == root; });
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<SceneObject> out = std::move(*it);
@@ -387,6 +400,29 @@ void Scene::FlushDestroyed() {
 }
 
 template <class F>
+void Scene::RunPass(std::vector<Component*>& all, F&& f) {
+    // A component whose object was switched off or destroyed by an earlier one in this
+    // pass is skipped.
+    int observer = SceneObject::AddDestroyObserver([&all](SceneObject* gone) {
+        for (Component*& c : all)
+            if (c && c->owner_ == gone) c = nullptr;
+    });
+    // Everything collected was active; only a switch during the pass makes checking worth it.
+    const std::uint64_t switches = SceneObject::activitySwitches_;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Component* c = all[i];
+        if (!c || c->destroyed_ || !c->awakened_) continue;
+        if (!pendingDestroy_.empty() &&
+            std::find(pendingDestroy_.begin(), pendingDestroy_.end(), c->owner_) != pendingDestroy_.end())
+            continue;
+        if (SceneObject::activitySwitches_ != switches && !c->owner_->ActiveInHierarchy()) continue;
+        f(*c);
+    }
+    SceneObject::RemoveDestroyObserver(observer);
+    FlushDestroyed();
+}
+
+template <class F>
 void Scene::ForEachComponent(F&& f) {
     // Collect first: a notification may create or destroy objects.
     std::vector<Component*> all;
@@ -399,36 +435,59 @@ void Scene::ForEachComponent(F&& f) {
         for (auto& c : o->components_) all.push_back(c.get());
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
-    // A component whose object was switched off or destroyed by an earlier one in this
-    // pass is skipped.
-    int observer = SceneObject::AddDestroyObserver([&all](SceneObject* gone) {
-        for (Component*& c : all)
-            if (c && c->owner_ == gone) c = nullptr;
-    });
-    // Everything collected was active; only a switch during the pass makes checking worth it.
-    const std::uint64_t switches = SceneObject::activitySwitches_;
-    for (Component* c : all) {
-        if (!c || c->destroyed_ || !c->awakened_) continue;
-        if (!pendingDestroy_.empty() &&
-            std::find(pendingDestroy_.begin(), pendingDestroy_.end(), c->owner_) != pendingDestroy_.end())
-            continue;
-        if (SceneObject::activitySwitches_ != switches && !c->owner_->ActiveInHierarchy()) continue;
-        f(*c);
+    RunPass(all, f);
+}
+
+void Scene::RefreshTickList() {
+    if (tickListVersion_ == SceneObject::structureChanges_) return;
+    tickList_.clear();
+    walkStack_.clear();
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) walkStack_.push_back(it->get());
+    while (!walkStack_.empty()) {
+        SceneObject* o = walkStack_.back();
+        walkStack_.pop_back();
+        if (!o->ActiveSelf()) continue;
+        for (auto& c : o->components_)
+            if (!c->destroyed_ && (!c->started_ || !c->noUpdate_)) tickList_.push_back(c.get());
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) walkStack_.push_back(it->get());
     }
-    SceneObject::RemoveDestroyObserver(observer);
-    FlushDestroyed();
+    tickListVersion_ = SceneObject::structureChanges_;
 }
 
 void Scene::Tick() {
-    ForEachComponent([](Component& c) {
-        if (!c.started_) {
-            c.started_ = true;
-            c.Start();
+    // The same passes as a walk of every active object, run over the components that have
+    // something to do; the list is found again only when the trees have changed.
+    RefreshTickList();
+    bool unstarted = false;
+    for (Component* c : tickList_)
+        if (!c->started_) {
+            unstarted = true;
+            break;
         }
+    if (unstarted) {
+        pass_ = tickList_;
+        RunPass(pass_, [](Component& c) {
+            if (!c.started_) {
+                c.started_ = true;
+                c.Start();
+            }
+        });
+        RefreshTickList();
+    }
+    pass_ = tickList_;
+    const std::uint64_t version = SceneObject::structureChanges_;
+    bool idle = false;
+    RunPass(pass_, [&idle](Component& c) {
+        if (!c.started_) return;
+        c.Update();
+        idle = idle || c.noUpdate_;
     });
-    ForEachComponent([](Component& c) {
-        if (c.started_) c.Update();
-    });
+    // Components found to have no Update of their own leave the list (the order of the
+    // others stays); a list that went stale meanwhile is rebuilt next frame anyway.
+    if (idle && version == SceneObject::structureChanges_)
+        tickList_.erase(std::remove_if(tickList_.begin(), tickList_.end(),
+                                       [](Component* c) { return c->started_ && c->noUpdate_; }),
+                        tickList_.end());
 }
 
 void Scene::Focus(bool focus) {
@@ -445,6 +504,8 @@ void Scene::Gui() {
 
 void Scene::Clear() {
     pendingDestroy_.clear();
+    tickList_.clear();
+    tickListVersion_ = ~std::uint64_t{0};
     // Roots are destroyed one by one so that hooks running meanwhile see a consistent list.
     while (!roots_.empty()) {
         std::unique_ptr<SceneObject> last = std::move(roots_.back());

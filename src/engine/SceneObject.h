@@ -12,6 +12,8 @@
 // - OnEnable/OnDisable fire when an existing object's effective activity changes; a
 //   component's own tasks (StartCoroutine) stop when its object stops being active.
 // - Children are found by path whether they are active or not.
+// - A component without an Update of its own is left out of the frame's update pass after
+//   its first one; an override of Update therefore never calls Component::Update.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,7 +41,7 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
+    virtual void Update() { noUpdate_ = true; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnApplicationFocus(bool /*focus*/) {}
@@ -69,6 +71,8 @@ private:
     bool awakened_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    // Set by the empty Update: such a component is left out of the frame's update list.
+    bool noUpdate_ = false;
     std::vector<TaskHandle> coroutines_;
     std::function<std::unique_ptr<Component>()> recreate_;
 };
@@ -89,7 +93,10 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name) {
+        name_ = std::move(name);
+        ++structureChanges_;
+    }
 
     // Active in itself, and active in the hierarchy when every ancestor is active too.
     bool ActiveSelf() const { return active_; }
@@ -160,7 +167,10 @@ public:
         return hit;
     }
     // Forgets the remembered lookups (a component was added or destroyed).
-    void ComponentsChanged() const { lookups_.clear(); }
+    void ComponentsChanged() const {
+        lookups_.clear();
+        ++structureChanges_;
+    }
     template <class T>
     T* GetComponentInChildren() const {
         if (T* t = GetComponent<T>()) return t;
@@ -187,6 +197,12 @@ public:
     static int AddDestroyObserver(std::function<void(SceneObject*)> observer);
     static void RemoveDestroyObserver(int id);
 
+    // Counts every change of the trees that a cached walk could have seen: objects added,
+    // moved, reordered, renamed, switched on or off or destroyed, components added or
+    // destroyed. Equal counts mean the same objects in the same order with the same
+    // activity, so per-frame passes keep what they found until it moves.
+    static std::uint64_t StructureVersion() { return structureChanges_; }
+
 private:
     friend class Scene;
     Component* Attach(std::unique_ptr<Component> c, bool awake);
@@ -202,6 +218,7 @@ private:
     // Counts every change of an active flag, so that a frame pass can tell whether the
     // activity it saw at its start still holds.
     static inline std::uint64_t activitySwitches_ = 0;
+    static inline std::uint64_t structureChanges_ = 0;
 };
 
 // Copies an object with its components under a parent (a root of the scene when
@@ -248,9 +265,18 @@ private:
     void FlushDestroyed();
     template <class F>
     void ForEachComponent(F&& f);
+    template <class F>
+    void RunPass(std::vector<Component*>& list, F&& f);
+    void RefreshTickList();
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<SceneObject*> pendingDestroy_;
+    // Components of active objects, in tree order, that still need a Start or have an
+    // Update of their own; rebuilt when the trees change.
+    std::vector<Component*> tickList_;
+    std::uint64_t tickListVersion_ = ~std::uint64_t{0};
+    std::vector<Component*> pass_;           // the list a pass runs through (reused)
+    std::vector<SceneObject*> walkStack_;    // reused by the walks
 };
 
 }  // namespace engine

@@ -24,21 +24,38 @@ Vec2 ToDevice(Vec2 p, const Viewport& v) {
     return {static_cast<float>(v.x) + p.x, static_cast<float>(v.y) + static_cast<float>(v.height) - p.y};
 }
 
+// Within a pixel of a rectangle (art in a perspective that hardly tilts it): drawn as the
+// rectangle halfway between its edges, so no edge moves by more than half a pixel, and
+// the rectangle copy is many times cheaper than textured triangles in software.
 bool AxisAligned(const Vec2 q[4]) {
-    return std::fabs(q[0].y - q[1].y) < 0.01f && std::fabs(q[0].x - q[3].x) < 0.01f &&
-           std::fabs(q[2].x - q[1].x) < 0.01f && std::fabs(q[2].y - q[3].y) < 0.01f && q[1].x > q[0].x &&
+    constexpr float kSlack = 1.f;
+    return std::fabs(q[0].y - q[1].y) <= kSlack && std::fabs(q[0].x - q[3].x) <= kSlack &&
+           std::fabs(q[2].x - q[1].x) <= kSlack && std::fabs(q[2].y - q[3].y) <= kSlack && q[1].x > q[0].x &&
            q[3].y > q[0].y;
+}
+
+// The output rectangle of an axis-aligned quad (x, y: its top-left corner).
+Rect DeviceRect(const Vec2 q[4], const Viewport& view) {
+    Vec2 d[4];
+    for (int i = 0; i < 4; ++i) d[i] = ToDevice(q[i], view);
+    float left = (d[0].x + d[3].x) / 2, right = (d[1].x + d[2].x) / 2;
+    float top = (d[2].y + d[3].y) / 2, bottom = (d[0].y + d[1].y) / 2;
+    return {left, top, right - left, bottom - top};
 }
 
 int Align(TextAnchor a) { return static_cast<int>(a) % 3; }
 int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
 
 // The raster size for art whose size keeps changing: steps of a quarter octave.
-int Stepped(int pixels) {
+int Stepped(int pixels, int perOctave = 4) {
     if (pixels <= 8) return 8;
-    double step = std::ceil(std::log2(static_cast<double>(pixels)) * 4) / 4;
-    return static_cast<int>(std::ceil(std::pow(2.0, step)));
+    double step = std::ceil(std::log2(static_cast<double>(pixels)) * perOctave - 1e-9) / perOctave;
+    return static_cast<int>(std::ceil(std::pow(2.0, step) - 1e-6));
 }
+
+// Text sizes a scale animation passes through share a few renders: an eighth of an
+// octave apart (at most 9 % larger than drawn, then scaled down).
+int SteppedTextSize(int pixels) { return pixels <= 12 ? pixels : Stepped(pixels, 8); }
 
 }  // namespace
 
@@ -179,12 +196,12 @@ void SceneRenderer::DrawGui(Scene& scene, const Viewport& view) {
 }
 
 void SceneRenderer::DrawQuad(const Texture* texture, const Vec2 q[4], const Rect& uv, Color color, const Viewport& view) {
-    Vec2 d[4];
-    for (int i = 0; i < 4; ++i) d[i] = ToDevice(q[i], view);
     if (AxisAligned(q)) {
-        device_.DrawRect(texture, {d[3].x, d[3].y, d[1].x - d[3].x, d[1].y - d[3].y}, uv, color);
+        device_.DrawRect(texture, DeviceRect(q, view), uv, color);
         return;
     }
+    Vec2 d[4];
+    for (int i = 0; i < 4; ++i) d[i] = ToDevice(q[i], view);
     float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
     DeviceVertex v[6] = {{d[0].x, d[0].y, u0, v1}, {d[1].x, d[1].y, u1, v1}, {d[2].x, d[2].y, u1, v0},
                          {d[0].x, d[0].y, u0, v1}, {d[2].x, d[2].y, u1, v0}, {d[3].x, d[3].y, u0, v0}};
@@ -266,7 +283,13 @@ void SceneRenderer::Draw(const DrawItem& item, const Viewport& view) {
             if (item.isQuad) DrawMissing(item.quad, item.color, view);
             break;
         case DrawItem::Kind::Art: {
-            const Texture* t = ArtTexture(item);
+            auto drawn = DrawnSize(item, view);
+            if (drawn && item.sprite && item.owner && drawn->first * drawn->second > TILED_AREA &&
+                !Animating(item.owner, *drawn)) {
+                DrawTiled(item, *drawn, view);
+                break;
+            }
+            const Texture* t = ArtTexture(item, drawn);
             if (!t) {
                 if (item.isQuad) DrawMissing(item.quad, item.color, view);
                 break;
@@ -291,10 +314,22 @@ void SceneRenderer::Draw(const DrawItem& item, const Viewport& view) {
 void SceneRenderer::DrawTextItem(const DrawItem& item, const Viewport& view, const PixelRect*) {
     const Vec2* q = item.quad;
     float w = (q[1] - q[0]).Length(), h = (q[3] - q[0]).Length();
-    int wrap = item.wrap && w >= 1 ? static_cast<int>(std::lround(w)) : 0;
-    const Texture* t = TextTexture(item, wrap, Align(item.alignment));
+    // A label whose size changed since the last frame is animating: it is rendered at a
+    // stepped size and drawn scaled, so a scale animation reuses a few renders.
+    int pixelSize = item.pixelSize;
+    if (item.owner) {
+        LastSize& last = lastSize_[item.owner];
+        bool animating = last.seen + 1 >= frame_ && last.seen != 0 && last.size.first != item.pixelSize;
+        if (last.size.first != item.pixelSize) last.since = frame_;
+        last.size = {item.pixelSize, 0};
+        last.seen = frame_;
+        if (animating) pixelSize = SteppedTextSize(item.pixelSize);
+    }
+    const float k = static_cast<float>(item.pixelSize) / static_cast<float>(pixelSize);  // drawn / rendered
+    int wrap = item.wrap && w >= 1 ? static_cast<int>(std::lround(w / k)) : 0;
+    const Texture* t = TextTexture(item, pixelSize, wrap, Align(item.alignment));
     if (!t) return;
-    float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
+    float tw = static_cast<float>(t->width) * k, th = static_cast<float>(t->height) * k;
     Vec2 ex = w > 0 ? (q[1] - q[0]) * (1 / w) : Vec2{1, 0};
     Vec2 ey = h > 0 ? (q[3] - q[0]) * (1 / h) : Vec2{0, 1};
     float ox = (w - tw) * static_cast<float>(Align(item.alignment)) / 2;
@@ -313,15 +348,71 @@ void SceneRenderer::DrawTextItem(const DrawItem& item, const Viewport& view, con
     DrawQuad(t, c.data(), {0, 0, 1, 1}, item.color, view);
 }
 
-const Texture* SceneRenderer::ArtTexture(const DrawItem& item) {
+std::optional<std::pair<int, int>> SceneRenderer::DrawnSize(const DrawItem& item, const Viewport& view) {
+    // Only a quad drawn as a rectangle showing the whole texture has one exact size: the
+    // whole pixels the backend fills (it truncates, as the software renderer does).
+    if (!item.isQuad || !AxisAligned(item.quad)) return std::nullopt;
+    if (std::fabs(std::fabs(item.uv.width) - 1) > 1e-4f || std::fabs(item.uv.height - 1) > 1e-4f) return std::nullopt;
+    Rect r = DeviceRect(item.quad, view);
+    int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+    if (w <= 0 || h <= 0) return std::nullopt;
+    return std::make_pair(w, h);
+}
+
+bool SceneRenderer::Animating(const void* owner, std::pair<int, int> size) {
+    LastSize& last = lastSize_[owner];
+    // Something new, or back after a while, is taken as settled.
+    const bool recent = last.seen != 0 && last.seen + 1 >= frame_;
+    const bool changed = last.size != size;
+    bool animating = recent && (changed || (last.since != 0 && last.since + SETTLE_FRAMES > frame_));
+    if (!recent) last.since = 0;
+    else if (changed) last.since = frame_;
+    last.size = size;
+    last.seen = frame_;
+    return animating;
+}
+
+void SceneRenderer::DrawTiled(const DrawItem& item, std::pair<int, int> size, const Viewport& view) {
+    // Big art (a landscape far wider than the screen) in tiles rasterised on demand: only
+    // the tiles that show are made and kept, each the same pixels as that part of the whole.
+    const auto [w, h] = size;
+    Rect r = DeviceRect(item.quad, view);
+    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+    const bool mirror = item.uv.width < 0;
+    for (int ty = 0; ty * TILE < h; ++ty)
+        for (int tx = 0; tx * TILE < w; ++tx) {
+            const int tw = std::min(TILE, w - tx * TILE), th = std::min(TILE, h - ty * TILE);
+            const int left = mirror ? x0 + w - tx * TILE - tw : x0 + tx * TILE, top = y0 + ty * TILE;
+            if (left + tw <= view.x || top + th <= view.y || left >= view.x + view.width || top >= view.y + view.height)
+                continue;
+            std::string part = fmt::format("{}@{}x{}/{},{}", item.sprite->resourcePath, w, h, tx, ty);
+            auto it = art_.find(std::make_tuple(std::string_view(part), tw, th));
+            if (it == art_.end()) {
+                std::string error;
+                std::shared_ptr<Texture> tex;
+                if (auto svg = Sprites::SvgRegion(item.sprite->svg, w, h, tx * TILE, ty * TILE, tw, th))
+                    tex = device_.RasteriseSvg(*svg, tw, th, error);
+                if (!tex) Log::Warning(fmt::format("Sprite {} cannot be drawn: {}", item.sprite->resourcePath, error));
+                ++stats_.rasterised;
+                if (tex) bytes_ += tex->Bytes();
+                it = art_.emplace(std::make_tuple(std::move(part), tw, th), Cached{std::move(tex), frame_}).first;
+            }
+            it->second.lastFrame = frame_;
+            if (const Texture* t = it->second.texture.get())
+                device_.DrawRect(t, {static_cast<float>(left), static_cast<float>(top), static_cast<float>(tw), static_cast<float>(th)},
+                                 mirror ? Rect{1, 0, -1, 1} : Rect{0, 0, 1, 1}, item.color);
+        }
+}
+
+const Texture* SceneRenderer::ArtTexture(const DrawItem& item, std::optional<std::pair<int, int>> drawn) {
     if (!item.sprite) return nullptr;
     int w = item.rasterWidth, h = item.rasterHeight;
-    // An element whose size changed since the last frame is animating: use stepped sizes
+    if (drawn) std::tie(w, h) = *drawn;
+    // An element whose size changed in the last few frames is animating: use stepped sizes
     // that keep the sprite's shape, so a scale animation reuses a handful of textures.
     if (item.owner) {
-        auto& last = lastSize_[item.owner];
-        bool animating = last.second + 1 >= frame_ && last.second != 0 && last.first != std::make_pair(w, h);
-        last = {{w, h}, frame_};
+        bool animating = Animating(item.owner, {w, h});
+        if (animating) drawn.reset();
         if (animating && item.sprite->size.x > 0 && item.sprite->size.y > 0) {
             float s = std::max(static_cast<float>(w) / item.sprite->size.x, static_cast<float>(h) / item.sprite->size.y);
             int side = Stepped(static_cast<int>(std::ceil(s * std::max(item.sprite->size.x, item.sprite->size.y))));
@@ -330,11 +421,17 @@ const Texture* SceneRenderer::ArtTexture(const DrawItem& item) {
             h = std::max(1, static_cast<int>(std::lround(item.sprite->size.y * k)));
         }
     }
-    if (item.sprite->size.x > 0 && item.sprite->size.y > 0) {
+    if (!drawn && item.sprite->size.x > 0 && item.sprite->size.y > 0) {
         // SVG art keeps its shape when rasterised, so ask for the size that covers the quad
-        // on both sides and let drawing shrink the other (never stretch a small one).
+        // on both sides and let drawing shrink the other (never stretch a small one). Art
+        // drawn in perspective changes size with every camera position: an eighth of an
+        // octave apart, the sizes a scroll passes through share a few textures.
         float nw = item.sprite->size.x, nh = item.sprite->size.y;
         float s = std::max(static_cast<float>(w) / nw, static_cast<float>(h) / nh);
+        if (!item.isQuad || !AxisAligned(item.quad)) {
+            float side = s * std::max(nw, nh);
+            s *= static_cast<float>(Stepped(static_cast<int>(std::ceil(side)), 8)) / std::max(1.f, side);
+        }
         float area = static_cast<float>(w) * static_cast<float>(h);
         if (nw * nh * s * s > 4 * area) s = std::sqrt(4 * area / (nw * nh));
         w = std::max(1, static_cast<int>(std::lround(nw * s)));
@@ -346,26 +443,28 @@ const Texture* SceneRenderer::ArtTexture(const DrawItem& item) {
         w = std::max(1, static_cast<int>(static_cast<float>(w) * k));
         h = std::max(1, static_cast<int>(static_cast<float>(h) * k));
     }
-    auto key = std::make_tuple(item.sprite->resourcePath, w, h);
-    auto it = art_.find(key);
+    auto it = art_.find(std::make_tuple(std::string_view(item.sprite->resourcePath), w, h));
     if (it == art_.end()) {
         std::string error;
-        auto tex = device_.RasteriseSvg(item.sprite->svg, w, h, error);
+        // At the exact drawn size the drawing is stretched to fill it, so the backend copies
+        // the texture pixel for pixel instead of scaling it every frame.
+        std::optional<std::string> exact;
+        if (drawn && std::make_pair(w, h) == *drawn) exact = Sprites::SvgAtSize(item.sprite->svg, w, h);
+        auto tex = device_.RasteriseSvg(exact ? *exact : item.sprite->svg, w, h, error);
         if (!tex) {
             Log::Warning(fmt::format("Sprite {} cannot be drawn: {}", item.sprite->resourcePath, error));
             // Remember the failure so that it is reported once.
         }
         ++stats_.rasterised;
         if (tex) bytes_ += tex->Bytes();
-        it = art_.emplace(key, Cached{std::move(tex), frame_}).first;
+        it = art_.emplace(std::make_tuple(item.sprite->resourcePath, w, h), Cached{std::move(tex), frame_}).first;
     }
     it->second.lastFrame = frame_;
     return it->second.texture.get();
 }
 
-const Texture* SceneRenderer::TextTexture(const DrawItem& item, int wrapWidth, int align) {
-    auto key = std::make_tuple(item.text, item.font, item.pixelSize, wrapWidth, align);
-    auto it = text_.find(key);
+const Texture* SceneRenderer::TextTexture(const DrawItem& item, int pixelSize, int wrapWidth, int align) {
+    auto it = text_.find(std::make_tuple(std::string_view(item.text), std::string_view(item.font), pixelSize, wrapWidth, align));
     if (it == text_.end()) {
         TextStyle style;
         auto file = Fonts::Locate(item.font);
@@ -376,7 +475,7 @@ const Texture* SceneRenderer::TextTexture(const DrawItem& item, int wrapWidth, i
         std::shared_ptr<Texture> tex;
         if (file) {
             style.fontFile = file->string();
-            style.pixelSize = item.pixelSize;
+            style.pixelSize = pixelSize;
             style.wrapWidth = wrapWidth;
             style.align = align;
             std::string error;
@@ -385,7 +484,8 @@ const Texture* SceneRenderer::TextTexture(const DrawItem& item, int wrapWidth, i
         }
         ++stats_.rasterised;
         if (tex) bytes_ += tex->Bytes();
-        it = text_.emplace(key, Cached{std::move(tex), frame_}).first;
+        it = text_.emplace(std::make_tuple(item.text, item.font, pixelSize, wrapWidth, align), Cached{std::move(tex), frame_})
+                 .first;
     }
     it->second.lastFrame = frame_;
     return it->second.texture.get();
@@ -393,15 +493,22 @@ const Texture* SceneRenderer::TextTexture(const DrawItem& item, int wrapWidth, i
 
 void SceneRenderer::Trim() {
     for (auto it = lastSize_.begin(); it != lastSize_.end();)
-        it = it->second.second + 120 < frame_ ? lastSize_.erase(it) : std::next(it);
+        it = it->second.seen + 120 < frame_ ? lastSize_.erase(it) : std::next(it);
     if (bytes_ <= CACHE_BUDGET) return;
-    // Drop what has not been drawn for the longest time, never what this frame drew.
-    std::vector<std::uint64_t> frames;
-    for (auto& [k, c] : art_) frames.push_back(c.lastFrame);
-    for (auto& [k, c] : text_) frames.push_back(c.lastFrame);
+    // Drop what has not been drawn for the longest time, never what this frame drew, until
+    // there is room again for a while (a little at a time would trim every frame).
+    std::vector<std::pair<std::uint64_t, std::size_t>> frames;  // last drawn, bytes
+    for (auto& [k, c] : art_) frames.emplace_back(c.lastFrame, c.texture ? c.texture->Bytes() : 0);
+    for (auto& [k, c] : text_) frames.emplace_back(c.lastFrame, c.texture ? c.texture->Bytes() : 0);
     std::sort(frames.begin(), frames.end());
-    std::uint64_t cutoff = frames[frames.size() / 2];
-    if (cutoff >= frame_) cutoff = frame_ - 1;
+    std::size_t left = bytes_;
+    std::uint64_t cutoff = 0;
+    for (const auto& [last, size] : frames) {
+        if (left <= CACHE_BUDGET / 10 * 9 || last >= frame_) break;
+        cutoff = last;
+        left -= size;
+    }
+    if (cutoff == 0) return;
     auto drop = [&](auto& cache) {
         for (auto it = cache.begin(); it != cache.end();) {
             if (it->second.lastFrame <= cutoff) {

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/DrawList.h"
@@ -33,8 +35,9 @@ public:
         std::size_t cachedBytes = 0;
     };
     const Stats& LastStats() const { return stats_; }
-    // Upper bound of the texture caches; the least recently drawn go first.
-    static constexpr std::size_t CACHE_BUDGET = 256u << 20;
+    // Upper bound of the texture caches; the least recently drawn go first. A full frame
+    // of the late game draws about 25 MiB of textures at 1080 x 1920.
+    static constexpr std::size_t CACHE_BUDGET = 40u << 20;
 
 private:
     struct Cached {
@@ -48,16 +51,33 @@ private:
     void DrawTextItem(const DrawItem& item, const Viewport& view, const PixelRect* clip);
     void DrawMissing(const Vec2 q[4], Color color, const Viewport& view);
     void DrawQuad(const Texture* texture, const Vec2 q[4], const Rect& uv, Color color, const Viewport& view);
-    const Texture* ArtTexture(const DrawItem& item);
-    const Texture* TextTexture(const DrawItem& item, int wrapWidth, int align);
+    // The whole pixels an item is drawn at when that is one exact size.
+    static std::optional<std::pair<int, int>> DrawnSize(const DrawItem& item, const Viewport& view);
+    const Texture* ArtTexture(const DrawItem& item, std::optional<std::pair<int, int>> drawn);
+    // Whether the owner's drawn size is still changing (and notes this frame's size).
+    bool Animating(const void* owner, std::pair<int, int> size);
+    void DrawTiled(const DrawItem& item, std::pair<int, int> size, const Viewport& view);
+    static constexpr int TILE = 512;
+    static constexpr int TILED_AREA = 1 << 20;  // pixels drawn, above which art is tiled
+    const Texture* TextTexture(const DrawItem& item, int pixelSize, int wrapWidth, int align);
     void Trim();
 
     RenderDevice& device_;
     std::uint64_t frame_ = 0;
     Stats stats_;
-    std::map<std::tuple<std::string, int, int>, Cached> art_;
-    std::map<std::tuple<std::string, std::string, int, int, int>, Cached> text_;
-    std::map<const void*, std::pair<std::pair<int, int>, std::uint64_t>> lastSize_;  // owner -> size, frame
+    // Looked up by views of the item's strings, so a lookup copies nothing.
+    std::map<std::tuple<std::string, int, int>, Cached, std::less<>> art_;
+    std::map<std::tuple<std::string, std::string, int, int, int>, Cached, std::less<>> text_;
+    // What each drawing element was last drawn at: an element whose size keeps changing
+    // is animating, and one that has just stopped may start again (a figure switching
+    // poses), so art is rasterised at its exact size only once it has held it a while.
+    struct LastSize {
+        std::pair<int, int> size{0, 0};
+        std::uint64_t seen = 0;   // the frame it was last drawn in
+        std::uint64_t since = 0;  // the frame it took this size (0: settled from the start)
+    };
+    static constexpr std::uint64_t SETTLE_FRAMES = 30;
+    std::map<const void*, LastSize> lastSize_;
     std::size_t bytes_ = 0;
 };
 

@@ -46,7 +46,73 @@ std::optional<float> Length(const std::string& text) {
     return v;
 }
 
+// Removes every `name="..."` attribute from the tag text.
+void EraseAttribute(std::string& tag, std::string_view name) {
+    std::size_t pos = 0;
+    while ((pos = tag.find(name, pos)) != std::string::npos) {
+        bool startsWord = pos > 0 && (tag[pos - 1] == ' ' || tag[pos - 1] == '\n' || tag[pos - 1] == '\t' ||
+                                      tag[pos - 1] == '\r');
+        std::size_t eq = pos + name.size();
+        while (eq < tag.size() && tag[eq] == ' ') ++eq;
+        if (startsWord && eq < tag.size() && tag[eq] == '=') {
+            std::size_t q = eq + 1;
+            while (q < tag.size() && tag[q] == ' ') ++q;
+            if (q < tag.size() && (tag[q] == '"' || tag[q] == '\'')) {
+                std::size_t end = tag.find(tag[q], q + 1);
+                if (end != std::string::npos) {
+                    tag.erase(pos, end + 1 - pos);
+                    continue;
+                }
+            }
+        }
+        pos += name.size();
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> Sprites::SvgAtSize(std::string_view svg, int width, int height) {
+    return SvgRegion(svg, width, height, 0, 0, width, height);
+}
+
+std::optional<std::string> Sprites::SvgRegion(std::string_view svg, int fullWidth, int fullHeight, int x, int y, int width,
+                                              int height) {
+    if (width <= 0 || height <= 0 || fullWidth <= 0 || fullHeight <= 0) return std::nullopt;
+    std::size_t open = svg.find("<svg");
+    if (open == std::string_view::npos) return std::nullopt;
+    std::size_t close = svg.find('>', open);
+    if (close == std::string_view::npos) return std::nullopt;
+    auto natural = SvgSize(svg);
+    if (!natural) return std::nullopt;
+    std::string tag(svg.substr(open + 4, close - open - 4));
+    // The drawing's own coordinates stay what they were: its viewBox, else its size.
+    float box[4] = {0, 0, natural->x, natural->y};
+    if (auto given = Attribute(tag, "viewBox")) {
+        const char* p = given->c_str();
+        for (float& v : box) {
+            char* end = nullptr;
+            v = std::strtof(p, &end);
+            if (end == p) return std::nullopt;
+            p = end;
+            while (*p == ' ' || *p == ',') ++p;
+        }
+    }
+    // The part, in the drawing's own coordinates.
+    const float kx = box[2] / static_cast<float>(fullWidth), ky = box[3] / static_cast<float>(fullHeight);
+    std::string region = fmt::format("{} {} {} {}", box[0] + static_cast<float>(x) * kx, box[1] + static_cast<float>(y) * ky,
+                                     static_cast<float>(width) * kx, static_cast<float>(height) * ky);
+    for (std::string_view name : {"width", "height", "viewBox", "preserveAspectRatio"}) EraseAttribute(tag, name);
+    bool selfClosing = !tag.empty() && tag.back() == '/';
+    if (selfClosing) tag.pop_back();
+    std::string out;
+    out.reserve(svg.size() + 96);
+    out.append(svg.substr(0, open + 4));
+    out.append(tag);
+    out.append(fmt::format(" width=\"{}\" height=\"{}\" viewBox=\"{}\" preserveAspectRatio=\"none\"", width, height, region));
+    if (selfClosing) out.push_back('/');
+    out.append(svg.substr(close));
+    return out;
+}
 
 std::optional<Vec2> Sprites::SvgSize(std::string_view svg) {
     std::size_t open = svg.find("<svg");

@@ -31,6 +31,14 @@ public:
     // The width and height of an SVG document (its width/height attributes, else its
     // viewBox); nothing when it declares neither.
     static std::optional<Vec2> SvgSize(std::string_view svg);
+    // The same document declared at exactly width x height pixels, its drawing stretched
+    // to fill them (so that rasterising it gives an image of that size, nothing to scale
+    // when drawn). Nothing when the document has no size to start from.
+    static std::optional<std::string> SvgAtSize(std::string_view svg, int width, int height);
+    // The part x, y, width x height (pixels from the top left) of the document stretched
+    // to fullWidth x fullHeight, as a document of that part's size.
+    static std::optional<std::string> SvgRegion(std::string_view svg, int fullWidth, int fullHeight, int x, int y,
+                                                int width, int height);
     static void ClearCache();
 };
 

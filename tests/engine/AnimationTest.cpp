@@ -106,6 +106,23 @@ TEST_F(AnimationTest, SpriteFramesShowOnTheTargetAndAMissingFrameIsMarked) {
     EXPECT_TRUE(body->SpriteMissing());
 }
 
+TEST_F(AnimationTest, FramesAndCurvesFollowTheirTargetWhenItIsReplaced) {
+    engine::Animator* a = Make(nullptr);
+    engine::SceneObject* man = a->gameObject();
+    a->SetTrigger("walk");
+    Run(0.1);
+    // The figure's body is swapped for another one under the same name.
+    engine::SceneObject* old = man->Find("Body");
+    old->SetName("Old");
+    auto* body = man->AddChild("Body")->AddComponent<engine::Image>();
+    Run(0.1);
+    EXPECT_EQ(body->SpriteName(), "tip_icon");
+    old->GetComponent<engine::Image>()->SetSprite(nullptr, "none");
+    Run(0.1);
+    EXPECT_EQ(old->GetComponent<engine::Image>()->SpriteName(), "");  // no longer animated
+    EXPECT_EQ(body->SpriteName(), "tip_icon");
+}
+
 TEST_F(AnimationTest, ParticlesBurstStreamAndFade) {
     engine::SceneObject* o = engine::Scene::Current().CreateRoot("Fx");
     auto* fx = o->AddComponent<engine::ParticleEffect>();

@@ -9,6 +9,7 @@
 #include "engine/Image.h"
 #include "engine/RenderDevice.h"
 #include "engine/SceneRenderer.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Template.h"
 
@@ -152,6 +153,128 @@ TEST_F(RenderTest, CamerasDrawBillboardsNearerOnTopAndFigureArtTurnsWithItsObjec
     camera->enabled = false;  // with no camera on, the scene is black and nothing breaks
     renderer->Render(engine::Scene::Current());
     EXPECT_TRUE(Near(device->PixelAt(270, 480), {0, 0, 0, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+// Left half red, right half blue, 40 x 20 as drawn.
+const char* kHalves = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">
+<rect x="0" y="0" width="20" height="20" fill="#FF0000"/><rect x="20" y="0" width="20" height="20" fill="#0000FF"/></svg>)";
+
+TEST_F(RenderTest, ArtCutToTheImageOrItsClipShowsTheSamePartsAsWhenItFits) {
+    Make(100, 100);
+    std::string error;
+    // Declared at another shape, the art is rasterised at exactly that size, stretched.
+    auto svg = engine::Sprites::SvgAtSize(kHalves, 30, 25);
+    ASSERT_TRUE(svg);
+    auto odd = device->RasteriseSvg(*svg, 30, 25, error);
+    ASSERT_TRUE(odd) << error;
+    EXPECT_EQ(odd->width, 30);
+    EXPECT_EQ(odd->height, 25);
+    auto tex = device->RasteriseSvg(kHalves, 40, 20, error);
+    ASSERT_TRUE(tex) << error;
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, black{0, 0, 0, 1};
+
+    struct Case {
+        const char* what;
+        engine::Rect destination, uv;
+        const engine::PixelRect* clip;
+        int x, y;
+        Color expected;
+    };
+    const engine::PixelRect leftPart{0, 0, 60, 100};
+    const Case cases[] = {
+        {"doubled, running off the left: its right half shows", {-40, 10, 80, 40}, {0, 0, 1, 1}, nullptr, 10, 30, blue},
+        {"mirrored, running off the left: its left half shows", {-40, 50, 80, 40}, {1, 0, -1, 1}, nullptr, 10, 70, red},
+        {"doubled, running off the right: red first", {50, 10, 80, 40}, {0, 0, 1, 1}, nullptr, 60, 30, red},
+        {"doubled, running off the right: then blue", {50, 10, 80, 40}, {0, 0, 1, 1}, nullptr, 95, 30, blue},
+        {"running off the bottom, at its own size", {30, 90, 40, 20}, {0, 0, 1, 1}, nullptr, 65, 95, blue},
+        {"cut by a clip: red inside it", {50, 10, 80, 40}, {0, 0, 1, 1}, &leftPart, 55, 30, red},
+        {"cut by a clip: nothing outside it", {50, 10, 80, 40}, {0, 0, 1, 1}, &leftPart, 95, 30, black},
+        {"the right half of the texture only, off the top", {10, -10, 40, 40}, {0.5f, 0, 0.5f, 1}, nullptr, 15, 5, blue},
+    };
+    for (const Case& c : cases) {
+        device->BeginFrame(black);
+        device->SetClip(c.clip);
+        device->DrawRect(tex.get(), c.destination, c.uv, {1, 1, 1, 1});
+        device->SetClip(nullptr);
+        device->EndFrame();
+        EXPECT_TRUE(Near(device->PixelAt(c.x, c.y), c.expected)) << c.what;
+    }
+}
+
+TEST_F(RenderTest, PlainTrianglesFillEachPixelOnceAndReachFarPastTheImage) {
+    Make(100, 100);
+    device->BeginFrame({0, 0, 0, 1});
+    // A tilted quad as two triangles, half transparent: a pixel on the shared edge blended
+    // twice would be brighter, one left out black.
+    const engine::DeviceVertex a{10, 10, 0, 0}, b{90, 20, 0, 0}, c{80, 90, 0, 0}, d{20, 80, 0, 0};
+    const engine::DeviceVertex quad[6] = {a, b, c, a, c, d};
+    device->DrawTriangles(nullptr, quad, 6, {1, 1, 1, 0.5f});
+    device->EndFrame();
+    for (int i = 1; i < 20; ++i) {
+        int x = 10 + 70 * i / 20, y = 10 + 80 * i / 20;
+        for (int dx = -1; dx <= 1; ++dx) EXPECT_NEAR(device->PixelAt(x + dx, y).r, 0.5f, 0.02f) << x + dx << "," << y;
+    }
+    EXPECT_LT(device->PixelAt(5, 50).r, 0.02f);  // outside
+
+    // A ground plane in perspective runs thousands of pixels past every side.
+    device->BeginFrame({0, 0, 0, 1});
+    const engine::DeviceVertex ground[3] = {{-30000, -100, 0, 0}, {30000, -100, 0, 0}, {0, 5000, 0, 0}};
+    device->DrawTriangles(nullptr, ground, 3, {1, 0, 0, 1});
+    device->EndFrame();
+    for (auto [x, y] : {std::pair{0, 0}, {99, 0}, {50, 50}, {0, 99}, {99, 99}})
+        EXPECT_TRUE(Near(device->PixelAt(x, y), {1, 0, 0, 1})) << x << "," << y;
+}
+
+TEST_F(RenderTest, TiltedArtShowsTheSamePixelsWhenItHoldsStillAsWhenItFirstShows) {
+    Make(100, 100);
+    std::string error;
+    auto tex = device->RasteriseSvg(kHalves, 40, 20, error);
+    ASSERT_TRUE(tex) << error;
+    // Half transparent over a grey ground, at a fraction of a pixel.
+    const engine::DeviceVertex a{10.3f, 30.6f, 0, 1}, b{85.2f, 20.1f, 1, 1}, c{80.7f, 70.4f, 1, 0}, d{15.9f, 90.2f, 0, 0};
+    const engine::DeviceVertex quad[6] = {a, b, c, a, c, d};
+    std::vector<Color> frames[3];
+    for (auto& pixels : frames) {
+        device->BeginFrame({0.5f, 0.5f, 0.5f, 1});
+        device->DrawTriangles(tex.get(), quad, 6, {1, 1, 1, 0.6f});
+        device->EndFrame();
+        for (int y = 0; y < 100; y += 3)
+            for (int x = 0; x < 100; x += 3) pixels.push_back(device->PixelAt(x, y));
+    }
+    for (std::size_t i = 0; i < frames[0].size(); ++i) {
+        EXPECT_TRUE(Near(frames[1][i], frames[0][i], 0.02f)) << i;
+        EXPECT_TRUE(Near(frames[2][i], frames[0][i], 0.02f)) << i;
+    }
+    EXPECT_TRUE(Near(device->PixelAt(30, 60), {0.8f, 0.2f, 0.2f, 1}, 0.1f));  // red, blended
+}
+
+TEST_F(RenderTest, BigArtDrawnInTilesShowsTheSamePixelsAsDrawnWhole) {
+    Make(1080, 1920);
+    // Wider than the view and over a million pixels: drawn from tiles, those that show.
+    Canvas(R"({"name": "Plate", "rect": {"size": [1400, 800]}, "components": [{"type": "Image", "sprite": "Loading/logo_plate"}]})");
+    renderer->Render(engine::Scene::Current());
+    EXPECT_EQ(renderer->LastStats().rasterised, 6);  // three tiles across, two down
+    std::vector<Color> tiled;
+    for (int y = 560; y < 1360; y += 37)
+        for (int x = 0; x < 1080; x += 41) tiled.push_back(device->PixelAt(x, y));
+
+    auto sprite = engine::Sprites::Load("Loading", "logo_plate");
+    ASSERT_TRUE(sprite);
+    std::string error;
+    auto whole = device->RasteriseSvg(*engine::Sprites::SvgAtSize(sprite->svg, 1400, 800), 1400, 800, error);
+    ASSERT_TRUE(whole) << error;
+    device->BeginFrame({0, 0, 0, 1});
+    device->DrawRect(whole.get(), {-160, 560, 1400, 800}, {0, 0, 1, 1}, {1, 1, 1, 1});
+    device->EndFrame();
+    // The same pixels but for the anti-aliasing of an odd edge.
+    std::size_t i = 0, different = 0;
+    for (int y = 560; y < 1360; y += 37)
+        for (int x = 0; x < 1080; x += 41, ++i) different += Near(device->PixelAt(x, y), tiled[i], 0.03f) ? 0 : 1;
+    EXPECT_LE(different, tiled.size() / 100);
 }
 
 }  // namespace

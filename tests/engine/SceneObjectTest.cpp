@@ -23,6 +23,25 @@ public:
     }
 };
 
+// Writes its name into a shared list on Start and Update.
+class Named : public engine::Component {
+public:
+    Named(std::string name, std::vector<std::string>& out) : name_(std::move(name)), out_(out) {}
+    void Start() override { out_.push_back(name_ + ".Start"); }
+    void Update() override { out_.push_back(name_); }
+
+private:
+    std::string name_;
+    std::vector<std::string>& out_;
+};
+
+// Has no Update of its own; only its Start is heard.
+class StartOnly : public engine::Component {
+public:
+    int starts = 0;
+    void Start() override { ++starts; }
+};
+
 class SceneObjectTest : public GameTest {
 protected:
     engine::Host host{engine::HostConfig{}};
@@ -67,6 +86,43 @@ TEST_F(SceneObjectTest, HiddenObjectsWakeAtCreationAndHearOnlyRealChangesOfActiv
     other->SetParent(root);
     EXPECT_EQ(q->log.back(), "OnDisable");
     EXPECT_EQ(root->Find("Other"), other);  // found by path though inactive
+}
+
+TEST_F(SceneObjectTest, TheFramePassesFollowEveryChangeOfTheTreesInTreeOrder) {
+    std::vector<std::string> heard;
+    engine::Scene& scene = engine::Scene::Current();
+    engine::SceneObject* a = scene.CreateRoot("A");
+    a->AddComponent<Named>("a", heard);
+    engine::SceneObject* b = a->AddChild("B");
+    b->AddComponent<Named>("b", heard);
+    auto* quiet = b->AddComponent<StartOnly>();
+    engine::SceneObject* c = scene.CreateRoot("C");
+    c->AddComponent<Named>("c", heard);
+    auto frame = [&] {
+        heard.clear();
+        host.StepFrame(0.1);
+        return heard;
+    };
+    using List = std::vector<std::string>;
+    EXPECT_EQ(frame(), (List{"a.Start", "b.Start", "c.Start", "a", "b", "c"}));
+    EXPECT_EQ(frame(), (List{"a", "b", "c"}));
+    EXPECT_EQ(quiet->starts, 1);
+
+    b->SetActive(false);
+    EXPECT_EQ(frame(), (List{"a", "c"}));
+    b->SetActive(true);
+    b->SetParent(c);  // moved: now after C's own component
+    EXPECT_EQ(frame(), (List{"a", "c", "b"}));
+    c->AddChild("D")->AddComponent<Named>("d", heard);
+    b->SetAsLastSibling();
+    EXPECT_EQ(frame(), (List{"d.Start", "a", "c", "d", "b"}));
+    scene.Destroy(c->Find("D"));
+    EXPECT_EQ(frame(), (List{"a", "c", "b"}));  // gone at the end of the pass that saw it
+    EXPECT_EQ(frame(), (List{"a", "c", "b"}));
+    auto* late = a->AddComponent<StartOnly>();
+    frame();
+    EXPECT_EQ(late->starts, 1);
+    EXPECT_EQ(quiet->starts, 1);
 }
 
 }  // namespace
