@@ -120,4 +120,5 @@ private:
     float curTime = 0;
     float productPriceMul = 1.f;
     float revenueMul = 1.f;
+    float efficiencyMul = 1.f;  // 1 + Efficiency research, floors 1 to 3 of a factory
 };
