@@ -91,7 +91,7 @@ AutoplayPlayer::AutoplayPlayer(AutoplayConfig config) : config_(std::move(config
             engine::Log::Error("Autoplay: cannot write the report " + config_.reportPath);
         else
             report_ << "time,cash,income_per_second,floors_built,factory,world,factories_complete,purchases,"
-                       "countdown,affordable\n";
+                       "countdown\n";
     }
     if (config_.tips) Send::Instance().AddListener<SendType::ShowTip>(this, &AutoplayPlayer::OnShowTip);
     if (config_.ads) Send::Instance().AddListener<SendType::ShowFlyReward>(this, &AutoplayPlayer::OnShowFlyReward);
@@ -307,7 +307,7 @@ void AutoplayPlayer::MoveOn() {
 void AutoplayPlayer::WriteReportRow() {
     if (!report_) return;
     FactoryMgr& fm = FactoryMgr::Instance();
-    int built = 0, complete = 0, countdown = 0, affordable = 0;
+    int built = 0, complete = 0, countdown = 0;
     for (auto& f : fm.Factories()) {
         complete += f->IsCompleted() ? 1 : 0;
         for (auto& floor : f->Floors()) {
@@ -315,10 +315,8 @@ void AutoplayPlayer::WriteReportRow() {
             countdown += floor->State == FloorState::WaitCutDown ? 1 : 0;
         }
     }
-    // Whether anything could be bought right now (before this minute's buying round).
-    for (FactoryInfo* f : ReachableFactories()) affordable += f->GetCanUpgradeCount();
-    report_ << fmt::format("{:.0f},{:.17g},{:.17g},{},{},{},{},{},{},{}\n", engine::Time::GameTime(),
+    report_ << fmt::format("{:.0f},{:.17g},{:.17g},{},{},{},{},{},{}\n", engine::Time::GameTime(),
                            CurrencyMgr::Instance().Gold(), fm.FactorysPerSecondIncome, built, fm.CurFactoryID(),
-                           fm.CurWorldID(), complete, purchases_, countdown, affordable);
+                           fm.CurWorldID(), complete, purchases_, countdown);
     report_.flush();
 }
