@@ -37,6 +37,8 @@ struct EarningCase {
     int conveyor, efficiency;
 };
 
+void PrintTo(const EarningCase& c, std::ostream* os) { *os << c.name; }
+
 class EarningsTest : public IncomeFiguresTest, public testing::WithParamInterface<EarningCase> {};
 
 TEST_P(EarningsTest, WhatAFactoryEarnsIsWhatItsIncomeFigureSays) {
