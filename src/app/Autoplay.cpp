@@ -90,7 +90,8 @@ AutoplayPlayer::AutoplayPlayer(AutoplayConfig config) : config_(std::move(config
         if (!report_)
             engine::Log::Error("Autoplay: cannot write the report " + config_.reportPath);
         else
-            report_ << "time,cash,income_per_second,floors_built,factory,world\n";
+            report_ << "time,cash,income_per_second,floors_built,factory,world,factories_complete,purchases,"
+                       "countdown\n";
     }
     if (config_.tips) Send::Instance().AddListener<SendType::ShowTip>(this, &AutoplayPlayer::OnShowTip);
     if (config_.ads) Send::Instance().AddListener<SendType::ShowFlyReward>(this, &AutoplayPlayer::OnShowFlyReward);
@@ -134,7 +135,7 @@ void AutoplayPlayer::Update() {
     }
     if (now >= nextCollect_) {
         nextCollect_ = now + config_.collectInterval;
-        if (FactoryInfo* f = FactoryMgr::Instance().GetCurrentFactory()) f->CollectCoin();
+        CollectAll();
     }
     if (now >= nextDecide_) {
         nextDecide_ = now + config_.decideInterval;
@@ -200,9 +201,27 @@ void AutoplayPlayer::HireAndLevelCEOs() {
         while (c->Lv() > 0 && !c->IsMax() && c->CanUpgrade()) c->Upgrade(false);
 }
 
+// A diligent player visits every factory of the world that has earned something, not only
+// the one on screen: the earlier factories keep earning after the player has moved on.
+void AutoplayPlayer::CollectAll() {
+    FactoryMgr& fm = FactoryMgr::Instance();
+    for (auto& f : fm.Factories())
+        if (fm.InCurrentWorld(f->FactoryID) && f->Coin() > 0) f->CollectCoin();
+}
+
+std::vector<FactoryInfo*> AutoplayPlayer::ReachableFactories() const {
+    FactoryMgr& fm = FactoryMgr::Instance();
+    std::vector<FactoryInfo*> out;
+    for (auto& f : fm.Factories())
+        if (fm.InCurrentWorld(f->FactoryID) && f->FactoryID <= fm.CurFactoryID()) out.push_back(f.get());
+    return out;
+}
+
 void AutoplayPlayer::SkipAndPrestige() {
-    FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
-    if (!factory) return;
+    for (FactoryInfo* factory : ReachableFactories()) SkipAndPrestige(factory);
+}
+
+void AutoplayPlayer::SkipAndPrestige(FactoryInfo* factory) {
     for (auto& floor : factory->Floors()) {
         if (config_.skipWithDiamonds && floor->State == FloorState::WaitCutDown && floor->CanSkipUnlockTime())
             floor->TrySkipUnlockTime(UnLockType::Diamond);
@@ -214,25 +233,34 @@ void AutoplayPlayer::SkipAndPrestige() {
 }
 
 bool AutoplayPlayer::BuyCheapest() {
-    FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
-    if (!factory) return false;
+    FactoryMgr& fm = FactoryMgr::Instance();
     FloorInfo* best = nullptr;
     bool bestIsBuild = false;
     double bestCost = std::numeric_limits<double>::infinity();
-    // The next floor to build is the only one offered for building; built floors level.
-    FloorInfo* next = factory->GetLastFloor(false);
-    if (next && next->State != FloorState::WaitCutDown && next->CanUnlock() && next->GetUnlockCost() < bestCost) {
-        best = next;
-        bestIsBuild = true;
-        bestCost = next->GetUnlockCost();
-    }
-    for (auto& floor : factory->Floors()) {
-        if (floor->State != FloorState::Unlock || !floor->CanUpgrade()) continue;
-        if (floor->GetUpgradeCost() < bestCost) {
-            best = floor.get();
-            bestIsBuild = false;
-            bestCost = floor->GetUpgradeCost();
+    auto offerBuild = [&](FloorInfo* next) {
+        if (next && next->State != FloorState::WaitCutDown && next->CanUnlock() && next->GetUnlockCost() < bestCost) {
+            best = next;
+            bestIsBuild = true;
+            bestCost = next->GetUnlockCost();
         }
+    };
+    // Every factory the player has reached offers its next floor to build and its built
+    // floors to level; the next factory, once its arrow shows, offers its first floor.
+    for (FactoryInfo* factory : ReachableFactories()) {
+        offerBuild(factory->GetLastFloor(false));
+        for (auto& floor : factory->Floors()) {
+            if (floor->State != FloorState::Unlock || !floor->CanUpgrade()) continue;
+            if (floor->GetUpgradeCost() < bestCost) {
+                best = floor.get();
+                bestIsBuild = false;
+                bestCost = floor->GetUpgradeCost();
+            }
+        }
+    }
+    FactoryInfo* nextFactory = nullptr;
+    if (int id = fm.GetNextFactoryID(true)) {
+        nextFactory = fm.GetFacotryInfoFromID(id);
+        if (nextFactory && !nextFactory->IsUnlock()) offerBuild(nextFactory->GetLastFloor(false));
     }
     UpgradeInfo* research = nullptr;
     if (config_.research) {
@@ -256,6 +284,8 @@ bool AutoplayPlayer::BuyCheapest() {
     }
     if (!best) return false;
     if (bestIsBuild) {
+        // Building the next factory's first floor means going there, as the arrow does.
+        if (nextFactory && best->factoryInfo == nextFactory) fm.SetCurFactoryID(nextFactory->FactoryID);
         FloorState before = best->State;
         best->TryUnlock(false, false);
         return best->State != before;  // built or countdown started
@@ -277,10 +307,16 @@ void AutoplayPlayer::MoveOn() {
 void AutoplayPlayer::WriteReportRow() {
     if (!report_) return;
     FactoryMgr& fm = FactoryMgr::Instance();
-    int built = 0;
-    for (auto& f : fm.Factories())
-        for (auto& floor : f->Floors()) built += floor->Level() > 0 ? 1 : 0;
-    report_ << fmt::format("{:.0f},{:.17g},{:.17g},{},{},{}\n", engine::Time::GameTime(), CurrencyMgr::Instance().Gold(),
-                           fm.FactorysPerSecondIncome, built, fm.CurFactoryID(), fm.CurWorldID());
+    int built = 0, complete = 0, countdown = 0;
+    for (auto& f : fm.Factories()) {
+        complete += f->IsCompleted() ? 1 : 0;
+        for (auto& floor : f->Floors()) {
+            built += floor->Level() > 0 ? 1 : 0;
+            countdown += floor->State == FloorState::WaitCutDown ? 1 : 0;
+        }
+    }
+    report_ << fmt::format("{:.0f},{:.17g},{:.17g},{},{},{},{},{},{}\n", engine::Time::GameTime(),
+                           CurrencyMgr::Instance().Gold(), fm.FactorysPerSecondIncome, built, fm.CurFactoryID(),
+                           fm.CurWorldID(), complete, purchases_, countdown);
     report_.flush();
 }

@@ -3,10 +3,12 @@
 // the interface. It only calls the models' own operations, as the interface does.
 //
 // Policy "greedy" (the default): every `collect` seconds of game time it collects the
-// chosen factory's pile; every `decide` seconds it buys, again and again while it can,
-// the cheapest affordable build or level in the chosen factory; when that factory is
-// complete it moves to the next factory, and from the last factory of a world through
-// the portal to the next world. Floor countdowns are waited out, or skipped with
+// pile of every factory of the current world that has coin; every `decide` seconds it
+// buys, again and again while it can, the cheapest affordable build or level in any
+// factory it has reached in this world, or the next factory's first floor once that
+// factory's arrow shows (and goes there); when the chosen factory is complete it moves
+// to the next factory, and from the last factory of a world through the portal to the
+// next world. Floor countdowns are waited out, or skipped with
 // diamonds when `skip` is 1 and the diamonds are there; floors at level 25 are prestiged
 // while `prestige` is 1 (the default). With `research` 1 the cheapest affordable
 // research of the current world competes with the floor purchases (common research for
@@ -30,6 +32,8 @@
 
 #include "core/SendType.h"
 #include "engine/SceneObject.h"
+
+class FactoryInfo;
 
 struct AutoplayConfig {
     std::string policy = "greedy";
@@ -78,6 +82,11 @@ private:
     bool BuyCheapest();
     void MoveOn();
     void SkipAndPrestige();
+    void SkipAndPrestige(FactoryInfo* factory);
+    void CollectAll();
+    // The factories of the current world up to the chosen one: the ones the player has
+    // reached and can still buy in.
+    std::vector<FactoryInfo*> ReachableFactories() const;
     void HireAndLevelCEOs();
     void CollectRewards();
     void TakeTips();

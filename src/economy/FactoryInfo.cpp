@@ -52,12 +52,15 @@ FloorInfo* FactoryInfo::GetFloorInfoFromID(int floorID) const {
     return nullptr;
 }
 
+// The floors' figures changed, so their sum follows at once.
 void FactoryInfo::RefreshProfit() {
     for (auto& f : floors_) f->RefreshProfit();
+    RefreshSecondIncome();
 }
 
 void FactoryInfo::RefreshFloorData() {
     for (auto& f : floors_) f->RefreshData();
+    RefreshSecondIncome();
 }
 
 void FactoryInfo::RefreshSecondIncome() {

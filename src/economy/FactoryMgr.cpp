@@ -7,6 +7,7 @@
 #include "core/Send.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "features/UpgradeMgr.h"
 #include "refdata/RefFloor.h"
 #include "refdata/RefMap.h"
 #include "refdata/RefWorld.h"
@@ -81,9 +82,10 @@ void FactoryMgr::Update() {
     float dt = engine::Time::DeltaTime();
     if (BoostOpen) {
         boostTime += dt;
-        if (boostTime >= MAX_BOOST_TIME) {
+        if (boostTime >= MaxBoostTime()) {
             BoostOpen = false;
             boostTime = 0;
+            RefreshIncomeSums();
             Send::Instance().SendMsg<SendType::SpeedBoostOpen>({false});
         }
     }
@@ -93,7 +95,7 @@ void FactoryMgr::Update() {
             lastCollectTime = collectTime;
             TotalCollect();
         }
-        if (collectTime >= MAX_COLLEC_TIME) {
+        if (collectTime >= MaxCollectTime()) {
             collectTime = 0;
             lastCollectTime = 0;
             AutoCollect = false;
@@ -105,6 +107,7 @@ void FactoryMgr::Update() {
 void FactoryMgr::OnOpenBoost(const NoArgs&) {
     boostTime = 0;
     BoostOpen = true;
+    RefreshIncomeSums();  // the per-second figures triple while the boost runs
     Send::Instance().SendMsg<SendType::SpeedBoostOpen>({true});
 }
 
@@ -128,6 +131,7 @@ void FactoryMgr::OnSaveGame(const NoArgs&) {
 
 void FactoryMgr::OnCEOUpgrade(const NoArgs&) {
     for (auto& f : factories_) f->RefreshFloorData();
+    RefreshTotalPerSecondIncome();
 }
 
 void FactoryMgr::OnUpgradeRefresh(const NoArgs&) { RefreshProfit(); }
@@ -140,7 +144,20 @@ void FactoryMgr::OnOfflineTimeGain(const OfflineTimeGainArgs& args) {
 void FactoryMgr::OnTrySetTotalSecondIncome(const NoArgs&) { RefreshTotalPerSecondIncome(); }
 
 void FactoryMgr::RefreshProfit() {
+    UpgradeMgr& research = UpgradeMgr::Instance();
+    extraAutoTime = research.GetProfit(ProfitType::AutoCollectTime) * 60;
+    extraBoostTime = research.GetProfit(ProfitType::BoostTime) * 60;
     for (auto& f : factories_) f->RefreshProfit();
+    RefreshTotalPerSecondIncome();
+}
+
+double FactoryMgr::FreeCashMul() const {
+    return 1.0 + static_cast<double>(UpgradeMgr::Instance().GetProfit(ProfitType::FreeCash));
+}
+
+void FactoryMgr::RefreshIncomeSums() {
+    for (auto& f : factories_) f->RefreshSecondIncome();
+    RefreshTotalPerSecondIncome();
 }
 
 void FactoryMgr::RefreshTotalPerSecondIncome() {
@@ -212,6 +229,9 @@ void FactoryMgr::EnterNextWorld() {
     SetCurWorldID(m_curWorldID + 1);
     refWorld = RefWorld::GetRef(m_curWorldID);
     if (!refWorld) return;
+    // Research counts only in its own world: every floor drops the old world's and takes
+    // the new one's now, as a restart would.
+    RefreshProfit();
     Send::Instance().SendMsg<SendType::WorldChange>({refWorld->StartFactory});
     SetCurFactoryID(refWorld->StartFactory);
 }

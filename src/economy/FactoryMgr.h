@@ -2,8 +2,9 @@
 // Every factory of the game and the player's place among them: the current world and
 // the chosen factory (both stored). Every frame it advances the factories of the current
 // world and runs the speed boost (everything three times as fast for 300 s) and
-// auto-collect (every pile of the world collected once a second for 600 s). It keeps the
-// total income per second and answers the navigation questions of the main screen.
+// auto-collect (every pile of the world collected once a second for 600 s); research
+// lengthens both by its minutes. It keeps the total income per second, re-summed whenever
+// a floor's figures change, and answers the navigation questions of the main screen.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -61,9 +62,15 @@ public:
     bool IsLastFloorCanUnlock() const;
     bool HasIncome() const { return FactorysPerSecondIncome > 0; }
     float GetBoostSpeedMul() const { return BoostOpen ? BoostMul : 1.0f; }
-    int GetCollectTime() const { return static_cast<int>(MAX_COLLEC_TIME - collectTime); }
-    int GetBoostTime() const { return static_cast<int>(MAX_BOOST_TIME - boostTime); }
+    // Whole seconds left of auto-collect and of the speed boost.
+    int GetCollectTime() const { return static_cast<int>(MaxCollectTime() - collectTime); }
+    int GetBoostTime() const { return static_cast<int>(MaxBoostTime() - boostTime); }
+    // Length in seconds of one auto-collect and one speed boost, research minutes included.
+    float MaxCollectTime() const { return MAX_COLLEC_TIME + extraAutoTime; }
+    float MaxBoostTime() const { return MAX_BOOST_TIME + extraBoostTime; }
     void RefreshTotalPerSecondIncome();
+    // Factor of every free cash handout (flying bonus, gifts, chests): 1 + FreeCash research.
+    double FreeCashMul() const;
     void RefreshProfit();
     void UnlockAll();
     void TotalCollect();
@@ -85,6 +92,8 @@ private:
     FactoryMgr() = default;
     // A factory by ID, or nothing (quietly: the public lookups log).
     FactoryInfo* Find(int factoryID) const;
+    // Re-sums every factory's and the total income (after the boost changes the figures).
+    void RefreshIncomeSums();
 
     int m_curFactoryID = 0;
     int m_curWorldID = 0;
@@ -92,6 +101,8 @@ private:
     float lastCollectTime = 0;
     float offsetCollectTime = 1.0f;
     float boostTime = 0;
+    float extraAutoTime = 0;   // seconds of AutoCollectTime research
+    float extraBoostTime = 0;  // seconds of BoostTime research
     int maxWorldID = 0;
     std::map<int, const RefWorld*> refWorldDic;
     std::vector<std::unique_ptr<FactoryInfo>> factories_;

@@ -108,7 +108,10 @@ void FloorInfo::RefreshProfit() {
     ConveyorSpeedMul = 1 + research.GetProfit(ProfitType::ConveyorSpeed);
     productPriceMul = 1 + research.GetProfit(ProfitType::ProductPrice);
     int nf = NF();
-    if (nf >= 1 && nf <= 3) revenueMul = 1 + research.GetProfit(ProfitType::Revenue);
+    if (nf >= 1 && nf <= 3) {
+        revenueMul = 1 + research.GetProfit(ProfitType::Revenue);
+        efficiencyMul = 1 + research.GetProfit(ProfitType::Efficiency);
+    }
     float a = AchievementMgr::Instance().GetProfit(FactoryMgr::Instance().GetWorldID(refFloor->Factory));
     if (a > achieveProfit) achieveProfit = a;
     RefreshData();
@@ -124,9 +127,12 @@ void FloorInfo::RefreshData() {
 void FloorInfo::GetSpeed() {
     if (m_level < 1) return;
     const RefProduct* product = RefProduct::cacheMap.Find(m_level);
-    float s = product ? product->Speed : BASE_SPEED;
+    // Efficient crews work faster, so more services fit into one visit.
+    float s = (product ? product->Speed : BASE_SPEED) * efficiencyMul;
     productTime = 16.0f;
-    PoopCount = static_cast<int>(2 * s) + (std::fmod(s, 0.5f) > 0 ? 1 : 0);
+    // Every started half unit of speed is one more service (0.5 -> 1, 0.75 -> 2, 1.2 -> 3); the
+    // small allowance keeps a product such as 5 x 1.1 from counting float noise as a started half.
+    PoopCount = std::max(1, static_cast<int>(std::ceil(2 * s - 1e-3f)));
     MaxWaitCount = GetShowStep() + 1;
 }
 
@@ -141,8 +147,10 @@ double FloorInfo::GetGain() const {
 
 double FloorInfo::GetPerSecondIncome() const {
     if (productTime == 0) return 0;
+    // One customer arrives per interval and is served PoopCount times before the next one
+    // comes, so this is what the floor earns in steady state.
     int mul = FactoryMgr::Instance().BoostOpen ? INCOME_BOOST_MUL : INCOME_NORMAL_MUL;
-    return gain / productTime * mul;
+    return gain * PoopCount / productTime * mul;
 }
 
 double FloorInfo::GetUpgradeCost() const {
@@ -154,6 +162,8 @@ double FloorInfo::GetUpgradeCost() const {
 }
 
 double FloorInfo::GetUnlockCost() const {
+    // A countdown is started by paying; the floor it finishes is already paid for.
+    if (State == FloorState::WaitCutDown || State == FloorState::CompleteCutDown) return 0;
     if (IsFreeCost()) return 0;
     const RefFloor* prev = RefFloor::cacheMap.Find(refFloor->FloorID - 1);
     if (!prev) return 0;
@@ -241,9 +251,10 @@ float FloorInfo::GetUnlockTime() const {
 bool FloorInfo::IsFreeFloor() const { return refFloor->FloorID % factoryInfo->MAX_FLOOR_COUNT == 1; }
 
 bool FloorInfo::TryUnlock(bool skipTime, bool _isAdUnlock) {
+    // Opening a floor whose countdown has run costs nothing (GetUnlockCost is 0 then).
     if (!CanUnlock() || State == FloorState::Unlock) return false;
     IsAdUnlock = _isAdUnlock;
-    CurrencyMgr::Instance().MinusCoin(GetUnlockCost());
+    if (double cost = GetUnlockCost(); cost > 0) CurrencyMgr::Instance().MinusCoin(cost);
     if (TotalUnlockTime > 0 && !skipTime) {
         if (State == FloorState::Lock) {
             State = FloorState::WaitCutDown;

@@ -1,8 +1,10 @@
 #pragma once
 // One storey of a factory: its level (0 = not built), prestige level and unlock
 // countdown, all stored; and what follows from them, the design record and the bonuses
-// of research, CEOs and achievements: the gain of one service, the customer interval,
-// income per second, the next level's price and the unlock price. Level-ups, unlocking
+// of research, CEOs and achievements: the gain of one service, the services of one visit,
+// the customer interval, income per second (what the floor really earns, every service of
+// a visit counted), the next level's price and the unlock price (paid once, when a
+// countdown starts; the finished floor then opens for free). Level-ups, unlocking
 // with its real-time countdown, skipping it and prestige are its operations.
 #include <cstdint>
 #include <string>
@@ -120,4 +122,5 @@ private:
     float curTime = 0;
     float productPriceMul = 1.f;
     float revenueMul = 1.f;
+    float efficiencyMul = 1.f;  // 1 + Efficiency research, floors 1 to 3 of a factory
 };

@@ -1,5 +1,7 @@
 #include "economy/ProductInfo.h"
 
+#include <algorithm>
+
 #include "core/Send.h"
 #include "economy/FloorInfo.h"
 #include "refdata/RefFloor.h"
@@ -26,7 +28,10 @@ void ProductInfo::Update(float speedMul) {
         poopTimer += step;
         PoopProgress = poopTimer / poopTime;
         if (PoopProgress >= 1) {
-            poopTimer = 0;
+            // The part of the frame past the finished service starts the next one, so a
+            // visit holds all its services whatever the frame length; a frame longer than
+            // a whole service still completes only one.
+            poopTimer = std::min(poopTimer - poopTime, poopTime * 0.999f);
             ++poopCount;
             PoopProgress = 0;
             floorInfo->AddCoin();

@@ -27,7 +27,8 @@ std::string TipGiftInfo::GetIconStr(bool /*isBtnIcon*/, int factoryID) const {
 double TipGiftInfo::GetRewardCount() const {
     int k = ToolMgr::Instance().Range(10, 30);
     double m = refTipGift->TipGiftType == TipGiftType::GoldProduct ? 3.0 : static_cast<double>(0.3f);
-    return FactoryMgr::Instance().FactorysPerSecondIncome * k * m;
+    const FactoryMgr& factories = FactoryMgr::Instance();
+    return factories.FactorysPerSecondIncome * k * m * factories.FreeCashMul();
 }
 
 TipGuideInfo::TipGuideInfo(TipGuide* group, const RefTipGuide* record)

@@ -94,7 +94,7 @@ void FlyRewardProxy::ChooseReward() {
         return (t == FlyRewardType::AutoCollect && factories.AutoCollect) || (t == FlyRewardType::Boost && factories.BoostOpen);
     });
     curRewardType = candidates[static_cast<std::size_t>(ToolMgr::Instance().Range(0, static_cast<int>(candidates.size())))];
-    if (curRewardType == FlyRewardType::Coin) reward = factories.FactorysPerSecondIncome * INCOME_SECONDS;
+    if (curRewardType == FlyRewardType::Coin) reward = factories.FactorysPerSecondIncome * INCOME_SECONDS * factories.FreeCashMul();
     else if (curRewardType == FlyRewardType::AutoCollect) reward = 0;
     const char* look = LookOf(curRewardType);
     for (engine::SceneObject* model : rewardModelList) model->SetActive(model->Name() == look);

@@ -107,7 +107,8 @@ TEST(GameBinaryTest, GreedyAutoplayBuildsReportsAndASecondRunContinues) {
     std::vector<std::string> rows;
     for (std::string l; std::getline(csv, l);) rows.push_back(l);
     ASSERT_EQ(rows.size(), 1u + 6u);  // header, minutes 0 to 5 (the last frame ends at 300 s)
-    EXPECT_EQ(rows[0], "time,cash,income_per_second,floors_built,factory,world");
+    EXPECT_EQ(rows[0],
+              "time,cash,income_per_second,floors_built,factory,world,factories_complete,purchases,countdown");
     EXPECT_EQ(rows[1].substr(0, 2), "0,");
 
     RunResult again = RunGame("--headless --frames 1 --save-dir " + dir + " --dump-state");

@@ -32,7 +32,10 @@ TEST_F(FloorTest, GainIncomeAndCostsFollowLevelFloorAndPrestige) {
         f.SetPrestigeLv(c.prestige);
         f.RefreshData();
         EXPECT_DOUBLE_EQ(f.Gain(), c.gain);
-        EXPECT_DOUBLE_EQ(f.GetPerSecondIncome(), c.gain / 16);
+        // Every service of a visit counts: the table speed is 0.5 below level 10, 1.0 above.
+        int services = c.level < 10 ? 1 : 2;
+        EXPECT_EQ(f.PoopCount, services);
+        EXPECT_DOUBLE_EQ(f.GetPerSecondIncome(), c.gain * services / 16);
         EXPECT_DOUBLE_EQ(f.GetUpgradeCost(), c.upgradeCost);
         EXPECT_EQ(f.State, FloorState::Unlock);
     }

@@ -25,7 +25,7 @@ public:
     int floorUnlocks = 0, floorUpgrades = 0;
 };
 
-TEST_F(UnlockTest, CountdownRunsInRealTimeAndChargesTwice) {
+TEST_F(UnlockTest, CountdownRunsInRealTimeAndIsPaidOnceWhenItStarts) {
     SetFloor(2, 1, 5);  // a five-minute countdown
     LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 1);
     Start();
@@ -35,6 +35,7 @@ TEST_F(UnlockTest, CountdownRunsInRealTimeAndChargesTwice) {
     EXPECT_EQ(f.State, FloorState::WaitCutDown);
     EXPECT_EQ(cash().Gold(), 12000);
     EXPECT_EQ(LocalSave::GetString(SaveKeys::FloorUnlockTime(2, 1), ""), std::to_string(TimeMgr::GetTimeStamp(true)));
+    EXPECT_EQ(f.GetUnlockCost(), 0);  // paid: the running countdown owes nothing more
     Advance(150);
     EXPECT_FLOAT_EQ(f.GetUnlockTimeProgress(), 0.5f);
     EXPECT_EQ(f.GetSkipUnlockTimeCost(), 15);  // 2.5 minutes left: 2 * 5 + 5
@@ -43,8 +44,10 @@ TEST_F(UnlockTest, CountdownRunsInRealTimeAndChargesTwice) {
     Advance(150);
     Frames(61);
     EXPECT_EQ(f.State, FloorState::CompleteCutDown);
+    EXPECT_EQ(f.GetUnlockCost(), 0);  // the label reads "Free"
+    cash().SetGold(0);                // opening needs no cash at all
     EXPECT_TRUE(f.TryUnlock(false, false));
-    EXPECT_EQ(cash().Gold(), 4000);  // charged again when opened
+    EXPECT_EQ(cash().Gold(), 0);
     EXPECT_EQ(f.Level(), 1);
     EXPECT_EQ(f.UnlockTime(), 0);
     EXPECT_EQ(floorUnlocks, 1);
@@ -61,17 +64,16 @@ TEST_F(UnlockTest, CountdownFinishedWhileClosedCompletesAfterStart) {
     EXPECT_EQ(Floor(2).State, FloorState::CompleteCutDown);
 }
 
-TEST_F(UnlockTest, AFirstFloorOpensByItselfWhenItsCountdownEndsAndCashAllows) {
+TEST_F(UnlockTest, AFirstFloorOpensByItselfWhenItsCountdownEndsWithoutBeingChargedAgain) {
     SetFloor(11, 1, 1);
     Start();
-    cash().SetGold(2 * 8e12);
+    cash().SetGold(8e12);
     FloorInfo& f = Floor(11);
     EXPECT_FALSE(f.TryUnlock(false, false));
-    Advance(60);
-    cash().SetGold(0);
+    EXPECT_EQ(cash().Gold(), 0);
     Frames(61);
-    EXPECT_EQ(f.State, FloorState::WaitCutDown);  // retries every second
-    cash().SetGold(8e12);
+    EXPECT_EQ(f.State, FloorState::WaitCutDown);
+    Advance(60);
     Frames(61);
     EXPECT_EQ(f.State, FloorState::Unlock);
     EXPECT_EQ(cash().Gold(), 0);

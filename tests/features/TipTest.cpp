@@ -83,6 +83,25 @@ TEST_F(TipTest, ChestResearchShortensTheChestInterval) {
     EXPECT_NEAR(offers[2].time - offers[1].time, 130, 0.3);
 }
 
+TEST_F(TipTest, FreeCashResearchEnlargesGiftsAndChests) {
+    AddGift(1, TipGiftType::Cash);
+    AddGift(2, TipGiftType::GoldProduct);
+    AddResearch(5, 0, UpgradeType::Epic, ProfitType::FreeCash, 10, 0.1f, 1.f);
+    Start();
+    Research(5).SetLv(5);  // +50 %
+    Play(180.25f);
+    ASSERT_EQ(offers.size(), 2u);
+    fm().FactorysPerSecondIncome = 100;
+    for (int draw = 0; draw < 40; ++draw)
+        for (const Offer& o : offers) {
+            double m = GiftType(o) == TipGiftType::GoldProduct ? 3.0 : static_cast<double>(0.3f);
+            double seconds = static_cast<TipGiftInfo*>(o.tip)->GetRewardCount() / (100 * m * 1.5);
+            EXPECT_NEAR(seconds, std::round(seconds), 1e-6);  // 10 to 29 seconds of income, half again
+            EXPECT_GE(seconds, 10 - 1e-6);
+            EXPECT_LE(seconds, 29 + 1e-6);
+        }
+}
+
 TEST_F(TipTest, GuidesWaitForTheirCountdownAndForSomethingToDo) {
     AddGuide(1, TipGuideType::Farm, 10);
     AddGuide(2, TipGuideType::Upgrade, 60);
