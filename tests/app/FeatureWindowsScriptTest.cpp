@@ -76,9 +76,9 @@ TEST(FeatureWindowsScript, CollectBuyAndSpinByTheirButtons) {
         << "expect Win_MainWindow/Root/Top/btnMultiple/txtMultiple text x2\n"
         << "expect " << diamonds << " text 180\n"
         << "wait 2.2\n"  // the message tip goes
-        << "tap " << shop << "TimeWarp/plane/item#2/BG/btnBuy\n"  // one day for 15
+        << "tap " << shop << "TimeWarp/plane/item#2/BG/btnBuy\n"  // one day for 120
         << "wait 0.2\n"
-        << "expect " << diamonds << " text 165\n"
+        << "expect " << diamonds << " text 60\n"
         << "wait 2.2\n"
         << "tap Win_TopDataWindow/Root/up/btnClose\n"
         << "wait 0.5\n"
@@ -128,7 +128,7 @@ TEST(FeatureWindowsScript, CollectBuyAndSpinByTheirButtons) {
     double paid = (*day)["pays"];
     EXPECT_GT(paid, 0);
     EXPECT_NEAR(state["economy"]["cash"].get<double>(), 25000 + paid + (diamondPrize ? 0 : prizeValue), 1);
-    EXPECT_EQ(state["economy"]["diamonds"].get<double>(), 180 + 5 - 5 - 15 + (diamondPrize ? prizeValue : 0));
+    EXPECT_EQ(state["economy"]["diamonds"].get<double>(), 180 + 5 - 5 - 120 + (diamondPrize ? prizeValue : 0));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST_F(ShopWindowTest, TheDiamondButtonOpensTheCardsAndTheTopBarLendsItsCloseBut
     ASSERT_GT(income, 0);
     EXPECT_EQ(TextAt(Card("TimeWarp", 1) + "txtCount"), Short(income * 86400));
     EXPECT_EQ(TextAt(Card("TimeWarp", 1) + "bg/txtMul"), "1 Day");
-    EXPECT_EQ(TextAt(Card("TimeWarp", 1) + "btnBuy/txtCount"), "15");
+    EXPECT_EQ(TextAt(Card("TimeWarp", 1) + "btnBuy/txtCount"),
+              std::to_string(ShopMgr::Instance().GetItemInfo(1)->refShop->Param));
     EXPECT_EQ(At(GROUPS + "TimeWarp/plane/item#6"), nullptr);  // four time warps, no more
     EXPECT_EQ(TextAt(Card("Boost", 1) + "txtCount"), "30 min x2");
     EXPECT_EQ(TextAt(Card("Boost", 1) + "bg/txtMul"), "x2");
@@ -64,8 +65,10 @@ TEST_F(ShopWindowTest, EveryShopButtonOfTheMainScreenOpensIt) {
 
 TEST_F(ShopWindowTest, BuyingStartsTheBoostOrPaysTheTimeWarpAndShortDiamondsAreRefused) {
     StoreBuiltFloors(3, 1000);
-    LocalSave::SetString(SaveKeys::Diamond, "20");
     StartGame();
+    // The boost's 5 and the one-day time warp's price: the three-day warp is out of reach.
+    const int warp = ShopMgr::Instance().GetItemInfo(1)->refShop->Param;
+    CurrencyMgr::Instance().SetDiamond(5 + warp);
     WindowMgr::Instance().OpenWindow("ShopWindow");
     Run(0.3);
     Posts<SendType::ShowFlyCoin> flies;
@@ -73,14 +76,14 @@ TEST_F(ShopWindowTest, BuyingStartsTheBoostOrPaysTheTimeWarpAndShortDiamondsAreR
     // Each purchase tells its result in the message tip, which takes taps while it shows.
     auto tipGone = [this] { Run(2.1); };
 
-    Tap(Card("TimeWarp", 2) + "btnBuy");  // three days for 40: too dear
+    Tap(Card("TimeWarp", 2) + "btnBuy");  // three days: too dear
     EXPECT_TRUE(log.Contains("Not much diamonds"));
-    EXPECT_EQ(Diamonds(), 20);
+    EXPECT_EQ(Diamonds(), 5 + warp);
     EXPECT_EQ(CurrencyMgr::Instance().Gold(), 1000);
     tipGone();
 
     Tap(Card("Boost", 1) + "btnBuy");  // 30 min x2 for 5
-    EXPECT_EQ(Diamonds(), 15);
+    EXPECT_EQ(Diamonds(), warp);
     EXPECT_FLOAT_EQ(BoostMgr::Instance().GetTotalMul(), 2.f);
     BoostTimer* x2 = BoostMgr::Instance().GetTimer(BoostType::Boost_x2);
     EXPECT_NEAR(static_cast<double>(x2->TotalTime() - TimeMgr::Instance().GetTimeStamp(true)), 1800, 1);
