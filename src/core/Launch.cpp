@@ -26,6 +26,8 @@
 #include "features/UpgradeMgr.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/PrefStore.h"
+#include "ui/MsgTipWindow.h"
 #include "refdata/RefDataMgr.h"
 #include "scene/CameraViewMgr.h"
 #include "scene/FactoryViewMgr.h"
@@ -83,6 +85,12 @@ void Launch::InitLogic() {
     TimeMgr::Instance().totalIncomePerSecond = [] { return FactoryMgr::Instance().FactorysPerSecondIncome; };
     TipMgr::Instance().Init();
     logicReady_ = true;
+    engine::Prefs().SetBeforeCommit(&Launch::PersistProgress);
+    // Told at the end of a frame; the tip opens in the next frame's tick.
+    engine::Prefs().SetCommitListener([](const std::string& error) {
+        saveProblem_ = error;
+        saveProblemPending_ = !error.empty();
+    });
     InitView();
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
@@ -97,7 +105,21 @@ void Launch::UpdateView() {
     CameraViewMgr::Instance().Update();
 }
 
+void Launch::PersistProgress() {
+    if (BattleMgr::Instance().state != BattleState::Game) return;
+    FactoryMgr::Instance().OnSaveGame({});
+    AchievementMgr::Instance().OnSaveGame({});
+    BoostMgr::Instance().OnSaveGame({});
+}
+
+void Launch::ShowSaveProblem() {
+    saveProblemPending_ = false;
+    // The store keeps the unsaved values and tries again every frame.
+    MsgTipWindow::ShowTip("Progress not saved: {0}", saveProblem_);
+}
+
 void Launch::Update() {
+    if (saveProblemPending_) ShowSaveProblem();
     TimeMgr::Instance().Update();
     if (BattleMgr::Instance().state != BattleState::Game) return;
     FactoryMgr::Instance().Update();
