@@ -110,6 +110,7 @@ void Launch::PersistProgress() {
     FactoryMgr::Instance().OnSaveGame({});
     AchievementMgr::Instance().OnSaveGame({});
     BoostMgr::Instance().OnSaveGame({});
+    OfflineMgr::Instance().KeepAlive();
 }
 
 void Launch::ShowSaveProblem() {

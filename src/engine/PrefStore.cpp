@@ -86,7 +86,8 @@ bool PrefStore::Exec(const char* sql, std::string* error, int* code) {
 }
 
 void PrefStore::Finalize() {
-    if (db_) sqlite3_close(db_);
+    // close_v2: statements still alive on a failure path are finalized afterwards.
+    if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
@@ -329,6 +330,10 @@ void PrefStore::SetMeta(const std::string& name, std::int64_t value) {
     if (it != meta_.end() && it->second == value) return;
     meta_[name] = value;
     if (db_) pendingMeta_[name] = value;
+}
+
+void PrefStore::SetMaxPageCount(int pages) {
+    if (db_) Exec(fmt::format("PRAGMA max_page_count={}", pages).c_str());
 }
 
 bool PrefStore::WritePending(std::string& error) {

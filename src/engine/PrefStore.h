@@ -80,6 +80,10 @@ public:
     // (coin piles, timers) are written with the frame they belong to.
     void SetBeforeCommit(std::function<void()> hook) { beforeCommit_ = std::move(hook); }
 
+    // Caps the open database's size in pages (as OpenOptions::maxPageCount does), so that a
+    // disk filling up during a run can be tried.
+    void SetMaxPageCount(int pages);
+
     // Store bookkeeping kept beside the preferences: how often this store was opened, and
     // named integers of the platform layer (the clock's latest reading).
     std::int64_t OpenCount() const { return openCount_; }
