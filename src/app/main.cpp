@@ -104,6 +104,30 @@ int main(int argc, char** argv) {
         return RunDataCheck(std::cout);
     }
 
+    std::optional<ScriptPlayer> script;
+    if (!opt.script.empty()) {
+        std::string why;
+        script = ScriptPlayer::Load(opt.script, why);
+        if (!script) {
+            std::cerr << "idlefactory: --script " << opt.script << ": " << why << "\n";
+            return 2;
+        }
+    }
+    if (!opt.autoplayReport.empty()) {
+        std::ofstream probe(opt.autoplayReport, std::ios::app);
+        if (!probe) {
+            std::cerr << "idlefactory: --autoplay-report " << opt.autoplayReport << ": cannot write there\n";
+            return 1;
+        }
+    }
+    // A calendar before 1970 or past 9999 is refused before anything is stored.
+    if (std::int64_t at = engine::WallClock::NowMicros() / 1'000'000 + opt.clockOffset;
+        at < 0 || at > engine::WallClock::MAX_SECONDS) {
+        std::cerr << "idlefactory: --clock-offset " << opt.clockOffset
+                  << " puts the calendar outside the years 1970 to 9999 (see --help)\n";
+        return 2;
+    }
+
     fs::path saveDir;
     if (!opt.saveDir.empty()) {
         saveDir = opt.saveDir;
@@ -126,23 +150,7 @@ int main(int argc, char** argv) {
         engine::Log::Error("Cannot open the progress store: " + engine::Prefs().OpenError());
         return 1;
     }
-    if (!opt.autoplayReport.empty()) {
-        std::ofstream probe(opt.autoplayReport, std::ios::app);
-        if (!probe) {
-            std::cerr << "idlefactory: --autoplay-report " << opt.autoplayReport << ": cannot write there\n";
-            return 1;
-        }
-    }
 
-    std::optional<ScriptPlayer> script;
-    if (!opt.script.empty()) {
-        std::string why;
-        script = ScriptPlayer::Load(opt.script, why);
-        if (!script) {
-            std::cerr << "idlefactory: --script " << opt.script << ": " << why << "\n";
-            return 2;
-        }
-    }
     // The latest moment any run on this save folder has seen: the clock never shows an
     // earlier one, so no stamp moves back and no time away is paid twice.
     std::int64_t seen = std::max(engine::Prefs().GetMeta(engine::WallClock::SEEN_META).value_or(0),

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -185,6 +186,38 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
               &error, &code)) {
         std::string why = error;
         return fail(code, why);
+    }
+
+    // A table of ours without its key constraint (written by another tool) would make
+    // every later commit fail: rebuild it with the constraint, keeping the last row of
+    // each key and dropping rows without one.
+    for (const auto& [table, columns, create] :
+         {std::tuple<const char*, const char*, const char*>{
+              "prefs", "key, coalesce(kind, 2), coalesce(value, '')",
+              "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL"},
+          {"meta", "name, coalesce(value, 0)", "name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL"}}) {
+        std::string sql;
+        {
+            Stmt q(db_, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1");
+            if (q.Ok()) {
+                sqlite3_bind_text(q.q, 1, table, -1, SQLITE_STATIC);
+                if (sqlite3_step(q.q) == SQLITE_ROW && sqlite3_column_text(q.q, 0))
+                    sql = reinterpret_cast<const char*>(sqlite3_column_text(q.q, 0));
+            }
+        }
+        if (sql.find("PRIMARY KEY") != std::string::npos) continue;
+        std::string key = std::string(columns).substr(0, std::string(columns).find(','));
+        std::string rebuild = fmt::format(
+            "BEGIN; CREATE TABLE rebuilt_{0}({1}); INSERT OR REPLACE INTO rebuilt_{0} SELECT {2} FROM {0} "
+            "WHERE {3} IS NOT NULL ORDER BY rowid; DROP TABLE {0}; ALTER TABLE rebuilt_{0} RENAME TO {0}; COMMIT",
+            table, create, columns, key);
+        if (!Exec(rebuild.c_str(), &error, &code)) {
+            if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+            std::string why = error;
+            return fail(code, why);
+        }
+        Log::Warning(fmt::format("Preference store {}: rebuilt the table {}, which had no key constraint",
+                                 path.string(), table));
     }
 
     {

@@ -238,7 +238,7 @@ TEST(PrefStoreTest, HostileRowsAreSkippedOrClampedAndTheFileKept) {
     EXPECT_EQ(s.GetInt("Grade"), INT_MAX);
     EXPECT_EQ(s.GetInt("Low"), INT_MIN);
     EXPECT_EQ(s.GetString("Gold"), "7");
-    EXPECT_TRUE(capture.Contains("without a key"));
+    EXPECT_TRUE(capture.Contains("rebuilt the table prefs"));
 }
 
 // A disk that fills during play: the failure is logged and reported once, the writes stay
