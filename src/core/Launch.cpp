@@ -109,6 +109,9 @@ void Launch::PersistProgress() {
     if (BattleMgr::Instance().state != BattleState::Game) return;
     FactoryMgr::Instance().OnSaveGame({});
     AchievementMgr::Instance().OnSaveGame({});
+    // While paused, the boosts' stamps and the offline date stay at the moment of leaving:
+    // coming back counts the time away, and what the boosts had left, from there.
+    if (OfflineMgr::Instance().IsPaused()) return;
     BoostMgr::Instance().OnSaveGame({});
     OfflineMgr::Instance().KeepAlive();
 }
