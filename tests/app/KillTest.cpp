@@ -104,12 +104,21 @@ protected:
     void SetUp() override {
         seed_ = std::random_device{}();
         rng_.seed(seed_);
+        // Kills land from shortly after start-up to a second and a half into play, however
+        // fast this machine starts the game.
+        TempDir probe;
+        auto begin = std::chrono::steady_clock::now();
+        RunGame("--headless --frames 2 --save-dir " + probe.Path().string());
+        startup_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
     }
-    std::chrono::milliseconds SomeMoment() { return std::chrono::milliseconds(std::uniform_int_distribution<int>(900, 2600)(rng_)); }
+    std::chrono::milliseconds SomeMoment() {
+        return startup_ * 3 / 4 + std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 1600)(rng_));
+    }
 
     static constexpr int KILLS = 12;
     unsigned seed_ = 0;
     std::mt19937 rng_;
+    std::chrono::milliseconds startup_{0};
 };
 
 const std::string FACTORY = "Pool/Factory_1_1(Clone)";
@@ -166,7 +175,9 @@ TEST_F(KillTest, CountdownsAndAchievementsAdvanceAcrossKills) {
         sqlite3_close(h);
     }
     Disk before = Read(db);
-    for (int kill = 1; kill <= KILLS; ++kill) {
+    // A dozen kills at least, more while the fourth floor is still waiting (a slow
+    // machine plays less before each kill).
+    for (int kill = 1; kill <= KILLS * 4 && (kill <= KILLS || before.FloorsBuilt() < 4); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         RunAndKill("--headless --autoplay greedy:collect=5 --save-dir " + dir, SomeMoment());
         Disk d = Read(db);
@@ -179,8 +190,8 @@ TEST_F(KillTest, CountdownsAndAchievementsAdvanceAcrossKills) {
         EXPECT_GE(d.Sum("AchievementCurValue_"), before.Sum("AchievementCurValue_"));
         before = d;
     }
-    // Twelve short lives add up to several minutes of play: floors 3 and 4 waited one and
-    // two minutes for their countdowns.
+    // The short lives add up to several minutes of play: floors 3 and 4 waited one and two
+    // minutes for their countdowns.
     EXPECT_GE(before.FloorsBuilt(), 4);
     EXPECT_GT(before.Sum("AchievementCurValue_"), 0);
 }
