@@ -141,13 +141,27 @@ int main(int argc, char** argv) {
         std::cerr << "idlefactory: cannot use the save folder " << saveDir.string() << ": " << why << "\n";
         return 1;
     }
-    engine::Log::OpenFile(saveDir / "idlefactory.log");
 
-    if (!engine::Prefs().Open(saveDir / "progress.db")) {
+    // The store first: it holds the folder's lock, and a second instance must not rotate
+    // the log of the game that is running there. What opening it logged goes into the log
+    // file as well once that is open.
+    std::vector<engine::LogCapture::Line> storeLines;
+    bool storeOpen = false;
+    {
+        engine::LogCapture capture;
+        storeOpen = engine::Prefs().Open(saveDir / "progress.db");
+        storeLines = capture.Lines();
+    }
+    if (storeOpen) {
+        engine::Log::OpenFile(saveDir / "idlefactory.log");
+        engine::Log::SetStderrEnabled(false);
+        for (const auto& line : storeLines) engine::Log::Write(line.level, line.text);
+        engine::Log::SetStderrEnabled(true);
+    }
+    if (!storeOpen) {
         // The file is left as it was: a full disk or a lock is no reason to lose progress.
         std::cerr << "idlefactory: cannot open the progress store " << (saveDir / "progress.db").string() << ": "
                   << engine::Prefs().OpenError() << "\n";
-        engine::Log::Error("Cannot open the progress store: " + engine::Prefs().OpenError());
         return 1;
     }
 

@@ -106,7 +106,11 @@ TEST(HostileRunTest, AStoreInTheWayIsKeptAndNamedWithExitOne) {
         release();
         EXPECT_EQ(r.code, 1);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-        if (std::string(c.name) == "another instance") EXPECT_NE(r.err.find(dir), std::string::npos) << r.err;
+        if (std::string(c.name) == "another instance") {
+            EXPECT_NE(r.err.find(dir), std::string::npos) << r.err;
+            // The running game's log is its own: the refused start did not rotate it.
+            EXPECT_FALSE(fs::exists(save.Path() / "idlefactory.log.1"));
+        }
         EXPECT_FALSE(MovedAside(save.Path()));
         RunResult after = RunGame("--headless --frames 1 --save-dir " + dir + " --dump-state");
         ASSERT_EQ(after.code, 0) << after.err;
