@@ -168,6 +168,12 @@ std::unique_ptr<Template> Template::Parse(std::string_view text, std::string_vie
         std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
         problems.push_back(std::string(name) + ":" + Position(text, e.byte) + ": " + reason);
         return nullptr;
+    } catch (const json::exception& e) {
+        // Text that is JSON but not holdable, such as a number beyond a double ("1e11111").
+        std::string what = e.what();
+        std::size_t bracket = what.find("] ");
+        problems.push_back(std::string(name) + ": " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
+        return nullptr;
     }
     if (!node.is_object()) {
         problems.push_back(std::string(name) + ": a template must be a JSON object");

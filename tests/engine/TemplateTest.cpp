@@ -133,6 +133,10 @@ TEST(HostileAssetsTest, DeepTemplatesAndUnusableSvgSizesAreRefused) {
     EXPECT_EQ(engine::Template::Parse(deep, "ui/Deep", problems), nullptr);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("nested deeper than"), std::string::npos) << problems[0];
+    problems.clear();
+    EXPECT_EQ(engine::Template::Parse("{\"name\": \"n\", \"position\": [1e11111, 0, 0]}", "ui/Huge", problems), nullptr);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("number overflow"), std::string::npos) << problems[0];
 
     for (const char* svg : {"<svg width=\"nan\" height=\"10\">", "<svg width=\"inf\" height=\"inf\">",
                             "<svg viewBox=\"0 0 nan 10\">", "<svg viewBox=\"0 0 inf 1e39\">",
