@@ -26,6 +26,7 @@ using Problems = std::vector<std::string>;
 // Loads the sixteen tables through the start-up task and keeps the loader's complaints.
 void LoadTables(Problems& problems) {
     ClearAllRefTables();
+    RefBase::ClearUnreadCells();
     engine::LogLevel level = engine::Log::Level();
     if (level == engine::LogLevel::Error) engine::Log::SetLevel(engine::LogLevel::Warning);
     engine::LogCapture capture;
@@ -48,6 +49,55 @@ void LoadTables(Problems& problems) {
         using T = typename decltype(tag)::type;
         if (T::cacheMap.empty() && !missing.count(T::TableName())) problems.push_back(T::TableName() + ": no rows");
     });
+    // Cells the loader quietly read as 0: a price of "abc" would make an item free.
+    for (const auto& cell : RefBase::UnreadCells()) problems.push_back(cell);
+}
+
+// Values the game would take but cannot use: negative prices, chances, maxima and times,
+// and multipliers that would stop or reverse earning.
+void CheckRanges(Problems& problems) {
+    auto atLeast = [&problems](const char* table, int key, const char* column, double value, double min) {
+        if (!(value >= min))
+            problems.push_back(fmt::format("{0} {1}: {2} is {3}, it must be at least {4}", table, key, column, value, min));
+    };
+    for (const auto& [key, r] : RefFloor::cacheMap) {
+        atLeast("floor", key, "GrindRate", r.GrindRate, 0);
+        atLeast("floor", key, "UnlockTime", r.UnlockTime, 0);
+    }
+    for (const auto& [key, r] : RefBoost::cacheMap) {
+        atLeast("boost", key, "Multiple", r.Multiple, 1);
+        atLeast("boost", key, "Time", r.Time, 0);
+    }
+    for (const auto& [key, r] : RefShop::cacheMap) {
+        atLeast("shop", key, "Param", r.Param, 0);
+        atLeast("shop", key, "Value", r.Value, 0);
+    }
+    long long spinTotal = 0;
+    for (const auto& [key, r] : RefSpin::cacheMap) {
+        atLeast("spin", key, "Probability", r.Probability, 0);
+        atLeast("spin", key, "Value", r.Value, 0);
+        spinTotal += r.Probability;
+    }
+    if (!RefSpin::cacheMap.empty() && spinTotal <= 0)
+        problems.push_back("spin: the probabilities add up to nothing, so the wheel cannot stop");
+    for (const auto& [key, r] : RefUpgrade::cacheMap) {
+        atLeast("upgrade", key, "Max", r.Max, 0);
+        atLeast("upgrade", key, "BaseCost", r.BaseCost, 0);
+        atLeast("upgrade", key, "GrindRate", r.GrindRate, 0);
+    }
+    for (const auto& [key, r] : RefCEO::cacheMap) {
+        atLeast("ceo", key, "Probability", r.Probability, 0);
+        atLeast("ceo", key, "Cost", r.Cost, 0);
+    }
+    for (const auto& [key, r] : RefMission::cacheMap) {
+        atLeast("mission", key, "Condition", r.Condition, 0);
+        atLeast("mission", key, "RewardValue", r.RewardValue, 0);
+    }
+    for (const auto& [key, r] : RefAchievement::cacheMap) {
+        atLeast("achievement", key, "Condition", r.Condition, 0);
+        atLeast("achievement", key, "Profit", r.Profit, 0);
+    }
+    for (const auto& [key, r] : RefTipGuide::cacheMap) atLeast("tipguide", key, "Time", r.Time, 0);
 }
 
 // Floors are numbered 1, 2, 3 … in table order, ten per factory, factories in ascending
@@ -176,6 +226,7 @@ std::vector<std::string> CheckDesignData() {
     CheckFloors(problems, factories);
     CheckWorlds(problems, factories);
     CheckReferences(problems, factories);
+    CheckRanges(problems);
     return problems;
 }
 

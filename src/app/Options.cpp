@@ -1,12 +1,62 @@
 #include "app/Options.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "engine/WallClock.h"
 #include "sdk/LocalAdConfig.h"
+
+namespace {
+
+// Plain decimal text only: CLI11 and the C library would also take hexadecimal ("0x10")
+// or wrap "-1" into the largest unsigned number.
+bool DecimalNumber(const std::string& text, double& value) {
+    if (text.empty() || text.find_first_of("xXpP") != std::string::npos) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+CLI::Validator NonNegativeSeconds() {
+    return CLI::Validator(
+        [](std::string& text) {
+            double v = 0;
+            if (!DecimalNumber(text, v)) return std::string("not a decimal number: ") + text;
+            if (v < 0) return std::string("must be 0 or more: ") + text;
+            if (v > 1e9) return std::string("at most 1000000000: ") + text;
+            return std::string();
+        },
+        "SECONDS");
+}
+
+CLI::Validator WholeNumber(const char* name, std::int64_t min, std::int64_t max) {
+    return CLI::Validator(
+        [min, max](std::string& text) {
+            std::int64_t v = 0;
+            const char* end = text.data() + text.size();
+            auto [ptr, ec] = std::from_chars(text.data(), end, v, 10);
+            if (text.empty() || ec != std::errc() || ptr != end)
+                return std::string("not a whole decimal number: ") + text;
+            if (v < min || v > max) return fmt::format("must be from {} to {}: {}", min, max, text);
+            return std::string();
+        },
+        name);
+}
+
+CLI::Validator NotEmpty() {
+    return CLI::Validator([](std::string& text) { return text.empty() ? std::string("must not be empty") : std::string(); },
+                          "");
+}
+
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     CLI::App app{"Idle Factory: build towers of floors, serve customers, collect coin.", "idlefactory"};
@@ -17,33 +67,25 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     app.add_flag("--headless", out.headless,
                  "No window and no audio; frames are stepped at 1/60 s as fast as possible (default: a window)");
     auto* secondsOpt = app.add_option("--seconds", seconds, "Run this many seconds of game time, then quit and save")
-                           ->check(CLI::Validator(
-                               [](std::string& text) {
-                                   double v = 0;
-                                   try {
-                                       std::size_t used = 0;
-                                       v = std::stod(text, &used);
-                                       if (used != text.size()) return std::string("not a number: ") + text;
-                                   } catch (const std::exception&) {
-                                       return std::string("not a number: ") + text;
-                                   }
-                                   if (!std::isfinite(v) || v < 0) return std::string("must be 0 or more: ") + text;
-                                   return std::string();
-                               },
-                               "SECONDS"));
-    auto* framesOpt = app.add_option("--frames", frames, "Run this many frames, then quit and save");
+                           ->check(NonNegativeSeconds());
+    auto* framesOpt = app.add_option("--frames", frames, "Run this many frames, then quit and save")
+                          ->check(WholeNumber("FRAMES", 0, 1'000'000'000'000LL));
     app.add_option("--save-dir", out.saveDir,
                    "Folder of the progress store and the log (default $XDG_DATA_HOME/idlefactory or "
-                   "~/.local/share/idlefactory)");
-    app.add_option("--assets", out.assetsDir, "Folder of the game's assets (default: found next to the program)");
+                   "~/.local/share/idlefactory)")
+        ->check(NotEmpty());
+    app.add_option("--assets", out.assetsDir, "Folder of the game's assets (default: found next to the program)")
+        ->check(NotEmpty());
     app.add_flag("--dump-state", out.dumpState, "At exit, print the game state as one JSON object on stdout");
     app.add_flag("--check-data", out.checkData,
                  "Load the design tables, print each problem found on its own line and exit (1 if any)");
     app.add_option("--log-level", logLevel, "Least important messages to show: error, warning or info")
         ->check(CLI::IsMember({"error", "warning", "info"}));
     app.add_option("--clock-offset", out.clockOffset,
-                   "Shift the calendar clock by this many seconds (try offline earnings and countdowns)");
-    auto* seedOpt = app.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
+                   "Shift the calendar clock by this many seconds (try offline earnings and countdowns)")
+        ->check(WholeNumber("SECONDS", -engine::WallClock::MAX_OFFSET_SECONDS, engine::WallClock::MAX_OFFSET_SECONDS));
+    auto* seedOpt = app.add_option("--seed", seed, "Seed of the random generator, for repeatable runs")
+                        ->check(WholeNumber("N", 0, std::numeric_limits<std::int64_t>::max()));
     app.add_option("--autoplay", out.autoplay,
                    "A scripted player for headless runs: greedy, or with parameters "
                    "greedy:collect=10,decide=1,skip=0,prestige=1,research=0,ceo=0,boost=0,missions=1,"
@@ -52,7 +94,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                    "record N running; collect complete missions; collect reached achievements; take gifts and "
                    "chests and close guides and news; take flying bonuses through their rewarded ads)");
     app.add_option("--autoplay-report", out.autoplayReport,
-                   "Write a CSV with one row per game minute (time, cash, income, floors built, factory, world)");
+                   "Write a CSV with one row per game minute (time, cash, income, floors built, factory, world)")
+        ->check(NotEmpty());
     app.add_option("--ads", out.ads,
                    "The local test ad network: off (no ad ever loads), or settings such as "
                    "fill=0.8,latency=2,fail-message=No fill,rewarded-duration=15,interstitial-duration=5 "
@@ -65,7 +108,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
             },
             "ADS"));
     app.add_option("--screenshot", out.screenshot,
-                   "At exit, draw the last frame offscreen into this PNG file (works without a display)");
+                   "At exit, draw the last frame offscreen into this PNG file (works without a display)")
+        ->check(NotEmpty());
     std::string size;
     auto* sizeOpt = app.add_option("--size", size, "Size of screenshots (and of the screen when headless), WxH")
                         ->check(CLI::Validator(
@@ -81,7 +125,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     app.add_option("--script", out.script,
                    "Scripted input, one command a line: tap PATH, tap X Y, drag X1 Y1 X2 Y2 SECONDS, wait SECONDS, "
                    "focus lost|gained, shot FILE, expect PATH active|inactive, expect PATH text TEXT; "
-                   "a failed expectation exits 1");
+                   "a failed expectation exits 1")
+        ->check(NotEmpty());
     secondsOpt->excludes(framesOpt);
 
     try {

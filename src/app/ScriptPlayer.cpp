@@ -3,6 +3,7 @@
 #include <deque>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +56,14 @@ bool Number(const std::string& s, double& out) {
     }
 }
 
+// Points far outside the view or waits of centuries are mistakes; kept in bounds they
+// stay exact as floats and cannot carry an infinity into the camera or the frame count.
+constexpr double kMaxCoordinate = 100000;
+constexpr double kMaxSeconds = 1e6;
+
+bool Coordinate(const std::string& s, double& out) { return Number(s, out) && std::fabs(out) <= kMaxCoordinate; }
+bool Seconds(const std::string& s, double& out) { return Number(s, out) && out >= 0 && out <= kMaxSeconds; }
+
 // The rest of the line after the first n words.
 std::string After(const std::string& line, int n) {
     std::size_t pos = 0;
@@ -97,24 +106,24 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
             return std::nullopt;
         };
         double x = 0, y = 0, x2 = 0, y2 = 0, s = 0;
-        if (w[0] == "tap" && w.size() == 3 && Number(w[1], x) && Number(w[2], y)) {
+        if (w[0] == "tap" && w.size() == 3 && Coordinate(w[1], x) && Coordinate(w[2], y)) {
             c.kind = Command::Kind::TapPoint;
             c.a = {static_cast<float>(x), static_cast<float>(y)};
         } else if (w[0] == "tap" && w.size() == 2) {
             c.kind = Command::Kind::TapPath;
             c.path = w[1];
         } else if (w[0] == "tap") {
-            return bad("tap takes a path, or x and y");
+            return bad("tap takes a path, or x and y (each within 100000)");
         } else if (w[0] == "drag") {
-            if (w.size() != 6 || !Number(w[1], x) || !Number(w[2], y) || !Number(w[3], x2) || !Number(w[4], y2) ||
-                !Number(w[5], s) || s < 0)
-                return bad("drag takes x1 y1 x2 y2 and the seconds it lasts");
+            if (w.size() != 6 || !Coordinate(w[1], x) || !Coordinate(w[2], y) || !Coordinate(w[3], x2) ||
+                !Coordinate(w[4], y2) || !Seconds(w[5], s))
+                return bad("drag takes x1 y1 x2 y2 (each within 100000) and the seconds it lasts");
             c.kind = Command::Kind::Drag;
             c.a = {static_cast<float>(x), static_cast<float>(y)};
             c.b = {static_cast<float>(x2), static_cast<float>(y2)};
             c.seconds = s;
         } else if (w[0] == "wait") {
-            if (w.size() != 2 || !Number(w[1], s) || s < 0) return bad("wait takes the seconds to wait");
+            if (w.size() != 2 || !Seconds(w[1], s)) return bad("wait takes the seconds to wait (at most 1000000)");
             c.kind = Command::Kind::Wait;
             c.seconds = s;
         } else if (w[0] == "focus") {
@@ -146,6 +155,12 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
 }
 
 std::optional<ScriptPlayer> ScriptPlayer::Load(const std::string& file, std::string& error) {
+    // A folder opens as an empty stream on some systems: it would run as an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = fmt::format("{} is a folder, not a script", file);
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = fmt::format("cannot read {}", file);

@@ -1,10 +1,13 @@
 // idlefactory: the game's entry point. Sets up the save folder, the log, the assets and
 // the preference store, opens the window (unless headless), builds the first scene and
 // runs the host loop.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+
+#include <fmt/format.h>
 
 #include "app/DataCheck.h"
 #include "app/FirstScene.h"
@@ -35,8 +38,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The simulated clock's reading when the last headless run on a save folder ended.
-constexpr const char* kClockMeta = "simulated_clock_us";
+// Where earlier versions kept the headless clock's last reading.
+constexpr const char* kOldClockMeta = "simulated_clock_us";
 
 // Creates the folder and proves it can hold files; on failure explains why.
 bool PrepareSaveDir(const fs::path& dir, std::string& why) {
@@ -88,10 +91,41 @@ int main(int argc, char** argv) {
         engine::Log::Error("Assets folder not found next to the program; looking in ./assets");
     }
 
+    // Without design tables the game would start empty and still use up the offline time.
+    if (std::error_code ec; !fs::is_directory(engine::Resources::Root() / "refdata", ec)) {
+        std::cerr << "idlefactory: no design tables in the assets folder " << engine::Resources::Root().string()
+                  << " (refdata/ is missing); see --assets\n";
+        return 1;
+    }
+
     // The data check needs only the assets: no save folder, no log file, no store.
     if (opt.checkData) {
         engine::Log::SetStderrEnabled(false);
         return RunDataCheck(std::cout);
+    }
+
+    std::optional<ScriptPlayer> script;
+    if (!opt.script.empty()) {
+        std::string why;
+        script = ScriptPlayer::Load(opt.script, why);
+        if (!script) {
+            std::cerr << "idlefactory: --script " << opt.script << ": " << why << "\n";
+            return 2;
+        }
+    }
+    if (!opt.autoplayReport.empty()) {
+        std::ofstream probe(opt.autoplayReport, std::ios::app);
+        if (!probe) {
+            std::cerr << "idlefactory: --autoplay-report " << opt.autoplayReport << ": cannot write there\n";
+            return 1;
+        }
+    }
+    // A calendar before 1970 or past 9999 is refused before anything is stored.
+    if (std::int64_t at = engine::WallClock::NowMicros() / 1'000'000 + opt.clockOffset;
+        at < 0 || at > engine::WallClock::MAX_SECONDS) {
+        std::cerr << "idlefactory: --clock-offset " << opt.clockOffset
+                  << " puts the calendar outside the years 1970 to 9999 (see --help)\n";
+        return 2;
     }
 
     fs::path saveDir;
@@ -107,22 +141,34 @@ int main(int argc, char** argv) {
         std::cerr << "idlefactory: cannot use the save folder " << saveDir.string() << ": " << why << "\n";
         return 1;
     }
-    engine::Log::OpenFile(saveDir / "idlefactory.log");
 
-    if (!engine::Prefs().Open(saveDir / "progress.db")) {
-        std::cerr << "idlefactory: cannot create the progress store in " << saveDir.string() << "\n";
+    // The store first: it holds the folder's lock, and a second instance must not rotate
+    // the log of the game that is running there. What opening it logged goes into the log
+    // file as well once that is open.
+    std::vector<engine::LogCapture::Line> storeLines;
+    bool storeOpen = false;
+    {
+        engine::LogCapture capture;
+        storeOpen = engine::Prefs().Open(saveDir / "progress.db");
+        storeLines = capture.Lines();
+    }
+    if (storeOpen) {
+        engine::Log::OpenFile(saveDir / "idlefactory.log");
+        engine::Log::SetStderrEnabled(false);
+        for (const auto& line : storeLines) engine::Log::Write(line.level, line.text);
+        engine::Log::SetStderrEnabled(true);
+    }
+    if (!storeOpen) {
+        // The file is left as it was: a full disk or a lock is no reason to lose progress.
+        std::cerr << "idlefactory: cannot open the progress store " << (saveDir / "progress.db").string() << ": "
+                  << engine::Prefs().OpenError() << "\n";
         return 1;
     }
 
-    std::optional<ScriptPlayer> script;
-    if (!opt.script.empty()) {
-        std::string why;
-        script = ScriptPlayer::Load(opt.script, why);
-        if (!script) {
-            std::cerr << "idlefactory: --script " << opt.script << ": " << why << "\n";
-            return 2;
-        }
-    }
+    // The latest moment any run on this save folder has seen: the clock never shows an
+    // earlier one, so no stamp moves back and no time away is paid twice.
+    std::int64_t seen = std::max(engine::Prefs().GetMeta(engine::WallClock::SEEN_META).value_or(0),
+                                 engine::Prefs().GetMeta(kOldClockMeta).value_or(0));
     std::unique_ptr<engine::Frontend> window;
     if (!opt.headless) {
         std::string why;
@@ -137,11 +183,22 @@ int main(int argc, char** argv) {
     } else {
         // Headless runs step a simulated calendar clock with the frames. It goes on from where
         // the last run on this save folder left it, so runs follow each other in time.
-        engine::WallClock::UseSimulatedClock(opt.clockOffset, engine::Prefs().GetMeta(kClockMeta).value_or(0));
+        engine::WallClock::UseSimulatedClock(opt.clockOffset, seen);
         engine::SetAudio(engine::MakeSilentAudio());
         engine::Viewport view = engine::Viewport::Letterbox(opt.width, opt.height);
         engine::Screen::SetSize(view.width, view.height);
     }
+    std::int64_t startSeconds = engine::WallClock::NowMicros() / 1'000'000;
+    if (startSeconds < 0 || startSeconds > engine::WallClock::MAX_SECONDS) {
+        std::cerr << "idlefactory: --clock-offset " << opt.clockOffset
+                  << " puts the calendar outside the years 1970 to 9999 (see --help)\n";
+        return 2;
+    }
+    if (engine::WallClock::NowMicros() < seen)
+        engine::Log::Warning(fmt::format("The calendar clock ({} s) is behind the latest moment this save has seen "
+                                         "({} s): the game's time stands still until it catches up",
+                                         startSeconds, seen / 1'000'000));
+    engine::WallClock::SetFloorMicros(seen);
     if (opt.seed)
         Random::Seed(*opt.seed);
     else
@@ -200,9 +257,14 @@ int main(int argc, char** argv) {
             exitCode = 1;
         }
     }
-    if (opt.dumpState) std::cout << DumpState().dump(2) << std::endl;
-    if (engine::WallClock::IsSimulated()) engine::Prefs().SetMeta(kClockMeta, engine::WallClock::NowMicros());
-    engine::Prefs().Close();
+    // Text from the store or the tables that is not valid UTF-8 is shown replaced, not fatal.
+    if (opt.dumpState)
+        std::cout << DumpState().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+    engine::Prefs().SetMeta(engine::WallClock::SEEN_META, engine::WallClock::NowMicros());
+    if (!engine::Prefs().Close()) {
+        std::cerr << "idlefactory: the progress could not be saved: " << engine::Prefs().CommitError() << "\n";
+        exitCode = 1;
+    }
     engine::Log::CloseFile();
     return exitCode;
 }

@@ -27,6 +27,8 @@
 #include "features/UpgradeMgr.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/PrefStore.h"
+#include "ui/MsgTipWindow.h"
 #include "refdata/RefDataMgr.h"
 #include "scene/CameraViewMgr.h"
 #include "scene/FactoryViewMgr.h"
@@ -85,6 +87,12 @@ void Launch::InitLogic() {
     TimeMgr::Instance().totalIncomePerSecond = [] { return FactoryMgr::Instance().FactorysPerSecondIncome; };
     TipMgr::Instance().Init();
     logicReady_ = true;
+    engine::Prefs().SetBeforeCommit(&Launch::PersistProgress);
+    // Told at the end of a frame; the tip opens in the next frame's tick.
+    engine::Prefs().SetCommitListener([](const std::string& error) {
+        saveProblem_ = error;
+        saveProblemPending_ = !error.empty();
+    });
     InitView();
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
@@ -100,7 +108,25 @@ void Launch::UpdateView() {
     CameraViewMgr::Instance().Update();
 }
 
+void Launch::PersistProgress() {
+    if (BattleMgr::Instance().state != BattleState::Game) return;
+    FactoryMgr::Instance().OnSaveGame({});
+    AchievementMgr::Instance().OnSaveGame({});
+    // While paused, the boosts' stamps and the offline date stay at the moment of leaving:
+    // coming back counts the time away, and what the boosts had left, from there.
+    if (OfflineMgr::Instance().IsPaused()) return;
+    BoostMgr::Instance().OnSaveGame({});
+    OfflineMgr::Instance().KeepAlive();
+}
+
+void Launch::ShowSaveProblem() {
+    saveProblemPending_ = false;
+    // The store keeps the unsaved values and tries again every frame.
+    MsgTipWindow::ShowTip("Progress not saved: {0}", saveProblem_);
+}
+
 void Launch::Update() {
+    if (saveProblemPending_) ShowSaveProblem();
     TimeMgr::Instance().Update();
     if (BattleMgr::Instance().state != BattleState::Game) return;
     FactoryMgr::Instance().Update();

@@ -2,6 +2,8 @@
 // The start-up component: prepares the process, runs the start-up task (design tables,
 // then every manager in a fixed order, then the views and the main state), drives the
 // simulation every frame, and turns focus and quit into pause, resume and save.
+#include <string>
+
 #include "core/Singleton.h"
 
 class Launch : public SingletonMonoBehavior<Launch> {
@@ -14,6 +16,11 @@ public:
     // Whether the start-up task has initialised the managers.
     bool LogicReady() const { return logicReady_; }
 
+    // Writes the values their owners keep in memory (coin piles, achievement progress,
+    // boost stamps) into the store, so that the frame's commit holds them together with
+    // everything else the frame changed. Runs before every commit once play has started.
+    static void PersistProgress();
+
 protected:
     void OnAwake() override;
 
@@ -22,6 +29,10 @@ private:
     void InitView();
     void UpdateView();
     void SaveData();
+    void ShowSaveProblem();
 
     bool logicReady_ = false;
+    // A failed save to tell the player about, noticed at the end of a frame.
+    static inline std::string saveProblem_;
+    static inline bool saveProblemPending_ = false;
 };

@@ -1,11 +1,15 @@
 #include "core/LocalSave.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/DecimalText.h"
 #include "core/Util.h"
+#include "engine/Log.h"
 #include "engine/PrefStore.h"
+
+#include <fmt/format.h>
 
 using engine::Prefs;
 
@@ -24,6 +28,23 @@ std::string LocalSave::GetString(const std::string& key, const std::string& defa
 bool LocalSave::GetBool(const std::string& key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
 
 bool LocalSave::HasKey(const std::string& key) { return Prefs().HasKey(key); }
+
+int LocalSave::GetIntIn(const std::string& key, int defaultValue, int min, int max) {
+    int v = GetInt(key, defaultValue);
+    if (v >= min && v <= max) return v;
+    int held = v < min ? min : max;
+    engine::Log::Warning(fmt::format("Stored {} = {} is outside {}..{}; using {}", key, v, min, max, held));
+    return held;
+}
+
+double LocalSave::GetMoney(const std::string& key) {
+    double v = 0;
+    Util::TryDoubleParse(GetString(key, "0"), v);
+    if (std::isfinite(v) && v >= 0 && v <= MAX_MONEY) return v;
+    double held = std::isnan(v) || v < 0 ? 0 : MAX_MONEY;
+    engine::Log::Warning(fmt::format("Stored {} = {} is not an amount the game can hold; using {}", key, v, held));
+    return held;
+}
 
 void LocalSave::SetFloat(const std::string& key, float value) { Prefs().SetFloat(key, value); }
 void LocalSave::SetInt(const std::string& key, int value) { Prefs().SetInt(key, value); }

@@ -17,6 +17,13 @@ public:
     static std::string GetString(const std::string& key, const std::string& defaultValue);
     static bool GetBool(const std::string& key, bool defaultValue);
     static bool HasKey(const std::string& key);
+    // GetInt held to what its owner can use: a stored value outside [min, max] (an edited
+    // or foreign save) is logged and taken as the nearest bound.
+    static int GetIntIn(const std::string& key, int defaultValue, int min, int max);
+    // Money read back for a balance or a pile: unreadable, negative or beyond
+    // MAX_MONEY reads as the nearest usable value (0 for unreadable), with a log line.
+    static double GetMoney(const std::string& key);
+    static constexpr double MAX_MONEY = 1e300;
     static void SetFloat(const std::string& key, float value);
     static void SetInt(const std::string& key, int value);
     static void SetString(const std::string& key, const std::string& value);

@@ -9,8 +9,8 @@
 #include "core/Util.h"
 
 void CurrencyMgr::Init() {
-    Util::TryDoubleParse(LocalSave::GetString(SaveKeys::Gold, "0"), m_gold);
-    Util::TryDoubleParse(LocalSave::GetString(SaveKeys::Diamond, "0"), m_diamond);
+    m_gold = LocalSave::GetMoney(SaveKeys::Gold);
+    m_diamond = LocalSave::GetMoney(SaveKeys::Diamond);
 }
 
 void CurrencyMgr::SetGold(double value) {

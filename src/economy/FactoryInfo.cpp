@@ -15,7 +15,7 @@
 #include "refdata/RefFloor.h"
 
 FactoryInfo::FactoryInfo(int _factoryID, const std::vector<const RefFloor*>& refFloorList) : FactoryID(_factoryID) {
-    Util::TryDoubleParse(LocalSave::GetString(GetSaveKey(), "0"), m_coin);
+    m_coin = LocalSave::GetMoney(GetSaveKey());
     for (const RefFloor* r : refFloorList) {
         if (GetFloorInfoFromID(r->FloorID)) {
             engine::Log::Error(fmt::format("Floor {} appears twice in factory {}", r->FloorID, FactoryID));

@@ -28,11 +28,14 @@ namespace {
 // A uniform float in [0.7, 0.95]: a new floor's first customer comes after 5 to 30 % of
 // the interval.
 float FirstCustomerFactor() { return 0.7f + 0.25f * Random::Value(); }
+// No play reaches it; a stored prestige beyond it (an edited save) is held to it.
+constexpr int MAX_PRESTIGE_LEVEL = 200;
 }  // namespace
 
 FloorInfo::FloorInfo(FactoryInfo* owner, const RefFloor* record) : refFloor(record), factoryInfo(owner) {
-    m_level = LocalSave::GetInt(SaveKeys::FloorLevel(refFloor->FloorID, refFloor->Factory), 0);
-    m_prestigeLv = LocalSave::GetInt(SaveKeys::FloorPrestigeLevel(refFloor->FloorID, refFloor->Factory), 0);
+    m_level = LocalSave::GetIntIn(SaveKeys::FloorLevel(refFloor->FloorID, refFloor->Factory), 0, 0, FactoryInfo::MAX_FLOOR_LEVEL);
+    // Each prestige doubles gain and cost: beyond MAX_PRESTIGE_LEVEL they would leave a double.
+    m_prestigeLv = LocalSave::GetIntIn(SaveKeys::FloorPrestigeLevel(refFloor->FloorID, refFloor->Factory), 0, 0, MAX_PRESTIGE_LEVEL);
     m_unlockTime = SaveCodec::ParseLong(LocalSave::GetString(SaveKeys::FloorUnlockTime(refFloor->FloorID, refFloor->Factory), "0"));
     State = m_level > 0 ? FloorState::Unlock : m_unlockTime > 0 ? FloorState::WaitCutDown : FloorState::Lock;
     FactoryType = refFloor->FactoryType;

@@ -22,8 +22,14 @@ void OfflineMgr::SetOfflineDate(std::int64_t value) {
     LocalSave::SetString(SaveKeys::OfflineDate, SaveCodec::LongText(value));
 }
 
+void OfflineMgr::KeepAlive() {
+    if (hasInit && !paused_) Stamp();
+}
+
+void OfflineMgr::Stamp() { SetOfflineDate(std::max(m_offlineDate, TimeMgr::GetTimeStamp(true))); }
+
 std::int64_t OfflineMgr::CountOffTime() const {
-    std::int64_t away = m_offlineDate == 0 ? 0 : TimeMgr::GetTimeStamp(true) - m_offlineDate;
+    std::int64_t away = m_offlineDate == 0 ? 0 : std::max<std::int64_t>(0, TimeMgr::GetTimeStamp(true) - m_offlineDate);
     float capSeconds = static_cast<float>(maxOffTime) + CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime) * 60.f;
     return std::min(away, static_cast<std::int64_t>(capSeconds));
 }
@@ -32,12 +38,12 @@ void OfflineMgr::OnPause(bool pause) {
     paused_ = pause;
     if (!hasInit) return;
     if (pause) {
-        SetOfflineDate(TimeMgr::GetTimeStamp(true));
+        Stamp();
         return;
     }
     std::int64_t off = CountOffTime();
     engine::Log::Info("OffTime :" + std::to_string(off));
-    SetOfflineDate(TimeMgr::GetTimeStamp(true));
+    Stamp();
     Send::Instance().SendMsg<SendType::OfflineTimeGain>({off});
     if (off >= showWindowTime) OfflineWindow::OpenWindow(off);
 }

@@ -28,8 +28,11 @@ public:
     bool IsPaused() const { return paused_; }
     std::int64_t OfflineDate() const { return m_offlineDate; }
     void SetOfflineDate(std::int64_t value);
+    // While the game plays, the stamp follows the clock, so that a game that was killed
+    // instead of leaving is credited only the time it was really away.
+    void KeepAlive();
 
-    // Seconds away since the last stamp, at most the cap (negative if the clock went back).
+    // Seconds away since the last stamp, at most the cap (0 if the clock is behind it).
     std::int64_t CountOffTime() const;
     double GetOffTimeRewardMul() const;
     // Earnings of `time` seconds at `income` per second with the boosts that ran.
@@ -42,6 +45,9 @@ public:
 private:
     friend class Singleton<OfflineMgr>;
     OfflineMgr() = default;
+    // Stamps the current time, never an earlier one than the stamp already held: a clock
+    // set back cannot make one absence count twice.
+    void Stamp();
     std::int64_t m_offlineDate = 0;
     bool paused_ = false;
 };

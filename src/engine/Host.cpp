@@ -57,6 +57,9 @@ void Host::StepFrame(double seconds) {
     Tasks().Tick(Time::GameTime(), Time::RealTime());
     Tweens().Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
     if (renderer_) renderer_->Render(scene);
+    // The clock's reading goes with the frame, so that a run after a kill starts no
+    // earlier than the stamps this frame wrote.
+    Prefs().SetMeta(WallClock::SEEN_META, WallClock::NowMicros());
     Prefs().Commit();
 }
 

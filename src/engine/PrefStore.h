@@ -1,14 +1,23 @@
 #pragma once
 // The persistent preference store: string keys holding an int, a float or a string, kept
 // in one SQLite database file. Reads are served from memory; writes update memory at
-// once and are written to the database inside one transaction per frame, which the host
-// commits at the end of every frame (and the game at save, focus loss and quit). A killed
-// process therefore loses at most the frame in progress.
+// once and are queued, and the host commits the queue in one transaction at the end of
+// every frame (and the game at save, focus loss and quit). A killed process therefore
+// loses at most the frame in progress, and values written in one frame (cash and the
+// pile it came from) reach the disk together or not at all.
 //
-// A file that cannot be opened as our database is moved aside (the new name is logged
-// as an error) and a fresh store is created in its place.
+// A commit that fails (a full disk, a file made read-only) keeps its writes queued and is
+// tried again at the next commit; the failure is logged once per run of failures and
+// reported to whoever listens.
+//
+// Opening is careful with the player's progress: only a file that SQLite reports as
+// damaged or not a database, or a database that is not ours, is moved aside (the new
+// name is logged as an error) and replaced by a fresh store. Any other failure (a full
+// disk, a read-only or locked file, a folder in use by another instance) keeps the file
+// untouched and Open fails with the reason.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,17 +32,27 @@ class PrefStore {
 public:
     using Value = std::variant<int, float, std::string>;
 
+    struct OpenOptions {
+        // How long to wait for a lock another process holds on the database.
+        int busyTimeoutMs = 2000;
+        // Caps the database's size in pages, so that a full disk can be tried (0: none).
+        int maxPageCount = 0;
+    };
+
     PrefStore() = default;
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
 
     // Opens (creating when needed) the database at path; ":memory:" gives a store that
-    // lives only as long as this object. False only when no store could be made at all.
-    bool Open(const std::filesystem::path& path);
-    void Close();
+    // lives only as long as this object. On failure OpenError() says why.
+    bool Open(const std::filesystem::path& path) { return Open(path, OpenOptions{}); }
+    bool Open(const std::filesystem::path& path, const OpenOptions& options);
+    // Commits what is queued and closes; false when that last commit failed.
+    bool Close();
     bool IsOpen() const { return db_ != nullptr; }
     const std::filesystem::path& Path() const { return path_; }
+    const std::string& OpenError() const { return openError_; }
     // Where a damaged file was moved, when that happened on Open.
     const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
 
@@ -48,30 +67,58 @@ public:
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
     void DeleteAll();
 
-    // Writes the open transaction to disk.
-    void Commit();
-    bool HasPendingWrites() const { return inTransaction_; }
+    // Writes everything queued in one transaction. False when the disk refused it; the
+    // writes stay queued for the next try.
+    bool Commit();
+    bool HasPendingWrites() const { return deleteAllPending_ || !pending_.empty() || !pendingMeta_.empty(); }
+    // The reason of the last failed commit, empty once a commit succeeds again.
+    const std::string& CommitError() const { return commitError_; }
+    // Called with the reason when a commit fails after one that succeeded, and with an
+    // empty text when commits succeed again.
+    void SetCommitListener(std::function<void(const std::string&)> listener) { commitListener_ = std::move(listener); }
+    // Called at the start of every commit, so that values kept in memory by their owners
+    // (coin piles, timers) are written with the frame they belong to.
+    void SetBeforeCommit(std::function<void()> hook) { beforeCommit_ = std::move(hook); }
+
+    // Caps the open database's size in pages (as OpenOptions::maxPageCount does), so that a
+    // disk filling up during a run can be tried.
+    void SetMaxPageCount(int pages);
 
     // Store bookkeeping kept beside the preferences: how often this store was opened, and
-    // named integers of the platform layer (the simulated clock's last reading).
+    // named integers of the platform layer (the clock's latest reading).
     std::int64_t OpenCount() const { return openCount_; }
     std::optional<std::int64_t> GetMeta(const std::string& name) const;
     void SetMeta(const std::string& name, std::int64_t value);
 
+    // Whether an SQLite result code means the file itself is damaged or not a database
+    // (as opposed to the disk, the permissions or a lock standing in the way).
+    static bool IsDamage(int sqliteCode);
+
 private:
+    enum class OpenStatus { Ok, Damaged, Refused };
     void Set(const std::string& key, Value value);
-    bool OpenAt(const std::filesystem::path& path, std::string& error);
-    bool Exec(const char* sql, std::string* error = nullptr);
-    void Begin();
+    OpenStatus OpenAt(const std::filesystem::path& path, const OpenOptions& options, std::string& error);
+    bool Exec(const char* sql, std::string* error = nullptr, int* code = nullptr);
+    bool WritePending(std::string& error);
+    bool LockFolder(const std::filesystem::path& path, std::string& error);
+    void Unlock();
     void Finalize();
 
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* deleteAll_ = nullptr;
-    bool inTransaction_ = false;
+    int lockFd_ = -1;
+    std::filesystem::path lockPath_;
     std::filesystem::path path_;
+    std::string openError_;
     std::optional<std::filesystem::path> movedAside_;
     std::map<std::string, Value> values_;
+    std::map<std::string, Value> pending_;
+    std::map<std::string, std::int64_t> meta_;
+    std::map<std::string, std::int64_t> pendingMeta_;
+    bool deleteAllPending_ = false;
+    std::string commitError_;
+    std::function<void(const std::string&)> commitListener_;
+    std::function<void()> beforeCommit_;
+    bool inBeforeCommit_ = false;
     std::int64_t openCount_ = 0;
 };
 

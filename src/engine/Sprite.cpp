@@ -1,5 +1,6 @@
 #include "engine/Sprite.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -36,11 +37,14 @@ std::optional<std::string> Attribute(std::string_view tag, std::string_view name
     return std::nullopt;
 }
 
+// A size art can be rasterised at: "nan", "inf" and absurd sizes are no size at all.
+bool UsableSize(float v) { return std::isfinite(v) && v > 0 && v <= 100000.f; }
+
 // A length such as "120", "120px" or "120.5"; percentages and other units do not count.
 std::optional<float> Length(const std::string& text) {
     char* end = nullptr;
     float v = std::strtof(text.c_str(), &end);
-    if (end == text.c_str() || v <= 0) return std::nullopt;
+    if (end == text.c_str() || !UsableSize(v)) return std::nullopt;
     std::string unit(end);
     if (!unit.empty() && unit != "px") return std::nullopt;
     return v;
@@ -135,7 +139,7 @@ std::optional<Vec2> Sprites::SvgSize(std::string_view svg) {
             p = end;
             while (*p == ' ' || *p == ',') ++p;
         }
-        if (v[2] > 0 && v[3] > 0) return Vec2{v[2], v[3]};
+        if (UsableSize(v[2]) && UsableSize(v[3])) return Vec2{v[2], v[3]};
     }
     return std::nullopt;
 }

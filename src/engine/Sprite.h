@@ -29,7 +29,8 @@ public:
     // The loader's report of a missing sprite: "Load_UISprite: sprite = " + path + ", failed!".
     static std::string MissingMessage(std::string_view pack, std::string_view name);
     // The width and height of an SVG document (its width/height attributes, else its
-    // viewBox); nothing when it declares neither.
+    // viewBox); nothing when it declares neither, or only sizes that are not finite
+    // positive lengths ("nan", "inf", 0).
     static std::optional<Vec2> SvgSize(std::string_view svg);
     // The same document declared at exactly width x height pixels, its drawing stretched
     // to fill them (so that rasterising it gives an image of that size, nothing to scale

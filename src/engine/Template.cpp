@@ -1,5 +1,7 @@
 #include "engine/Template.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -122,6 +124,22 @@ void Fill(SceneObject& obj, const json& node, const std::string& file, const std
     }
 }
 
+// How deeply the document nests, counted without recursion so that a hostile file
+// cannot exhaust the stack here either.
+std::size_t Depth(const json& root) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<const json*, std::size_t>> todo{{&root, 1}};
+    while (!todo.empty()) {
+        auto [node, depth] = todo.back();
+        todo.pop_back();
+        deepest = std::max(deepest, depth);
+        if (depth > Template::MAX_DEPTH) break;
+        if (node->is_structured())
+            for (const auto& child : *node) todo.emplace_back(&child, depth + 1);
+    }
+    return deepest;
+}
+
 // "line 3, column 14" from a byte offset into the text.
 std::string Position(std::string_view text, std::size_t byte) {
     std::size_t line = 1, column = 1;
@@ -150,9 +168,20 @@ std::unique_ptr<Template> Template::Parse(std::string_view text, std::string_vie
         std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
         problems.push_back(std::string(name) + ":" + Position(text, e.byte) + ": " + reason);
         return nullptr;
+    } catch (const json::exception& e) {
+        // Text that is JSON but not holdable, such as a number beyond a double ("1e11111").
+        std::string what = e.what();
+        std::size_t bracket = what.find("] ");
+        problems.push_back(std::string(name) + ": " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
+        return nullptr;
     }
     if (!node.is_object()) {
         problems.push_back(std::string(name) + ": a template must be a JSON object");
+        return nullptr;
+    }
+    // Building objects walks the tree recursively, as do copies of the component entries.
+    if (Depth(node) > MAX_DEPTH) {
+        problems.push_back(std::string(name) + ": nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
         return nullptr;
     }
     auto t = std::unique_ptr<Template>(new Template());

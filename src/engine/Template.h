@@ -30,6 +30,11 @@ namespace engine {
 
 class Template {
 public:
+    // The deepest nesting of JSON a template may have (objects, lists and values alike);
+    // deeper files are refused, as no scene needs more and walking them could exhaust
+    // the stack.
+    static constexpr std::size_t MAX_DEPTH = 200;
+
     // Parses a template; returns nothing (and explains why in error) when the text is not
     // a valid template.
     static std::unique_ptr<Template> Parse(std::string_view json, std::string& error);

@@ -11,8 +11,8 @@ std::int64_t WallClock::SystemMicros() {
 }
 
 std::int64_t WallClock::NowMicros() {
-    if (simulated_) return simulatedMicros_;
-    return SystemMicros() + offsetSeconds_ * 1'000'000;
+    std::int64_t now = simulated_ ? simulatedMicros_ : SystemMicros() + offsetSeconds_ * 1'000'000;
+    return now < floorMicros_ ? floorMicros_ : now;
 }
 
 void WallClock::UseSystemClock(std::int64_t offsetSeconds) {

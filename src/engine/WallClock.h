@@ -3,7 +3,12 @@
 // ends, the offline date). It can be shifted by an offset, and in headless runs it is
 // simulated: it starts at the real time plus the offset and then advances only with the
 // stepped frames, so that timers run at the speed of the simulation.
+//
+// It never goes back: given the latest moment the game has seen (kept in the store), a
+// calendar set earlier stands still until it has caught up. Every stamp the game keeps
+// is taken from it, so countdowns, boosts and the offline date cannot be rewound.
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -21,6 +26,16 @@ public:
     // Advances the simulated clock; ignored while the system clock is in use.
     static void Advance(double seconds);
     static bool IsSimulated() { return simulated_; }
+    // The clock reads no earlier than this instant from now on.
+    static void SetFloorMicros(std::int64_t micros) { floorMicros_ = micros; }
+    static void ClearFloor() { floorMicros_ = std::numeric_limits<std::int64_t>::min(); }
+    // Offsets beyond this many seconds either way are refused by the options: the clock
+    // holds microseconds in 64 bits, and no stamp needs more than a few centuries.
+    static constexpr std::int64_t MAX_OFFSET_SECONDS = 100LL * 366 * 24 * 3600;
+    // The latest calendar instant the clock may show (the end of the year 9999).
+    static constexpr std::int64_t MAX_SECONDS = 253402300799LL;
+    // The store's name for the latest moment seen.
+    static constexpr const char* SEEN_META = "latest_clock_us";
     static std::int64_t OffsetSeconds() { return offsetSeconds_; }
 
 private:
@@ -29,6 +44,7 @@ private:
     static inline std::int64_t offsetSeconds_ = 0;
     static inline std::int64_t simulatedMicros_ = 0;
     static inline double pendingMicros_ = 0;
+    static inline std::int64_t floorMicros_ = std::numeric_limits<std::int64_t>::min();
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "features/AchievementData.h"
 
+#include <climits>
+
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
 #include "core/Send.h"
@@ -8,7 +10,7 @@
 
 AchievementData::AchievementData(AchievementInfo* owner, const RefAchievement* record)
     : achInfo(owner), refAchievement(record) {
-    m_curValue = LocalSave::GetInt(SaveKeys::AchievementCurValue(record->Index), 0);
+    m_curValue = LocalSave::GetIntIn(SaveKeys::AchievementCurValue(record->Index), 0, 0, INT_MAX);
     m_state = static_cast<AchievementState>(LocalSave::GetInt(SaveKeys::AchievementState(record->Index), 1));
 }
 

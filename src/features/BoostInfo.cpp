@@ -10,7 +10,7 @@
 #include "refdata/RefBoost.h"
 
 BoostInfo::BoostInfo(const RefBoost* record) : refBoost(record), index(record->Index) {
-    m_boostBackpack = LocalSave::GetInt(SaveKeys::BoostBackpack(index), 0);
+    m_boostBackpack = LocalSave::GetIntIn(SaveKeys::BoostBackpack(index), 0, 0, 1000000);
 }
 
 void BoostInfo::SetBoostBackpack(int value) {

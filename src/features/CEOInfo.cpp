@@ -12,7 +12,7 @@
 #include "refdata/RefCEOSkill.h"
 
 CEOInfo::CEOInfo(const RefCEO* record) : refCEO(record) {
-    m_lv = LocalSave::GetInt(SaveKeys::CEOLv(refCEO->Index), 0);
+    m_lv = LocalSave::GetIntIn(SaveKeys::CEOLv(refCEO->Index), 0, 0, 1000000);
     std::stringstream in(refCEO->Skills);
     for (std::string piece; std::getline(in, piece, ',');) {
         try {

@@ -1,5 +1,6 @@
 #include "features/UpgradeInfo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -21,7 +22,7 @@ std::string Shortest(float v) { return fmt::format("{}", v); }
 }  // namespace
 
 UpgradeInfo::UpgradeInfo(const RefUpgrade* record) : refUpgrade(record) {
-    m_Lv = LocalSave::GetInt(SaveKeys::UpgradeLv(refUpgrade->Index), 0);
+    m_Lv = LocalSave::GetIntIn(SaveKeys::UpgradeLv(refUpgrade->Index), 0, 0, std::max(0, refUpgrade->Max));
 }
 
 void UpgradeInfo::SetLv(int value) {

@@ -33,10 +33,19 @@ void RefBase::ReportBadValue(std::string_view typeName, std::string_view value, 
     engine::Log::Error(fmt::format("ParseValue type:{0}, value:{1}, failed: {2}", typeName, value, why));
 }
 
+void RefBase::NoteUnreadCell(std::string_view key, std::string_view text, const char* expected) const {
+    if (refdata::TrimCell(text).empty()) return;
+    std::string shown(text.substr(0, 40));
+    if (text.size() > 40) shown += "...";
+    unreadCells_.push_back(fmt::format("{0}: row {1}, column {2}: \"{3}\" is not {4}", RefName(), line, key, shown,
+                                       expected));
+}
+
 int RefBase::GetInt(std::string_view key) const {
     const std::string* text = Cell(key);
     int value = 0;
     if (text && refdata::ParseIntCell(*text, value)) return value;
+    if (text) NoteUnreadCell(key, *text, "a whole number the game can hold");
     return 0;
 }
 
@@ -44,6 +53,7 @@ float RefBase::GetFloat(std::string_view key) const {
     const std::string* text = Cell(key);
     float value = 0;
     if (text && refdata::ParseFloatCell(*text, value)) return value;
+    if (text) NoteUnreadCell(key, *text, "a number the game can hold");
     return 0;
 }
 

@@ -61,6 +61,8 @@ protected:
     // Name of the record class in messages ("RefFloor").
     virtual const char* RefName() const { return "RefBase"; }
 
+    // A cell that is not empty and cannot be read as the number asked for reads as 0, as
+    // the game has always done; it is also remembered for the data check.
     int GetInt(std::string_view key) const;
     float GetFloat(std::string_view key) const;
     std::string GetString(std::string_view key) const;
@@ -85,6 +87,15 @@ private:
     // The cell of a column in the current row; reports a missing column and gives nothing.
     const std::string* Cell(std::string_view key) const;
     void ReportBadCell(std::string_view key, std::string_view text) const;
+public:
+    // Cells GetInt and GetFloat could not read since the last call of ClearUnreadCells:
+    // "table: row N, column K: text".
+    static const std::vector<std::string>& UnreadCells() { return unreadCells_; }
+    static void ClearUnreadCells() { unreadCells_.clear(); }
+
+protected:
+    void NoteUnreadCell(std::string_view key, std::string_view text, const char* expected) const;
+    static inline std::vector<std::string> unreadCells_;
     static void ReportBadEnum(std::string_view key, std::string_view typeName, std::string_view text);
     static void ReportEmptyList(std::string_view orgi);
     static void ReportBadListElement(std::string_view orgi);

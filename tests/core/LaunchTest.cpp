@@ -3,6 +3,8 @@
 #include "Fixtures.h"
 #include "core/CoDelegator.h"
 #include "core/Launch.h"
+#include "core/LocalSave.h"
+#include "core/SaveKeys.h"
 #include "core/SoundMgr.h"
 #include "engine/ComponentRegistry.h"
 #include "ui/BaseWindow.h"
@@ -99,6 +101,33 @@ TEST_F(LaunchTest, StateSwitchClosesEveryGroupAndOpensTheStatesWindows) {
     gs.SwitchState(GameState::None);
     EXPECT_TRUE(WindowMgr::Instance().OpenList().empty());
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
+}
+
+}  // namespace
+
+namespace {
+
+// Values their owners keep in memory reach the store with every frame, not only on
+// SaveGame; a frame whose commit the disk refuses is shown to the player as a tip.
+TEST_F(LaunchTest, EveryFrameStoresThePilesAndAFailedSaveBecomesATip) {
+    StartGame();
+    host.StepFrame(1.0 / 60);
+    FactoryInfo* factory = FactoryMgr::Instance().GetFacotryInfoFromID(1);
+    factory->SetCoin(1234);
+    host.StepFrame(1.0 / 60);
+    EXPECT_EQ(LocalSave::GetString("Factory_FACTORY_COIN_KEY1", ""), "1234");
+    EXPECT_TRUE(saves.empty());
+
+    engine::Prefs().SetMaxPageCount(1);
+    for (int i = 0; i < 40; ++i) LocalSave::SetString("Big" + std::to_string(i), std::string(4000, 'x'));
+    host.StepFrame(1.0 / 60);
+    EXPECT_FALSE(engine::Prefs().CommitError().empty());
+    host.StepFrame(1.0 / 60);
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("MsgTipWindow"));
+    engine::Prefs().SetMaxPageCount(1000000);
+    host.StepFrame(1.0 / 60);
+    EXPECT_TRUE(engine::Prefs().CommitError().empty());
+    EXPECT_FALSE(engine::Prefs().HasPendingWrites());
 }
 
 }  // namespace

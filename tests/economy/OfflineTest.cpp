@@ -55,7 +55,8 @@ TEST_F(OfflineTest, AwayTimeIsCappedCreditedAtATenthAndOpensTheOfferFromAMinute)
         bool window;
     } cases[] = {
         {0, 0, 0, false}, {59, 59, 30, false},  // 59 * 5 * 0.1 (single precision, a hair above) rounds up
-        {60, 60, 30, true}, {7200, 300, 150, true}, {-3600, -3600, 0, false},
+        {60, 60, 30, true}, {7200, 300, 150, true},
+        {-3600, 0, 0, false},  // a clock set back is no time away, and the stamp stays where it was
     };
     StartWithFloor1();
     for (const auto& c : cases) {

@@ -2,7 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <climits>
 #include <fstream>
+#include <functional>
 
 #include "Fixtures.h"
 #include "engine/Log.h"
@@ -110,6 +116,171 @@ TEST(PrefStoreTest, DamagedOrForeignFilesAreMovedAsideAndAFreshStoreMade) {
         EXPECT_FALSE(again.MovedAside().has_value());
         EXPECT_EQ(again.GetInt("Grade"), 2);
     }
+}
+
+// A store with one value, as a player's save would be.
+void MakeSave(const std::filesystem::path& file) {
+    PrefStore s;
+    ASSERT_TRUE(s.Open(file));
+    s.SetString("Gold", "12345");
+    ASSERT_TRUE(s.Close());
+}
+
+void Sql(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    char* msg = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
+    sqlite3_free(msg);
+    sqlite3_close(db);
+}
+
+bool AnyMovedAside(const std::filesystem::path& dir) {
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().find(".corrupt-") != std::string::npos) return true;
+    return false;
+}
+
+// Only damage moves a file aside: whatever stands in the way of a healthy save (a lock,
+// a full disk, permissions, another instance) leaves it as it is, with the reason.
+TEST(PrefStoreTest, AHealthySaveThatCannotBeOpenedIsKeptWithTheReason) {
+    struct Case {
+        const char* name;
+        const char* reason;
+        // Sets the obstacle up; the returned function removes it.
+        std::function<std::function<void()>(const std::filesystem::path&)> obstruct;
+        PrefStore::OpenOptions options;
+    };
+    Case cases[] = {
+        {"locked by another connection", "locked",
+         [](const std::filesystem::path& file) -> std::function<void()> {
+             auto* db = new sqlite3*(nullptr);
+             sqlite3_open(file.string().c_str(), db);
+             sqlite3_exec(*db, "BEGIN EXCLUSIVE; INSERT INTO meta VALUES('x', 1)", nullptr, nullptr, nullptr);
+             return [db] {
+                 sqlite3_exec(*db, "ROLLBACK", nullptr, nullptr, nullptr);
+                 sqlite3_close(*db);
+                 delete db;
+             };
+         },
+         {50, 0}},
+        {"in use by another instance", "in use by another instance",
+         [](const std::filesystem::path& file) -> std::function<void()> {
+             std::string lock = file.string() + ".lock";
+             int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+             ::flock(fd, LOCK_EX);
+             return [fd] { ::close(fd); };
+         },
+         {}},
+        {"full disk", "database or disk is full",
+         [](const std::filesystem::path& file) -> std::function<void()> {
+             // A save of an older version without the bookkeeping table: opening must add
+             // it, and the disk has no room for one more page.
+             Sql(file, "DROP TABLE meta; VACUUM");
+             return [] {};
+         },
+         {2000, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        auto file = dir.Path() / "progress.db";
+        MakeSave(file);
+        auto release = c.obstruct(file);
+        {
+            PrefStore s;
+            EXPECT_FALSE(s.Open(file, c.options));
+            EXPECT_NE(s.OpenError().find(c.reason), std::string::npos) << s.OpenError();
+            EXPECT_FALSE(s.MovedAside().has_value());
+        }
+        release();
+        EXPECT_FALSE(AnyMovedAside(dir.Path()));
+        PrefStore again;
+        ASSERT_TRUE(again.Open(file)) << again.OpenError();
+        EXPECT_EQ(again.GetString("Gold"), "12345");
+    }
+}
+
+TEST(PrefStoreTest, AReadOnlySaveIsKeptWithTheReason) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    TempDir dir;
+    auto file = dir.Path() / "progress.db";
+    MakeSave(file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    PrefStore s;
+    EXPECT_FALSE(s.Open(file));
+    EXPECT_NE(s.OpenError().find("readonly"), std::string::npos) << s.OpenError();
+    EXPECT_FALSE(AnyMovedAside(dir.Path()));
+}
+
+TEST(PrefStoreTest, OnlyDamageCountsAsDamage) {
+    for (int code : {SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_CORRUPT_INDEX}) EXPECT_TRUE(PrefStore::IsDamage(code)) << code;
+    for (int code : {SQLITE_FULL, SQLITE_READONLY, SQLITE_BUSY, SQLITE_LOCKED, SQLITE_IOERR, SQLITE_CANTOPEN,
+                     SQLITE_PERM, SQLITE_IOERR_SHORT_READ})
+        EXPECT_FALSE(PrefStore::IsDamage(code)) << code;
+}
+
+// Rows a file of ours could never hold (a NULL key, an integer beyond 32 bits) are
+// skipped or clamped; they neither crash the game nor get the file thrown away.
+TEST(PrefStoreTest, HostileRowsAreSkippedOrClampedAndTheFileKept) {
+    TempDir dir;
+    auto file = dir.Path() / "progress.db";
+    Sql(file,
+        "PRAGMA application_id=1229212742;"
+        "CREATE TABLE prefs(key TEXT, kind INTEGER, value);"
+        "INSERT INTO prefs VALUES(NULL, 0, 5), ('Grade', 0, 99999999999), ('Low', 0, -99999999999),"
+        " ('Gold', 2, '7');");
+    engine::LogCapture capture;
+    PrefStore s;
+    ASSERT_TRUE(s.Open(file)) << s.OpenError();
+    EXPECT_FALSE(s.MovedAside().has_value());
+    EXPECT_EQ(s.All().size(), 3u);
+    EXPECT_EQ(s.GetInt("Grade"), INT_MAX);
+    EXPECT_EQ(s.GetInt("Low"), INT_MIN);
+    EXPECT_EQ(s.GetString("Gold"), "7");
+    EXPECT_TRUE(capture.Contains("rebuilt the table prefs"));
+}
+
+// A disk that fills during play: the failure is logged and reported once, the writes stay
+// queued (and readable), and the next commit after room was made saves all of them.
+TEST(PrefStoreTest, AFailedCommitKeepsItsWritesAndTheNextOneSavesThem) {
+    TempDir dir;
+    auto file = dir.Path() / "progress.db";
+    std::vector<std::string> told;
+    {
+        PrefStore s;
+        ASSERT_TRUE(s.Open(file));
+        s.SetCommitListener([&told](const std::string& e) { told.push_back(e); });
+        s.SetString("Gold", "1");
+        ASSERT_TRUE(s.Commit());
+        s.SetMaxPageCount(1);
+        engine::LogCapture capture;
+        for (int i = 0; i < 40; ++i) s.SetString("Big" + std::to_string(i), std::string(4000, 'x'));
+        s.SetString("Gold", "2");
+        EXPECT_FALSE(s.Commit());
+        EXPECT_FALSE(s.Commit());
+        EXPECT_EQ(s.CommitError(), "database or disk is full");
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(s.HasPendingWrites());
+        EXPECT_EQ(s.GetString("Gold"), "2");
+        s.SetMaxPageCount(100000);
+        EXPECT_TRUE(s.Commit());
+        EXPECT_TRUE(s.CommitError().empty());
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"database or disk is full", ""}));
+    PrefStore again;
+    ASSERT_TRUE(again.Open(file));
+    EXPECT_EQ(again.GetString("Gold"), "2");
+    EXPECT_EQ(again.GetString("Big39")->size(), 4000u);
+}
+
+TEST(PrefStoreTest, AFinalSaveThatFailsIsReportedByClose) {
+    TempDir dir;
+    PrefStore s;
+    ASSERT_TRUE(s.Open(dir.Path() / "progress.db"));
+    s.SetMaxPageCount(1);
+    for (int i = 0; i < 40; ++i) s.SetString("Big" + std::to_string(i), std::string(4000, 'x'));
+    EXPECT_FALSE(s.Close());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Layout.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 
@@ -120,3 +121,26 @@ TEST_F(TemplateTest, ACopiedObjectKeepsItsControlsSettingsButNotTheirListeners) 
 }
 
 }  // namespace
+
+// Hostile art and templates are refused with a reason instead of exhausting the stack or
+// handing the rasteriser a size of nan.
+TEST(HostileAssetsTest, DeepTemplatesAndUnusableSvgSizesAreRefused) {
+    std::string deep;
+    for (int i = 0; i < 5000; ++i) deep += "{\"name\":\"n\",\"children\":[";
+    deep += "{}";
+    for (int i = 0; i < 5000; ++i) deep += "]}";
+    std::vector<std::string> problems;
+    EXPECT_EQ(engine::Template::Parse(deep, "ui/Deep", problems), nullptr);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("nested deeper than"), std::string::npos) << problems[0];
+    problems.clear();
+    EXPECT_EQ(engine::Template::Parse("{\"name\": \"n\", \"position\": [1e11111, 0, 0]}", "ui/Huge", problems), nullptr);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("number overflow"), std::string::npos) << problems[0];
+
+    for (const char* svg : {"<svg width=\"nan\" height=\"10\">", "<svg width=\"inf\" height=\"inf\">",
+                            "<svg viewBox=\"0 0 nan 10\">", "<svg viewBox=\"0 0 inf 1e39\">",
+                            "<svg width=\"0\" height=\"0\">"})
+        EXPECT_FALSE(engine::Sprites::SvgSize(svg).has_value()) << svg;
+    EXPECT_TRUE(engine::Sprites::SvgSize("<svg viewBox=\"0 0 12 8\">").has_value());
+}

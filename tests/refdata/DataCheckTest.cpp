@@ -97,6 +97,19 @@ TEST_F(DataCheckTest, ReportsEachBrokenRule) {
         {"a bad cell", [](Tables& t) { t["map"] = SetCell(t["map"], 0, "ShowZoo", "Maybe"); },
          "表\"RefMap\"：第3行第ShowZoo列数据填写错误: Maybe"},
         {"a repeated row", [](Tables& t) { t["spin"] += "1\tCoin\t60\t50\n"; }, "name:spin, key:1, line:5"},
+        // Cells the loader reads as 0 without a word, and values the game cannot use.
+        {"a price that is no number", [](Tables& t) { t["shop"] = SetCell(t["shop"], 0, "Param", "abc"); },
+         "column Param: \"abc\" is not a whole number"},
+        {"a cell of 400 digits", [](Tables& t) { t["boost"] = SetCell(t["boost"], 0, "Time", std::string(400, '9')); },
+         "column Time: \"9999999999999999999999999999999999999999...\" is not a whole number"},
+        {"a multiple beyond a float", [](Tables& t) { t["boost"] = SetCell(t["boost"], 0, "Multiple", "1e400"); },
+         "column Multiple: \"1e400\" is not a number"},
+        {"a negative chance", [](Tables& t) { t["spin"] = SetCell(t["spin"], 0, "Probability", "-1000"); },
+         "spin 1: Probability is -1000, it must be at least 0"},
+        {"a negative research maximum", [](Tables& t) { t["upgrade"] = SetCell(t["upgrade"], 0, "Max", "-3"); },
+         "upgrade 1: Max is -3, it must be at least 0"},
+        {"a negative price", [](Tables& t) { t["shop"] = SetCell(t["shop"], 0, "Param", "-5"); },
+         "shop 1: Param is -5, it must be at least 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
