@@ -294,6 +294,7 @@ void SceneRenderer::DrawTextItem(const DrawItem& item, const Viewport& view, con
     int wrap = item.wrap && w >= 1 ? static_cast<int>(std::lround(w)) : 0;
     const Texture* t = TextTexture(item, wrap, Align(item.alignment));
     if (!t) return;
+    if (item.shrinkToFit) t = FittedText(item, t, w, h, wrap);
     float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
     Vec2 ex = w > 0 ? (q[1] - q[0]) * (1 / w) : Vec2{1, 0};
     Vec2 ey = h > 0 ? (q[3] - q[0]) * (1 / h) : Vec2{0, 1};
@@ -361,6 +362,29 @@ const Texture* SceneRenderer::ArtTexture(const DrawItem& item) {
     }
     it->second.lastFrame = frame_;
     return it->second.texture.get();
+}
+
+const Texture* SceneRenderer::FittedText(const DrawItem& item, const Texture* t, float w, float h, int wrap) {
+    // A line's height runs a little past the font size; boxes are laid out close to it,
+    // so only a clear overflow of the height counts.
+    const float roomY = h * 1.2f;
+    DrawItem smaller;
+    int size = item.pixelSize;
+    for (int step = 0; step < 4 && t; ++step) {
+        float k = 1;
+        const float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
+        if (wrap == 0 && tw > w + 1 && tw > 0) k = std::min(k, w / tw);
+        // Wrapped text gains lines as it narrows, so its height shrinks more slowly.
+        if (th > roomY && th > 0) k = std::min(k, wrap == 0 ? roomY / th : std::sqrt(roomY / th));
+        int next = std::max(1, static_cast<int>(std::floor(static_cast<float>(size) * k)));
+        if (k >= 1 || next >= size) break;
+        if (step == 0) smaller = item;
+        smaller.pixelSize = size = next;
+        const Texture* fitted = TextTexture(smaller, wrap, Align(item.alignment));
+        if (!fitted) break;
+        t = fitted;
+    }
+    return t;
 }
 
 const Texture* SceneRenderer::TextTexture(const DrawItem& item, int wrapWidth, int align) {

@@ -50,6 +50,8 @@ private:
     void DrawQuad(const Texture* texture, const Vec2 q[4], const Rect& uv, Color color, const Viewport& view);
     const Texture* ArtTexture(const DrawItem& item);
     const Texture* TextTexture(const DrawItem& item, int wrapWidth, int align);
+    // The texture of the text at the largest size up to its own that fits w x h pixels.
+    const Texture* FittedText(const DrawItem& item, const Texture* t, float w, float h, int wrap);
     void Trim();
 
     RenderDevice& device_;
