@@ -94,6 +94,29 @@ TEST_F(RenderTest, ArtTextAndPlaceholdersAreDrawnAndAWideOutputIsLetterboxed) {
     EXPECT_GT(two.y, 1.8f * wide.y);
 }
 
+TEST_F(RenderTest, ALabelTooLongForItsBoxIsDrawnSmallerUnlessItMayOverflow) {
+    Make(1080, 1920);
+    Canvas(R"({"name": "Fits", "rect": {"size": [300, 120], "pos": [0, 300]},
+               "components": [{"type": "Text", "text": "7.37aa", "fontSize": 150, "wrap": false, "color": "#FFFFFFFF"}]},
+              {"name": "Runs", "rect": {"size": [300, 120], "pos": [0, -300]},
+               "components": [{"type": "Text", "text": "7.37aa", "fontSize": 150, "wrap": false, "shrinkToFit": false,
+                               "color": "#FFFFFFFF"}]})");
+    renderer->Render(engine::Scene::Current());
+    auto litOutside = [&](float y) {
+        int lit = 0;
+        for (int x = 160; x < 540; x += 2) lit += At(static_cast<float>(x), y).r > 0.5f || At(static_cast<float>(-x), y).r > 0.5f;
+        return lit;
+    };
+    auto litInside = [&](float y) {
+        int lit = 0;
+        for (int x = -150; x < 150; x += 2) lit += At(static_cast<float>(x), y).r > 0.5f ? 1 : 0;
+        return lit;
+    };
+    EXPECT_EQ(litOutside(300), 0);
+    EXPECT_GT(litInside(300), 10);
+    EXPECT_GT(litOutside(-300), 10);
+}
+
 // Draws a label on the immediate-mode pass, in screen pixels from the top left.
 class Overlay : public engine::Component {
 public:
