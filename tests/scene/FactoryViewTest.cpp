@@ -155,6 +155,19 @@ TEST_F(SceneTest, EarningsPopUpOverTheFloorAndGoBackToThePool) {
     EXPECT_EQ(ObjectPool::Instance().IdleCount("coinCount(Clone)"), 1u);
 }
 
+TEST_F(SceneTest, EarningsArrivingTogetherShareOnePopUp) {
+    LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 1);
+    StartScene();
+    FloorView* floor = FloorViewOf(1);
+    Send::Instance().SendMsg<SendType::FloorEarnCoin>({1, 1000});
+    Send::Instance().SendMsg<SendType::FloorEarnCoin>({1, 1000});
+    ASSERT_EQ(floor->earnProxyList.size(), 1u);
+    EXPECT_EQ(TextAt(floor->earnProxyList[0]->gameObject(), "txtEarn"), "+" + ToolMgr::Instance().ACNumToRound(2000, 3));
+    Run(FxEarnProxy::MERGE_TIME + 0.1f);
+    Send::Instance().SendMsg<SendType::FloorEarnCoin>({1, 1000});
+    EXPECT_EQ(floor->earnProxyList.size(), 2u);  // a later one rises on its own
+}
+
 TEST_F(SceneTest, LevellingByTheFloorButtonRefreshesTheLabel) {
     LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 1);
     StartScene();
