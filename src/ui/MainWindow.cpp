@@ -13,6 +13,7 @@ void MainWindow::InitCtrl() {
     flyRewardProxy = std::make_unique<FlyRewardProxy>(fly);
     topPanelProxy = std::make_unique<TopPanelProxy>(top);
     bottomPanelProxy = std::make_unique<BottomPanelProxy>(bottom);
+    firstGuideProxy = std::make_unique<FirstGuideProxy>(panel::Child(o, "Root/Guide/Hand", "MainWindow"));
     // From the main screen on, refusals of the lower layers show as the message tip.
     MsgTipWindow::InstallAsTipHook();
 }
@@ -28,12 +29,14 @@ void MainWindow::OnOpen() {
     topPanelProxy->OnOpen();
     bottomPanelProxy->OnOpen();
     flyRewardProxy->OnOpen();
+    firstGuideProxy->OnOpen();
 }
 
 void MainWindow::OnClose() {
     topPanelProxy->OnClose();
     bottomPanelProxy->OnClose();
     flyRewardProxy->OnClose();
+    firstGuideProxy->OnClose();
     BaseWindowWrapper<MainWindow>::OnClose();
 }
 
@@ -44,4 +47,5 @@ void MainWindow::ClearMsg() { Send::Instance().RemoveListener<SendType::FloorUnl
 void MainWindow::Update() {
     flyRewardProxy->Update();
     topPanelProxy->Update();
+    firstGuideProxy->Update();
 }

@@ -3,13 +3,15 @@
 // screen, built on its template's "Root/Top", "Root/Bottom" and "Root/FlyReward": the
 // top panel, the bottom panel and the flying bonus. They are wired while the window is
 // open. The top panel and the shop button wait until the player first has income; from
-// then on they stay (this rule never hides them again).
+// then on they stay (this rule never hides them again). Over them all, on "Root/Guide",
+// the first-time guide points a new player through the opening.
 #include <memory>
 
 #include "core/SendType.h"
 #include "scene/FlyRewardProxy.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/BottomPanelProxy.h"
+#include "ui/FirstGuideProxy.h"
 #include "ui/TopPanelProxy.h"
 
 class MainWindow : public BaseWindowWrapper<MainWindow> {
@@ -18,6 +20,7 @@ public:
     std::unique_ptr<TopPanelProxy> topPanelProxy;
     std::unique_ptr<FlyRewardProxy> flyRewardProxy;
     std::unique_ptr<BottomPanelProxy> bottomPanelProxy;
+    std::unique_ptr<FirstGuideProxy> firstGuideProxy;
 
     void ShowBtn();
     void OnFloorUnlock(const NoArgs&) { ShowBtn(); }

@@ -5,6 +5,7 @@ Run from the project folder: python3 -m tools.mainuiart.main_window
 """
 import os
 
+from .guide import guide
 from .tjson import dump
 
 L = 5  # the interface layer
@@ -160,7 +161,7 @@ def fly_reward():
 def main():
     window = {"name": "MainWindow", "layer": L, "rect": {"anchor": "stretch"},
               "components": [{"type": "MainWindow"}, {"type": "WindowInfo", "windowType": "Normal"}],
-              "children": [obj("Root", {"anchor": "stretch"}, None, [top_panel(), bottom_panel(), fly_reward()])]}
+              "children": [obj("Root", {"anchor": "stretch"}, None, [top_panel(), bottom_panel(), fly_reward(), guide()])]}
     with open(OUT, "w") as f:
         f.write(dump(window) + "\n")
 
