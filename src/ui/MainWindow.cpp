@@ -14,6 +14,7 @@ void MainWindow::InitCtrl() {
     topPanelProxy = std::make_unique<TopPanelProxy>(top);
     bottomPanelProxy = std::make_unique<BottomPanelProxy>(bottom);
     firstGuideProxy = std::make_unique<FirstGuideProxy>(panel::Child(o, "Root/Guide/Hand", "MainWindow"));
+    nextGoalProxy = std::make_unique<NextGoalProxy>(panel::Child(o, "Root/Guide", "MainWindow"));
     // From the main screen on, refusals of the lower layers show as the message tip.
     MsgTipWindow::InstallAsTipHook();
 }
@@ -37,6 +38,7 @@ void MainWindow::OnClose() {
     bottomPanelProxy->OnClose();
     flyRewardProxy->OnClose();
     firstGuideProxy->OnClose();
+    nextGoalProxy->Hide();
     BaseWindowWrapper<MainWindow>::OnClose();
 }
 
@@ -48,4 +50,5 @@ void MainWindow::Update() {
     flyRewardProxy->Update();
     topPanelProxy->Update();
     firstGuideProxy->Update();
+    nextGoalProxy->Update(firstGuideProxy->IsOver());
 }

@@ -4,7 +4,8 @@
 // top panel, the bottom panel and the flying bonus. They are wired while the window is
 // open. The top panel and the shop button wait until the player first has income; from
 // then on they stay (this rule never hides them again). Over them all, on "Root/Guide",
-// the first-time guide points a new player through the opening.
+// the first-time guide points a new player through the opening, and after it the next
+// goal and the next factory's price stay in view.
 #include <memory>
 
 #include "core/SendType.h"
@@ -12,6 +13,7 @@
 #include "ui/BaseWindowWrapper.h"
 #include "ui/BottomPanelProxy.h"
 #include "ui/FirstGuideProxy.h"
+#include "ui/NextGoalProxy.h"
 #include "ui/TopPanelProxy.h"
 
 class MainWindow : public BaseWindowWrapper<MainWindow> {
@@ -21,6 +23,7 @@ public:
     std::unique_ptr<FlyRewardProxy> flyRewardProxy;
     std::unique_ptr<BottomPanelProxy> bottomPanelProxy;
     std::unique_ptr<FirstGuideProxy> firstGuideProxy;
+    std::unique_ptr<NextGoalProxy> nextGoalProxy;
 
     void ShowBtn();
     void OnFloorUnlock(const NoArgs&) { ShowBtn(); }

@@ -1,6 +1,7 @@
 """The first-time guide of the main screen: the pointing hand's sprite (assets/Atlas/UI/
 guide_hand.svg) and the "Guide" part of the main window's template (the hand with its
-hint bubble, and the next-goal strip above the bottom panel).
+hint bubble, the next-goal strip along the top of the bottom panel and the next factory's price
+beside its arrow).
 
 Sprite: python3 -m tools.mainuiart.guide   (the template part is written by main_window)
 """
@@ -51,11 +52,25 @@ def guide():
                     {"name": "Art", "layer": L, "rect": {"anchor": "stretch", "pivot": [0.5, 0]},
                      "components": [{"type": "Image", "sprite": "UI/guide_hand", "raycastTarget": False}, press]},
                     bubble]}
-    goal = {"name": "Goal", "layer": L, "active": False, "rect": {"anchor": "bottom", "size": [620, 66], "pos": [0, 300]},
+    # Along the top of the bottom panel, above its buttons, where it hides nothing of the tower.
+    goal = {"name": "Goal", "layer": L, "active": False, "rect": {"anchor": "bottom", "size": [660, 50], "pos": [0, 224]},
             "components": [_pill()],
-            "children": [{"name": "Text", "layer": L, "rect": {"anchor": "stretch", "size": [-44, 0]},
-                          "components": [_text("", 30)]}]}
-    return {"name": "Guide", "layer": L, "rect": {"anchor": "stretch"}, "children": [goal, hand_obj]}
+            "children": [{"name": "Text", "layer": L, "rect": {"anchor": "stretch", "size": [-40, 0]},
+                          "components": [_text("", 28)]}]}
+    # Beside the arrow to the next factory: what its first floor costs and how near the cash is.
+    next_price = {"name": "NextPrice", "layer": L, "active": False,
+                  "rect": {"anchor": "bottomRight", "size": [190, 84], "pos": [-226, 330]},
+                  "components": [_pill()],
+                  "children": [
+                      {"name": "Text", "layer": L, "rect": {"anchor": "stretch", "size": [-36, -34], "pos": [0, 10]},
+                       "components": [_text("", 30)]},
+                      {"name": "Bar", "layer": L, "rect": {"anchor": "bottom", "size": [140, 18], "pos": [0, 20]},
+                       "components": [{"type": "Image", "sprite": "FloorLabel/bar_bg", "raycastTarget": False}],
+                       "children": [{"name": "Fill", "layer": L, "rect": {"anchor": "stretch", "size": [-6, -6]},
+                                     "components": [{"type": "Image", "sprite": "FloorLabel/bar_fill",
+                                                     "imageType": "Filled", "fillMethod": "Horizontal",
+                                                     "fillAmount": 0, "raycastTarget": False}]}]}]}
+    return {"name": "Guide", "layer": L, "rect": {"anchor": "stretch"}, "children": [goal, next_price, hand_obj]}
 
 
 def main():
