@@ -26,6 +26,10 @@ public:
     void Render(Scene& scene);
     RenderDevice& Device() { return device_; }
 
+    // Art that fills the output around a view of another shape than the portrait one
+    // (drawn to cover the whole output, keeping its shape); none leaves plain bars.
+    static void SetBackdrop(std::shared_ptr<const Sprite> sprite) { backdrop_ = std::move(sprite); }
+
     struct Stats {
         int items = 0;        // drawn in the last frame
         int culled = 0;       // left out of the last frame: wholly outside the view
@@ -41,6 +45,7 @@ private:
         std::shared_ptr<Texture> texture;
         std::uint64_t lastFrame = 0;
     };
+    void DrawBackdrop(const Viewport& view);
     void DrawScene(Scene& scene, const std::vector<CanvasEntry>& canvases, const Viewport& view);
     void DrawInterface(const std::vector<CanvasEntry>& canvases, const Viewport& view);
     void DrawGui(Scene& scene, const Viewport& view);
@@ -61,6 +66,7 @@ private:
     std::map<std::tuple<std::string, std::string, int, int, int>, Cached> text_;
     std::map<const void*, std::pair<std::pair<int, int>, std::uint64_t>> lastSize_;  // owner -> size, frame
     std::size_t bytes_ = 0;
+    static inline std::shared_ptr<const Sprite> backdrop_;
 };
 
 }  // namespace engine
