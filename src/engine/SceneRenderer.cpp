@@ -394,9 +394,9 @@ const Texture* SceneRenderer::ArtTexture(const DrawItem& item) {
 }
 
 const Texture* SceneRenderer::FittedText(const DrawItem& item, const Texture* t, float w, float h, int wrap) {
-    // A line's height runs a little past the font size; boxes are laid out close to it,
-    // so only a clear overflow of the height counts.
-    const float roomY = h * 1.2f;
+    // A line's height runs a little past the font size and boxes are laid out close to it,
+    // so one line may overflow a little; more lines must fit the box.
+    const float roomY = std::max(h, 1.25f * static_cast<float>(item.pixelSize));
     DrawItem smaller;
     int size = item.pixelSize;
     for (int step = 0; step < 4 && t; ++step) {
