@@ -56,6 +56,7 @@ def sprites():
 
     s["FactoryLabel/panel"] = labels.panel()
     s["FactoryLabel/btn_green"] = labels.button("#6CC24A", "#4E9A35")
+    s["FactoryLabel/btn_off"] = labels.button("#A8A29A", "#807A72")   # the price is not reached yet
     s["FactoryLabel/btn_violet"] = labels.button("#B57EDC", "#8E5BB8", 196, 80)
     s["FactoryLabel/btn_teal"] = labels.button("#3FB8AF", "#2A8C85", 196, 80)
     s["FactoryLabel/pill"] = labels.pill()

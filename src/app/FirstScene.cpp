@@ -3,7 +3,9 @@
 #include "core/LocalAssetMgr.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
+#include "engine/SceneRenderer.h"
 #include "engine/Screen.h"
+#include "engine/Sprite.h"
 #include "scene/SceneComponents.h"
 #include "ui/SafeAdapt.h"
 #include "ui/UIRootTwoD.h"
@@ -20,6 +22,8 @@ void BuildFirstScene() {
         return engine::RectTransform::Of(&e) ? &e.localPosition.y : nullptr;
     };
     UIRootTwoD::Ensure();
+    // A window of another shape shows the world's scenery beside the view, not black bars.
+    engine::SceneRenderer::SetBackdrop(engine::Sprites::Load("UI", "backdrop"));
     if (!engine::Camera::Main())
         if (auto camera = LocalAssetMgr::Instance().Load_Prefab("MainCamera")) camera->Instantiate(nullptr);
 }

@@ -78,4 +78,7 @@ inline const std::string VantoSdkFirstTime = "VantoSDK_FIRST_TIME_KEY";
 inline const std::string AnalyticsServer = "AnalyticsServer";
 inline const std::string RemoteConfigServer = "RemoteConfigServer";
 
+// The first-time guide: how many of its steps the player has done (4 once it is over).
+inline const std::string FirstGuideStep = "FirstGuideStep";
+
 }  // namespace SaveKeys

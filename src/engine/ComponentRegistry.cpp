@@ -75,6 +75,7 @@ std::unique_ptr<Component> MakeText(TemplateReader& r) {
     c->fontSize = r.Float("fontSize", 40);
     c->alignment = r.Enum("alignment", TextAnchor::MiddleCenter, kAnchors);
     c->wrap = r.Bool("wrap", true);
+    c->shrinkToFit = r.Bool("shrinkToFit", true);
     c->shadow = r.Has("shadowColor") || r.Bool("shadow", false);
     c->shadowColor = r.Colour("shadowColor", c->shadowColor);
     c->shadowOffset = r.Vector2("shadowOffset", c->shadowOffset);

@@ -53,6 +53,7 @@ struct DrawItem {
     std::string font;
     int pixelSize = 0;
     bool wrap = false;
+    bool shrinkToFit = false;  // a smaller font size when the text overflows the quad
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool shadow = false;
     Color shadowColor{0, 0, 0, 0.5f};

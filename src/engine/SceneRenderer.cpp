@@ -67,6 +67,7 @@ void SceneRenderer::Render(Scene& scene) {
     Layout::Run(scene);
     Viewport view = Viewport::Letterbox(device_.Width(), device_.Height());
     device_.BeginFrame(kBars);
+    DrawBackdrop(view);
     // Drawing changes nothing in the scene, so one walk finds the canvases for both passes.
     const std::vector<CanvasEntry> canvases = CollectCanvases(scene);
     DrawScene(scene, canvases, view);
@@ -76,6 +77,31 @@ void SceneRenderer::Render(Scene& scene) {
     device_.EndFrame();
     Trim();
     stats_.cachedBytes = bytes_;
+}
+
+void SceneRenderer::DrawBackdrop(const Viewport& view) {
+    if (!backdrop_ || backdrop_->size.x <= 0 || backdrop_->size.y <= 0) return;
+    const float ow = static_cast<float>(device_.Width()), oh = static_cast<float>(device_.Height());
+    if (view.width >= device_.Width() && view.height >= device_.Height()) return;  // no bars to fill
+    const float k = std::max(ow / backdrop_->size.x, oh / backdrop_->size.y);
+    DrawItem item;
+    item.kind = DrawItem::Kind::Art;
+    item.sprite = backdrop_.get();
+    item.rasterWidth = static_cast<int>(std::lround(backdrop_->size.x * k));
+    item.rasterHeight = static_cast<int>(std::lround(backdrop_->size.y * k));
+    const Texture* t = ArtTexture(item);
+    if (!t) return;
+    const float w = backdrop_->size.x * k, h = backdrop_->size.y * k;
+    device_.DrawRect(t, {(ow - w) / 2, (oh - h) / 2, w, h}, {0, 0, 1, 1}, Color::White());
+    // A dark rim frames the view, as the outlines frame the game's own art.
+    const float rim = std::max(3.f, static_cast<float>(std::min(view.width, view.height)) / 180);
+    const float x = static_cast<float>(view.x), y = static_cast<float>(view.y);
+    const float vw = static_cast<float>(view.width), vh = static_cast<float>(view.height);
+    const Color edge{0.29f, 0.17f, 0.16f, 1};
+    device_.DrawRect(nullptr, {x - rim, y - rim, vw + 2 * rim, rim}, {0, 0, 1, 1}, edge);
+    device_.DrawRect(nullptr, {x - rim, y + vh, vw + 2 * rim, rim}, {0, 0, 1, 1}, edge);
+    device_.DrawRect(nullptr, {x - rim, y, rim, vh}, {0, 0, 1, 1}, edge);
+    device_.DrawRect(nullptr, {x + vw, y, rim, vh}, {0, 0, 1, 1}, edge);
 }
 
 void SceneRenderer::DrawScene(Scene& scene, const std::vector<CanvasEntry>& canvases, const Viewport& view) {
@@ -265,6 +291,9 @@ void SceneRenderer::Draw(const DrawItem& item, const Viewport& view) {
         if (clip.width <= 0 || clip.height <= 0) return;
         clipPtr = &clip;
     }
+    // Beside a view of another shape the backdrop shows: nothing of the view runs into it.
+    PixelRect whole{view.x, view.y, view.width, view.height};
+    if (!clipPtr && (view.width < device_.Width() || view.height < device_.Height())) clipPtr = &whole;
     device_.SetClip(clipPtr);
     switch (item.kind) {
         case DrawItem::Kind::Solid:
@@ -329,6 +358,7 @@ void SceneRenderer::DrawTextItem(const DrawItem& item, const Viewport& view, con
     int wrap = item.wrap && w >= 1 ? static_cast<int>(std::lround(w / k)) : 0;
     const Texture* t = TextTexture(item, pixelSize, wrap, Align(item.alignment));
     if (!t) return;
+    if (item.shrinkToFit) t = FittedText(item, t, pixelSize, w / k, h / k, wrap);
     float tw = static_cast<float>(t->width) * k, th = static_cast<float>(t->height) * k;
     Vec2 ex = w > 0 ? (q[1] - q[0]) * (1 / w) : Vec2{1, 0};
     Vec2 ey = h > 0 ? (q[3] - q[0]) * (1 / h) : Vec2{0, 1};
@@ -461,6 +491,28 @@ const Texture* SceneRenderer::ArtTexture(const DrawItem& item, std::optional<std
     }
     it->second.lastFrame = frame_;
     return it->second.texture.get();
+}
+
+const Texture* SceneRenderer::FittedText(const DrawItem& item, const Texture* t, int pixelSize, float w, float h,
+                                         int wrap) {
+    // A line's height runs a little past the font size and boxes are laid out close to it,
+    // so one line may overflow a little; more lines must fit the box.
+    const float roomY = std::max(h, 1.25f * static_cast<float>(pixelSize));
+    int size = pixelSize;
+    for (int step = 0; step < 4 && t; ++step) {
+        float k = 1;
+        const float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
+        if (wrap == 0 && tw > w + 1 && tw > 0) k = std::min(k, w / tw);
+        // Wrapped text gains lines as it narrows, so its height shrinks more slowly.
+        if (th > roomY && th > 0) k = std::min(k, wrap == 0 ? roomY / th : std::sqrt(roomY / th));
+        int next = std::max(1, static_cast<int>(std::floor(static_cast<float>(size) * k)));
+        if (k >= 1 || next >= size) break;
+        size = next;
+        const Texture* fitted = TextTexture(item, size, wrap, Align(item.alignment));
+        if (!fitted) break;
+        t = fitted;
+    }
+    return t;
 }
 
 const Texture* SceneRenderer::TextTexture(const DrawItem& item, int pixelSize, int wrapWidth, int align) {

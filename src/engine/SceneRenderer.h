@@ -28,6 +28,10 @@ public:
     void Render(Scene& scene);
     RenderDevice& Device() { return device_; }
 
+    // Art that fills the output around a view of another shape than the portrait one
+    // (drawn to cover the whole output, keeping its shape); none leaves plain bars.
+    static void SetBackdrop(std::shared_ptr<const Sprite> sprite) { backdrop_ = std::move(sprite); }
+
     struct Stats {
         int items = 0;        // drawn in the last frame
         int culled = 0;       // left out of the last frame: wholly outside the view
@@ -44,6 +48,7 @@ private:
         std::shared_ptr<Texture> texture;
         std::uint64_t lastFrame = 0;
     };
+    void DrawBackdrop(const Viewport& view);
     void DrawScene(Scene& scene, const std::vector<CanvasEntry>& canvases, const Viewport& view);
     void DrawInterface(const std::vector<CanvasEntry>& canvases, const Viewport& view);
     void DrawGui(Scene& scene, const Viewport& view);
@@ -60,6 +65,8 @@ private:
     static constexpr int TILE = 512;
     static constexpr int TILED_AREA = 1 << 20;  // pixels drawn, above which art is tiled
     const Texture* TextTexture(const DrawItem& item, int pixelSize, int wrapWidth, int align);
+    // The text at the largest size up to pixelSize that fits w x h (rendered pixels).
+    const Texture* FittedText(const DrawItem& item, const Texture* t, int pixelSize, float w, float h, int wrap);
     void Trim();
 
     RenderDevice& device_;
@@ -79,6 +86,7 @@ private:
     static constexpr std::uint64_t SETTLE_FRAMES = 30;
     std::map<const void*, LastSize> lastSize_;
     std::size_t bytes_ = 0;
+    static inline std::shared_ptr<const Sprite> backdrop_;
 };
 
 }  // namespace engine

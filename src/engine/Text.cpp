@@ -27,6 +27,7 @@ void Text::Populate(DrawContext& c) const {
     item.text = text;
     item.font = font;
     item.wrap = wrap;
+    item.shrinkToFit = shrinkToFit;
     item.alignment = alignment;
     item.shadow = shadow;
     item.shadowColor = shadowColor;

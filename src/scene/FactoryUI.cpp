@@ -9,6 +9,8 @@
 #include "economy/FactoryInfo.h"
 #include "economy/FloorInfo.h"
 #include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -29,10 +31,12 @@ FactoryUI::FactoryUI(engine::SceneObject* go) : ItemGO(go) {
     Lock = go->Find("Lock");
     txtCost = Util::GetChildControl<engine::Text>(go, "Lock/btnUpgrade/Text");
     btnUnlock = Util::GetChildControl<engine::Button>(go, "Lock/btnUpgrade");
+    imgUnlock = Util::GetChildControl<engine::Image>(go, "Lock/btnUpgrade");
     TimeLock = go->Find("TimeLock");
     BuildingPermit = go->Find("TimeLock/BuildingPermit");
     txtBuildingCost = Util::GetChildControl<engine::Text>(BuildingPermit, "btnUpgrade/Text");
     btnBuilding = Util::GetChildControl<engine::Button>(BuildingPermit, "btnUpgrade");
+    imgBuilding = Util::GetChildControl<engine::Image>(BuildingPermit, "btnUpgrade");
     BuildingPermitPending = go->Find("TimeLock/BuildingPermitPending");
     txtTime = Util::GetChildControl<engine::Text>(BuildingPermitPending, "TextTime");
     txtSkipCost = Util::GetChildControl<engine::Text>(BuildingPermitPending, "btnDiamond/Text");
@@ -79,6 +83,7 @@ void FactoryUI::RefreshUI() {
     if (TimeLock) TimeLock->localPosition = at;
     if (FloorInfo->State == FloorState::Lock || FloorInfo->State == FloorState::CompleteCutDown) {
         Util::SetText(txtCost, CostText(FloorInfo->GetUnlockCost()));
+        RefreshAffordable();
         Util::SetExpandActive(Lock, true);
         Util::SetExpandActive(TimeLock, false);
     } else {
@@ -97,6 +102,15 @@ void FactoryUI::RefreshUnlock() {
         RefreshWaitCutDown();
     else
         Util::SetText(txtBuildingCost, CostText(FloorInfo->GetUnlockCost()));
+    RefreshAffordable();
+}
+
+void FactoryUI::RefreshAffordable() {
+    // A green button reads as "tap me": a price the cash does not reach gets the grey face,
+    // while its text stays as it is so the player still sees what to save up for.
+    const char* face = FloorInfo->CanUnlock() ? BTN_AFFORD : BTN_SHORT;
+    for (engine::Image* image : {imgUnlock, imgBuilding})
+        if (image && (!image->sprite() || image->sprite()->name != face)) Util::SetSprite(image, face, "FactoryLabel", false);
 }
 
 std::string FactoryUI::FormatCountdown(double seconds) {

@@ -8,6 +8,7 @@ namespace engine {
 class SceneObject;
 class Text;
 class Button;
+class Image;
 }  // namespace engine
 class FactoryView;
 class FactoryInfo;
@@ -24,6 +25,8 @@ public:
     engine::SceneObject* Lock = nullptr;
     engine::Text* txtCost = nullptr;
     engine::Button* btnUnlock = nullptr;
+    engine::Image* imgUnlock = nullptr;  // the buy buttons' faces: green, or grey without the cash
+    engine::Image* imgBuilding = nullptr;
     engine::SceneObject* TimeLock = nullptr;
     engine::SceneObject* BuildingPermit = nullptr;
     engine::Text* txtBuildingCost = nullptr;
@@ -47,10 +50,13 @@ public:
     static std::string FormatCountdown(double seconds);
     // Diamonds shown for finishing now: five per whole remaining minute, plus five.
     static double SkipCostShown(float progress, float totalMinutes);
+    static constexpr const char* BTN_AFFORD = "btn_green";
+    static constexpr const char* BTN_SHORT = "btn_off";
 
 private:
     bool IsCanRefresh();
     void RefreshWaitCutDown();
+    void RefreshAffordable();
     void Unlock(bool isBuilding);
     void SuccessAD();
 };

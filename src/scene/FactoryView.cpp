@@ -231,7 +231,9 @@ void FactoryView::CreateRandomMove() {
         walker = randomMovePool.front();
         randomMovePool.erase(randomMovePool.begin());
     } else {
-        engine::SceneObject* go = ObjectPool::Instance().Get("Product", "man", ObjectPool::Instance().PoolTrans(), false);
+        // Walkers belong to their office, so that they slide with it when the factory changes.
+        engine::SceneObject* holder = startPoint && startPoint->Parent() ? startPoint->Parent() : ObjectPool::Instance().PoolTrans();
+        engine::SceneObject* go = ObjectPool::Instance().Get("Product", "man", holder, false);
         if (!go) return;
         ownedWalkers_.push_back(std::make_unique<ProductView>(go));
         walker = ownedWalkers_.back().get();
@@ -246,7 +248,13 @@ void FactoryView::CreateRandomMove() {
     if (walker->anim) walker->anim->Play("m_walk");
     walker->RandomSkin();
     walker->ShowFill(false);
-    engine::tween::Move(walker->Trans, to, (to - from).Length()).OnComplete([this, walker] {
+    // The walk is planned in the office's own space: a factory sliding in or out takes its
+    // passers-by along instead of leaving them on the spot.
+    engine::SceneObject* holder = walker->Trans->Parent();
+    const bool inOffice = holder && startPoint && endPoint && holder == startPoint->Parent() && holder == endPoint->Parent();
+    engine::Tween walk = inOffice ? engine::tween::MoveLocal(walker->Trans, endPoint->localPosition, (to - from).Length())
+                                  : engine::tween::Move(walker->Trans, to, (to - from).Length());
+    walk.OnComplete([this, walker] {
         if (walker->ItemGO) walker->ItemGO->SetActive(false);
         randomMovePool.push_back(walker);
         randomMoveList.erase(std::remove(randomMoveList.begin(), randomMoveList.end(), walker), randomMoveList.end());

@@ -83,7 +83,13 @@ void FactoryViewMgr::InitFactory() {
     FactoryMgr& mgr = FactoryMgr::Instance();
     FactoryInfo* model = mgr.GetFacotryInfoFromID(mgr.CurFactoryID());
     if (!model) return;
-    if (FactoryView* view = CreateView(model, mgr.CurFactoryID(), false, false, {})) currentFactoryView = view;
+    FactoryView* old = currentFactoryView;
+    if (FactoryView* view = CreateView(model, mgr.CurFactoryID(), false, false, {})) {
+        // A factory chosen without the slide (a scripted player, a restored save) replaces
+        // the one on screen: the old one is taken off, or both towers would be drawn.
+        if (old && old != view && old->State == ItemState::InUse) old->HideFactoryView(false, false);
+        currentFactoryView = view;
+    }
 }
 
 FactoryView* FactoryViewMgr::CreateView(FactoryInfo* factoryInfo, int factoryID, bool isShowAnim, bool isRight,

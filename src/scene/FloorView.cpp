@@ -237,6 +237,10 @@ void FloorView::ProductLeave(ProductView* view) {
 }
 
 void FloorView::ShowEarn(double gain) {
+    if (!earnProxyList.empty() && earnProxyList.back()->CanMerge()) {
+        earnProxyList.back()->Merge(gain);
+        return;
+    }
     engine::SceneObject* go = ObjectPool::Instance().Get("Particle", "coinCount", ObjectPool::Instance().PoolTrans(), false);
     if (!go) return;
     engine::Vec3 at = animEarn ? animEarn->WorldPosition() : (Trans ? Trans->WorldPosition() : engine::Vec3{});

@@ -5,6 +5,8 @@
 #include "core/ToolMgr.h"
 #include "economy/FactoryMgr.h"
 #include "engine/Host.h"
+#include "engine/Camera.h"
+#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "ui/FlyRewardWindow.h"
 
@@ -69,6 +71,7 @@ void FlyRewardProxy::Show() {
         return;
     }
     ChooseReward();
+    Follow();
     ItemGO->SetActive(true);
 }
 
@@ -140,8 +143,24 @@ void FlyRewardProxy::StopMotion() {
     coDelay = {};
 }
 
+engine::Vec3 FlyRewardProxy::ShownAt(engine::Vec3 p) {
+    return {p.x * SHOWN_SCALE_X, p.y * SHOWN_SCALE_Y + SHOWN_SHIFT_Y, p.z};
+}
+
+void FlyRewardProxy::Follow() {
+    if (!btnReward) return;
+    engine::RectTransform* rt = engine::RectTransform::Of(btnReward->gameObject());
+    if (!rt) return;
+    const engine::Vec3 at = Trans->WorldPosition(), shown = ShownAt(at);
+    // Interface units per unit of the interface's world (its half height is 960 units).
+    const float perUnit = 960.f / engine::ScreenProjection::INTERFACE_HALF_HEIGHT;
+    rt->SetAnchoredPosition({(shown.x - at.x) * perUnit, (shown.y - at.y) * perUnit});
+}
+
 void FlyRewardProxy::Update() {
-    if (!ItemGO || !ItemGO->ActiveInHierarchy() || isRecycle) return;
+    if (!ItemGO || !ItemGO->ActiveInHierarchy()) return;
+    Follow();
+    if (isRecycle) return;
     if (engine::Time::GameTime() - startTime < REWARD_DISAPPEAR_TIME) return;
     Leave();
 }

@@ -5,6 +5,10 @@
 // with one of three bonuses: five minutes of income in cash, a speed boost or
 // auto-collect (a bonus already running is never offered). With no income yet it stays
 // hidden. The main window builds it on its "Root/FlyReward" child and drives it.
+//
+// The path is planned over the whole screen; the bonus is drawn, and taken, in the band
+// between the top bar and the bottom panel (ShownAt), so it never hides their prices
+// and buttons.
 #include <vector>
 
 #include "core/GameEnums.h"
@@ -55,6 +59,9 @@ public:
     static std::vector<engine::Vec3> GetMovePath(engine::Vec3 StartVec, engine::Vec3 EndVec, int number);
     // A small random rise (odd i) or dip (even i).
     static float GetRamdomLength(int i);
+    // Where a point of the path is drawn: squeezed into the band between the bars.
+    static engine::Vec3 ShownAt(engine::Vec3 path);
+    static constexpr float SHOWN_SCALE_X = 0.75f, SHOWN_SCALE_Y = 0.7f, SHOWN_SHIFT_Y = 1.1f;
 
 private:
     void Show();
@@ -66,6 +73,7 @@ private:
     void StopMotion();
     void Leave();
     void Hide();
+    void Follow();
 
     int clickListener_ = 0;
     bool open_ = false;

@@ -7,6 +7,7 @@
 #include "engine/Animator.h"
 #include "engine/Tasks.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "features/BoostMgr.h"
 #include "scene/FloorView.h"
 
@@ -26,6 +27,8 @@ std::string FxEarnProxy::EarnText(double gain, float totalMul) {
 void FxEarnProxy::SetData(double gain, ::FloorView* _floorView) {
     FloorView = _floorView;
     State = ItemState::InUse;
+    gain_ = gain;
+    shownAt_ = engine::Time::GameTime();
     if (animEarn) animEarn->Rebind();
     if (txtEarn) txtEarn->SetText(EarnText(gain, BoostMgr::Instance().GetTotalMul()));
     gameObject()->SetActive(true);
@@ -38,6 +41,15 @@ void FxEarnProxy::SetData(double gain, ::FloorView* _floorView) {
         ClearData();
         return engine::Wait::Finished();
     }, "FxEarnProxy");
+}
+
+bool FxEarnProxy::CanMerge() const {
+    return State == ItemState::InUse && engine::Time::GameTime() - shownAt_ < MERGE_TIME;
+}
+
+void FxEarnProxy::Merge(double gain) {
+    gain_ += gain;
+    if (txtEarn) txtEarn->SetText(EarnText(gain_, BoostMgr::Instance().GetTotalMul()));
 }
 
 void FxEarnProxy::ClearData() {

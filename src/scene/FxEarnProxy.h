@@ -15,6 +15,9 @@ class FloorView;
 class FxEarnProxy : public engine::Component {
 public:
     static constexpr float SHOW_TIME = 2.f;
+    // Earnings of one floor that arrive within this many seconds of a pop-up join it:
+    // booths finishing together would otherwise stack "+14K" twice on one spot.
+    static constexpr float MERGE_TIME = 0.6f;
 
     explicit FxEarnProxy(std::string textPath = "txtEarn") : txtEarnPath(std::move(textPath)) {}
 
@@ -26,8 +29,15 @@ public:
 
     void Awake() override;
     void SetData(double gain, ::FloorView* _floorView);
+    // Adds a gain to a pop-up that is still rising from the same spot.
+    void Merge(double gain);
+    bool CanMerge() const;
     void ClearData();
 
     // "+1.2K", with "\nx2" under it while the boost inventory multiplies earnings.
     static std::string EarnText(double gain, float totalMul);
+
+private:
+    double gain_ = 0;
+    double shownAt_ = 0;  // game time when it appeared
 };

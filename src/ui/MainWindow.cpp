@@ -15,6 +15,8 @@ void MainWindow::InitCtrl() {
     topPanelProxy = std::make_unique<TopPanelProxy>(top);
     bottomPanelProxy = std::make_unique<BottomPanelProxy>(bottom);
     btnSettings = panel::Control<engine::Button>(o, "Root/btnSettings", "MainWindow", "button");
+    firstGuideProxy = std::make_unique<FirstGuideProxy>(panel::Child(o, "Root/Guide/Hand", "MainWindow"));
+    nextGoalProxy = std::make_unique<NextGoalProxy>(panel::Child(o, "Root/Guide", "MainWindow"));
     // From the main screen on, refusals of the lower layers show as the message tip.
     MsgTipWindow::InstallAsTipHook();
 }
@@ -30,12 +32,15 @@ void MainWindow::OnOpen() {
     topPanelProxy->OnOpen();
     bottomPanelProxy->OnOpen();
     flyRewardProxy->OnOpen();
+    firstGuideProxy->OnOpen();
 }
 
 void MainWindow::OnClose() {
     topPanelProxy->OnClose();
     bottomPanelProxy->OnClose();
     flyRewardProxy->OnClose();
+    firstGuideProxy->OnClose();
+    nextGoalProxy->Hide();
     BaseWindowWrapper<MainWindow>::OnClose();
 }
 
@@ -52,4 +57,6 @@ void MainWindow::ClearMsg() {
 void MainWindow::Update() {
     flyRewardProxy->Update();
     topPanelProxy->Update();
+    firstGuideProxy->Update();
+    nextGoalProxy->Update(firstGuideProxy->IsOver());
 }

@@ -4,7 +4,9 @@
 // top panel, the bottom panel and the flying bonus. They are wired while the window is
 // open. The top panel and the shop button wait until the player first has income; from
 // then on they stay (this rule never hides them again). The settings gear
-// ("Root/btnSettings") is there from the start and opens the settings panel.
+// ("Root/btnSettings") is there from the start and opens the settings panel. Over them
+// all, on "Root/Guide", the first-time guide points a new player through the opening,
+// and after it the next goal and the next factory's price stay in view.
 #include <memory>
 
 #include "core/SendType.h"
@@ -13,6 +15,8 @@
 #include "ui/BaseWindowWrapper.h"
 #include "ui/BottomPanelProxy.h"
 #include "ui/ButtonBindings.h"
+#include "ui/FirstGuideProxy.h"
+#include "ui/NextGoalProxy.h"
 #include "ui/TopPanelProxy.h"
 
 class MainWindow : public BaseWindowWrapper<MainWindow> {
@@ -22,6 +26,8 @@ public:
     std::unique_ptr<FlyRewardProxy> flyRewardProxy;
     std::unique_ptr<BottomPanelProxy> bottomPanelProxy;
     engine::Button* btnSettings = nullptr;
+    std::unique_ptr<FirstGuideProxy> firstGuideProxy;
+    std::unique_ptr<NextGoalProxy> nextGoalProxy;
 
     void ShowBtn();
     void OnFloorUnlock(const NoArgs&) { ShowBtn(); }

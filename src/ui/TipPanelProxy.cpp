@@ -56,6 +56,7 @@ void TipBtnView::OnClick() {
     isShow = false;
     tipPanel->Layout();
     Util::SetExpandActive(go, false);
+    tipPanel->ShowWaiting();
 }
 
 TipPanelProxy::TipPanelProxy(engine::SceneObject* go) : root(go) {
@@ -92,10 +93,31 @@ TipBtnView* TipPanelProxy::TakeItem() {
 
 void TipPanelProxy::OnShowTip(const ShowTipArgs& args) {
     if (!args.tip) return;
+    if (args.tip->tipType == TipType::Guide && GuideShowing()) {
+        waitingGuides.push_back(args.tip);
+        return;
+    }
+    Show(args.tip);
+}
+
+void TipPanelProxy::Show(TipInfo* tip) {
     TipBtnView* item = TakeItem();
     if (!item) return;
-    item->Show(args.tip);
+    item->Show(tip);
     Layout();
+}
+
+bool TipPanelProxy::GuideShowing() const {
+    for (const auto& v : viewList)
+        if (v->isShow && v->tipInfo && v->tipInfo->tipType == TipType::Guide) return true;
+    return false;
+}
+
+void TipPanelProxy::ShowWaiting() {
+    if (waitingGuides.empty() || GuideShowing()) return;
+    TipInfo* next = waitingGuides.front();
+    waitingGuides.erase(waitingGuides.begin());
+    Show(next);
 }
 
 void TipPanelProxy::Layout() {

@@ -1,7 +1,9 @@
 #pragma once
 // The column of pop-up tip buttons on the main screen (gifts, treasure chests, guides and
 // news, offered by the tip manager). A tapped button hides and opens the tip's window;
-// hidden buttons are reused for the next tips, never destroyed.
+// hidden buttons are reused for the next tips, never destroyed. Guide buttons all look
+// alike, so one shows at a time: a second guide waits behind it and shows once the
+// first is tapped.
 #include <memory>
 #include <vector>
 
@@ -44,6 +46,7 @@ public:
     engine::GridLayoutGroup* gridLayout = nullptr;
     engine::SceneObject* itemTemplate = nullptr;
     std::vector<std::unique_ptr<TipBtnView>> viewList;
+    std::vector<TipInfo*> waitingGuides;
     int activeCount = -1;
 
     void SetData();
@@ -51,8 +54,12 @@ public:
     void Layout();
 
     void OnShowTip(const ShowTipArgs& args);
+    // After a button was tapped: the next waiting guide, if no guide shows any more.
+    void ShowWaiting();
 
 private:
     TipBtnView* TakeItem();
+    bool GuideShowing() const;
+    void Show(TipInfo* tip);
     bool subscribed_ = false;
 };

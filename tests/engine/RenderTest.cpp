@@ -27,6 +27,7 @@ protected:
         std::string error;
         device = engine::MakeOffscreenDevice(w, h, error);
         ASSERT_TRUE(device) << error;
+        engine::SceneRenderer::SetBackdrop(nullptr);
         renderer = std::make_unique<engine::SceneRenderer>(*device);
     }
     engine::SceneObject* Canvas(const std::string& children, int order = 0, std::size_t expectedProblems = 0) {
@@ -43,6 +44,7 @@ protected:
     Color At(float x, float y) {
         return device->PixelAt(static_cast<int>(540 + x), static_cast<int>(960 - y));
     }
+    ~RenderTest() override { engine::SceneRenderer::SetBackdrop(nullptr); }
     std::unique_ptr<engine::RenderDevice> device;
     std::unique_ptr<engine::SceneRenderer> renderer;
 };
@@ -95,11 +97,50 @@ TEST_F(RenderTest, ArtTextAndPlaceholdersAreDrawnAndAWideOutputIsLetterboxed) {
     EXPECT_GT(two.y, 1.8f * wide.y);
 }
 
+TEST_F(RenderTest, ALabelTooLongForItsBoxIsDrawnSmallerUnlessItMayOverflow) {
+    Make(1080, 1920);
+    Canvas(R"({"name": "Fits", "rect": {"size": [300, 120], "pos": [0, 300]},
+               "components": [{"type": "Text", "text": "7.37aa", "fontSize": 150, "wrap": false, "color": "#FFFFFFFF"}]},
+              {"name": "Runs", "rect": {"size": [300, 120], "pos": [0, -300]},
+               "components": [{"type": "Text", "text": "7.37aa", "fontSize": 150, "wrap": false, "shrinkToFit": false,
+                               "color": "#FFFFFFFF"}]})");
+    renderer->Render(engine::Scene::Current());
+    auto litOutside = [&](float y) {
+        int lit = 0;
+        for (int x = 160; x < 540; x += 2) lit += At(static_cast<float>(x), y).r > 0.5f || At(static_cast<float>(-x), y).r > 0.5f;
+        return lit;
+    };
+    auto litInside = [&](float y) {
+        int lit = 0;
+        for (int x = -150; x < 150; x += 2) lit += At(static_cast<float>(x), y).r > 0.5f ? 1 : 0;
+        return lit;
+    };
+    EXPECT_EQ(litOutside(300), 0);
+    EXPECT_GT(litInside(300), 10);
+    EXPECT_GT(litOutside(-300), 10);
+}
+
 // Draws a label on the immediate-mode pass, in screen pixels from the top left.
 class Overlay : public engine::Component {
 public:
     void OnGUI() override { engine::Gui::Label({40, 0, 100, 20}, "FPS: 60.0", 30); }
 };
+
+TEST_F(RenderTest, AroundAViewOfAnotherShapeTheBackdropShowsAndNothingOfTheViewRunsIntoIt) {
+    Make(1600, 1920);
+    auto red = std::make_shared<engine::Sprite>();
+    red->resourcePath = "Atlas/Test/red";
+    red->svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#FF0000"/></svg>)";
+    red->size = {100, 100};
+    engine::SceneRenderer::SetBackdrop(red);
+    Canvas(R"({"name": "Wide", "rect": {"size": [3000, 200]}, "components": [{"type": "Image", "color": "#00FF00FF"}]})");
+    renderer->Render(engine::Scene::Current());
+    const int left = (1600 - 1080) / 2;
+    EXPECT_TRUE(Near(device->PixelAt(20, 960), {1, 0, 0, 1}));          // the bar shows the backdrop, not the image
+    EXPECT_TRUE(Near(device->PixelAt(1580, 100), {1, 0, 0, 1}));
+    EXPECT_TRUE(Near(device->PixelAt(left + 20, 960), {0, 1, 0, 1}));   // inside the view the image is drawn
+    EXPECT_FALSE(Near(device->PixelAt(left - 2, 960), {1, 0, 0, 1}));   // a rim frames the view
+}
 
 TEST_F(RenderTest, RadialFillsAndImmediateLabelsAreDrawn) {
     Make(1080, 1920);

@@ -155,6 +155,19 @@ TEST_F(SceneTest, EarningsPopUpOverTheFloorAndGoBackToThePool) {
     EXPECT_EQ(ObjectPool::Instance().IdleCount("coinCount(Clone)"), 1u);
 }
 
+TEST_F(SceneTest, EarningsArrivingTogetherShareOnePopUp) {
+    LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 1);
+    StartScene();
+    FloorView* floor = FloorViewOf(1);
+    Send::Instance().SendMsg<SendType::FloorEarnCoin>({1, 1000});
+    Send::Instance().SendMsg<SendType::FloorEarnCoin>({1, 1000});
+    ASSERT_EQ(floor->earnProxyList.size(), 1u);
+    EXPECT_EQ(TextAt(floor->earnProxyList[0]->gameObject(), "txtEarn"), "+" + ToolMgr::Instance().ACNumToRound(2000, 3));
+    Run(FxEarnProxy::MERGE_TIME + 0.1f);
+    Send::Instance().SendMsg<SendType::FloorEarnCoin>({1, 1000});
+    EXPECT_EQ(floor->earnProxyList.size(), 2u);  // a later one rises on its own
+}
+
 TEST_F(SceneTest, LevellingByTheFloorButtonRefreshesTheLabel) {
     LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 1);
     StartScene();
@@ -225,6 +238,30 @@ TEST_F(SceneTest, SwitchingFactoriesSlidesAndReusesViews) {
     EXPECT_EQ(View(), first);
     EXPECT_EQ(first->floorViewDic.size(), 10u);
     EXPECT_TRUE(first->ItemGO->ActiveSelf());
+}
+
+TEST_F(SceneTest, PassersBySlideWithTheirFactoryAndAFactoryChosenDirectlyTakesTheOldOneOff) {
+    LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 1);
+    LocalSave::SetInt(SaveKeys::FloorLevel(11, 2), 1);
+    StartScene();
+    Step();  // the first passer-by sets off at once
+    FactoryView* first = View();
+    ASSERT_FALSE(first->randomMoveList.empty());
+    engine::SceneObject* walker = first->randomMoveList[0]->Trans;
+    const float apart = walker->WorldPosition().x - first->ItemGO->WorldPosition().x;
+    Send::Instance().SendMsg<SendType::NextFactory>();
+    Run(0.1f);
+    ASSERT_LT(first->ItemGO->WorldPosition().x, -3);  // well into its slide out
+    EXPECT_NEAR(walker->WorldPosition().x - first->ItemGO->WorldPosition().x, apart, 0.5f);  // only its own walk
+    Run(0.5f);
+    FactoryView* second = View();
+    ASSERT_NE(second, first);
+
+    fm().SetCurFactoryID(1);  // as a scripted player moves, without the slide
+    EXPECT_EQ(View(), first);
+    EXPECT_TRUE(first->ItemGO->ActiveSelf());
+    EXPECT_FALSE(second->ItemGO->ActiveSelf());
+    EXPECT_EQ(second->State, ItemState::None);
 }
 
 TEST_F(SceneTest, APortalRequestOnlyLeavesThePortal) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/RenderDevice.h"
+#include "engine/SceneRenderer.h"
 #include "ui/AdOverlayWindow.h"
 
 namespace {
@@ -35,6 +37,29 @@ TEST_F(AdOverlayTest, ARewardedAdCountsDownRewardsAndClosesOnTheButton) {
     Tap("Win_AdOverlayWindow/Root/btnClose");
     EXPECT_EQ(log, (std::vector<std::string>{"opened", "reward", "closed"}));
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("AdOverlayWindow"));
+}
+
+TEST_F(AdOverlayTest, TheRewardMessageFitsItsBoxAndLeavesTheNoteAboveItClear) {
+    presenter.Present({services::AdFormat::Rewarded, "unit", 1}, Events());
+    Run(1.5);
+    ASSERT_EQ(Countdown(), "Reward earned! Close the ad to go on.");
+    for (int width : {540, 1080}) {
+        std::string error;
+        auto device = engine::MakeOffscreenDevice(width, width * 16 / 9, error);
+        ASSERT_TRUE(device) << error;
+        engine::SceneRenderer renderer(*device);
+        renderer.Render(engine::Scene::Current());
+        // The rows between the note (down to 40 units below the centre) and the message's box
+        // (from 90 below): the message's letters must not climb into them.
+        const float k = static_cast<float>(width) / 1080;
+        int lit = 0;
+        for (int y = 50; y <= 82; y += 4)
+            for (int x = -390; x <= 390; x += 3) {
+                engine::Color c = device->PixelAt(static_cast<int>((540 + x) * k), static_cast<int>((960 + y) * k));
+                lit += c.r > 0.8f && c.g > 0.8f && c.b > 0.8f ? 1 : 0;
+            }
+        EXPECT_EQ(lit, 0) << "at " << width;
+    }
 }
 
 TEST_F(AdOverlayTest, ClosingEarlySkipsTheReward) {

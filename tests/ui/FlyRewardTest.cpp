@@ -2,9 +2,11 @@
 // moves, when it leaves, and a tap on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "MainScreenFixture.h"
+#include "engine/RectTransform.h"
 #include "ui/FlyRewardWindow.h"
 
 namespace {
@@ -95,6 +97,28 @@ TEST_F(FlyRewardTest, ATapHidesItAndOpensTheBonusWindowWithItsOffer) {
     }
     Run(40, 0.25);  // no motion left running
     EXPECT_EQ(hides.count, 1);
+}
+
+TEST_F(FlyRewardTest, ItIsDrawnAndTakenBetweenTheBarsWithATargetWiderThanItsArt) {
+    StoreBuiltFloors(1);
+    StartGame();
+    Offer();
+    const float bottomPanelTop = 400, topBarBottom = 1920 - 300;  // view pixels from the bottom
+    float lowest = 1920, highest = 0;
+    for (int i = 0; i < 120; ++i) {
+        Run(0.25, 0.05);
+        std::string why;
+        auto at = ScriptPlayer::CentreOf(FLY + "/Button", why);
+        ASSERT_TRUE(at) << why;
+        lowest = std::min(lowest, at->y);
+        highest = std::max(highest, at->y);
+    }
+    EXPECT_GT(lowest, bottomPanelTop);
+    EXPECT_LT(highest, topBarBottom);
+    auto* art = engine::RectTransform::Of(At(FLY + "/Button/fly"));
+    auto* target = engine::RectTransform::Of(At(FLY + "/Button"));
+    EXPECT_GT(target->LocalRect().width, art->LocalRect().width + 100);
+    EXPECT_GT(target->LocalRect().height, art->LocalRect().height + 100);
 }
 
 TEST(FlyRewardPathTest, APathWavesFromAboveItsStartToItsEnd) {

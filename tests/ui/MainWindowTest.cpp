@@ -2,6 +2,7 @@
 // badges, the navigation, the CEO strip, the tip buttons and the bonus timers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "MainScreenFixture.h"
@@ -9,6 +10,7 @@
 #include "engine/ParticleEffect.h"
 #include "engine/RectTransform.h"
 #include "features/TipInfo.h"
+#include "refdata/RefTipGuide.h"
 
 namespace {
 
@@ -181,6 +183,30 @@ TEST_F(MainWindowTest, TipButtonsArePooledAndTheColumnFollowsTheShownCount) {
     EXPECT_EQ(tips.viewList.size(), 3u);
     EXPECT_EQ(middle->tipInfo, &d);
     EXPECT_EQ(middle->go, At(column)->Children().back().get());  // the newest at the end
+}
+
+TEST_F(MainWindowTest, ASecondGuideWaitsBehindTheFirstInsteadOfShowingTwoAlikeButtons) {
+    StoreBuiltFloors(1);
+    StartGame();
+    RefTipGuide row;
+    TipGuideInfo first(nullptr, &row), second(nullptr, &row);
+    TipNewsInfo news(nullptr, nullptr);
+    for (TipInfo* tip : {static_cast<TipInfo*>(&first), static_cast<TipInfo*>(&second), static_cast<TipInfo*>(&news)})
+        Send::Instance().SendMsg<SendType::ShowTip>({tip});
+    TipPanelProxy& tips = *Main().topPanelProxy->tipPanelProxy;
+    auto shown = [&] {
+        std::vector<TipInfo*> out;
+        for (auto& v : tips.viewList)
+            if (v->isShow) out.push_back(v->tipInfo);
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<TipInfo*>{&first, &news}));  // other kinds are not held back
+    engine::LogCapture log;
+    tips.viewList[0]->btnTip->Click();
+    const std::vector<TipInfo*> after = shown();
+    EXPECT_EQ(after.size(), 2u);
+    EXPECT_NE(std::find(after.begin(), after.end(), &second), after.end());
+    EXPECT_TRUE(tips.waitingGuides.empty());
 }
 
 TEST_F(MainWindowTest, TheBoostTimerShowsWhileTheBoostRunsAndCountsDownOnceASecond) {

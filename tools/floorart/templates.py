@@ -16,6 +16,7 @@ HINGE_X = 3.55
 DOOR_W = 0.95
 SEAT_X = {"toilet": 3.05, "cow": 3.05, "sheep": 3.4}
 BOOTH_X = 3.2
+POPUP_LEFT = 1.5
 
 
 def obj(name, pos=None, rot=None, scale=None, active=None, comps=None, children=None, rect=None):
@@ -284,8 +285,9 @@ def floor(kind):
     seat_x = SEAT_X[kind]
     return obj(f"Floor_{kind.capitalize()}", children=waypoints(kind) + [
         obj("Customers"),
-        # In front of the storey's edge, so the rising pop-ups and coins draw over it.
-        obj("coinCount", pos=(seat_x, 2.1, -0.5), active=False),
+        # In front of the storey's edge, so the rising pop-ups and coins draw over it; the
+        # pop-ups rise left of the booth, clear of the button column at the screen's right.
+        obj("coinCount", pos=(seat_x - POPUP_LEFT, 2.1, -0.5), active=False),
         obj("cash", pos=(seat_x, 1.8, -0.5), comps=[cash]),
         locked(),
         built(kind),

@@ -5,6 +5,7 @@ Run from the project folder: python3 -m tools.mainuiart.main_window
 """
 import os
 
+from .guide import guide
 from .tjson import dump
 
 L = 5  # the interface layer
@@ -136,15 +137,19 @@ def bottom_panel():
     ])
 
 
+FLY_REACH = 150  # interface units the bonus's tap target adds to its art, across
+
+
 def fly_reward():
     sway = {"type": "Animator", "entry": "sway", "states": [{"name": "sway", "loop": True, "duration": 1.6, "curves": [
         {"property": "rotation", "ease": "inOutSine", "keys": [[0, [0, 0, -7]], [0.8, [0, 0, 7]], [1.6, [0, 0, -7]]]},
         {"property": "scale", "ease": "inOutSine",
          "keys": [[0, [1, 1, 1]], [0.4, [1.06, 1.06, 1]], [0.8, [1, 1, 1]], [1.2, [1.06, 1.06, 1]], [1.6, [1, 1, 1]]]},
     ]}]}
+    # The tap target reaches well past the art, so a thumb or a mouse hits the bonus while it moves.
     return obj("FlyReward", {"anchor": "center", "size": [220, 180]}, None, [
-        obj("Button", {"anchor": "stretch"}, [img(None, color="#FFFFFF00"), BTN], [
-            obj("fly", {"anchor": "stretch"}, [sway], [
+        obj("Button", {"anchor": "stretch", "size": [FLY_REACH, FLY_REACH]}, [img(None, color="#FFFFFF00"), BTN], [
+            obj("fly", {"anchor": "stretch", "size": [-FLY_REACH, -FLY_REACH]}, [sway], [
                 obj("Bonus_1", {"anchor": "stretch"}, [img("Main/fly_auto", False)], active=False),
                 obj("Bonus_2", {"anchor": "stretch"}, [img("Main/fly_boost", False)], active=False),
                 obj("Bonus_3", {"anchor": "stretch"}, [img("Main/fly_cash", False)]),
@@ -163,7 +168,7 @@ def main():
     window = {"name": "MainWindow", "layer": L, "rect": {"anchor": "stretch"},
               "components": [{"type": "MainWindow"}, {"type": "WindowInfo", "windowType": "Normal"}],
               "children": [obj("Root", {"anchor": "stretch"}, None,
-                               [top_panel(), bottom_panel(), fly_reward(), settings_button()])]}
+                               [top_panel(), bottom_panel(), fly_reward(), settings_button(), guide()])]}
     with open(OUT, "w") as f:
         f.write(dump(window) + "\n")
 

@@ -1,0 +1,109 @@
+#include "ui/NextGoalProxy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/ToolMgr.h"
+#include "core/Util.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
+#include "economy/FloorInfo.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "ui/WindowMgr.h"
+
+namespace {
+
+std::string Short(double value) { return ToolMgr::Instance().ACNum(value, false, 3); }
+
+bool OtherWindowOpen() {
+    for (const std::string& name : WindowMgr::Instance().OpenList())
+        if (name != "MainWindow" && name != "TopDataWindow") return true;
+    return false;
+}
+
+}  // namespace
+
+NextGoalProxy::NextGoalProxy(engine::SceneObject* guide) {
+    if (!guide) return;
+    Goal = guide->Find("Goal");
+    txtGoal = Util::GetChildControl<engine::Text>(guide, "Goal/Text");
+    NextPrice = guide->Find("NextPrice");
+    txtNextPrice = Util::GetChildControl<engine::Text>(guide, "NextPrice/Text");
+    imgNextFill = Util::GetChildControl<engine::Image>(guide, "NextPrice/Bar/Fill");
+    Hide();
+}
+
+void NextGoalProxy::Hide() {
+    Util::SetExpandActive(Goal, false);
+    Util::SetExpandActive(NextPrice, false);
+    wait_ = 0;
+}
+
+std::string NextGoalProxy::WaitText(double seconds) {
+    const auto s = static_cast<long long>(std::ceil(std::max(0.0, seconds)));
+    if (s >= 48 * 3600) return fmt::format("{}d {}h", s / 86400, (s % 86400) / 3600);
+    if (s >= 3600) return fmt::format("{}:{:02}:{:02}", s / 3600, (s / 60) % 60, s % 60);
+    return fmt::format("{}:{:02}", s / 60, s % 60);
+}
+
+std::string NextGoalProxy::GoalText(const FactoryInfo& factory, double cash) {
+    // The cheapest thing to buy here: the next floor to build, or a level of a built floor.
+    std::string what;
+    double cost = 0;
+    bool found = false;
+    auto consider = [&](const std::string& name, double price) {
+        if (!found || price < cost) {
+            what = name;
+            cost = price;
+            found = true;
+        }
+    };
+    for (const auto& floor : factory.Floors()) {
+        if (floor->State == FloorState::Unlock && floor->Level() < FactoryInfo::MAX_FLOOR_LEVEL)
+            consider(fmt::format("Floor {} Lv{}", floor->GetFloorID(), floor->Level() + 1), floor->GetUpgradeCost());
+    }
+    if (const FloorInfo* next = factory.GetLastFloor(false); next && next->State == FloorState::Lock)
+        consider("New floor", next->GetUnlockCost());
+    if (!found) return "";
+    std::string head = fmt::format("Next: {} {}", what, cost <= 0 ? std::string("Free") : Short(cost));
+    if (cash >= cost) return head + " - ready!";
+    if (cash + factory.Coin() >= cost) return head + " - collect!";
+    const double income = factory.FloorsPerSecondIncome();
+    if (income <= 0) return head;
+    return head + " in " + WaitText((cost - cash - factory.Coin()) / income);
+}
+
+void NextGoalProxy::Update(bool showGoal) {
+    wait_ -= engine::Time::DeltaTime();
+    if (wait_ > 0) return;
+    wait_ = REFRESH_TIME;
+    Refresh(showGoal);
+}
+
+void NextGoalProxy::Refresh(bool showGoal) {
+    FactoryMgr& factories = FactoryMgr::Instance();
+    const double cash = CurrencyMgr::Instance().Gold();
+    const bool free = !factories.InPortal && !OtherWindowOpen();
+
+    const FactoryInfo* current = factories.GetCurrentFactory();
+    std::string goal = showGoal && free && current ? GoalText(*current, cash) : std::string();
+    if (!goal.empty()) Util::SetText(txtGoal, goal);
+    Util::SetExpandActive(Goal, !goal.empty());
+
+    // The next factory's tag, while its first floor is still to be bought.
+    const int nextID = free ? factories.GetNextFactoryID(true) : 0;
+    const FactoryInfo* next = nextID != 0 ? factories.GetFacotryInfoFromID(nextID) : nullptr;
+    const FloorInfo* first = next && !next->Floors().empty() ? next->Floors().front().get() : nullptr;
+    const bool closed = first && first->State == FloorState::Lock && first->GetUnlockCost() > 0;
+    if (closed) {
+        const double price = first->GetUnlockCost();
+        Util::SetText(txtNextPrice, Short(price));
+        if (imgNextFill) imgNextFill->fillAmount = static_cast<float>(std::clamp(cash / price, 0.0, 1.0));
+    }
+    Util::SetExpandActive(NextPrice, closed);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What to aim for next, kept in view once the first-time guide is over: the strip along
+// the top of the bottom panel names the cheapest build or level of the factory shown, its price and
+// how long until the cash reaches it at the current income ("Goal"). Beside the arrow to
+// the next factory, while that factory is still closed, a tag shows what its first floor
+// costs and how far the cash has come ("NextPrice"), so the lit arrow is a promise and not
+// a dead end. Built on the main window's "Root/Guide"; refreshed a few times a second.
+#include <string>
+
+#include "engine/SceneObject.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+class FactoryInfo;
+
+class NextGoalProxy {
+public:
+    static constexpr float REFRESH_TIME = 0.25f;
+
+    explicit NextGoalProxy(engine::SceneObject* guide);
+
+    engine::SceneObject* Goal = nullptr;
+    engine::Text* txtGoal = nullptr;
+    engine::SceneObject* NextPrice = nullptr;
+    engine::Text* txtNextPrice = nullptr;
+    engine::Image* imgNextFill = nullptr;
+
+    // showGoal: whether the goal strip may show (the guide is over).
+    void Update(bool showGoal);
+    void Hide();
+
+    // The goal's text for the factory with the given cash; empty when nothing is left to buy.
+    static std::string GoalText(const FactoryInfo& factory, double cash);
+    // "0:45", "12:05", "3:02:10", "2d 5h": the wait in a form that stays short.
+    static std::string WaitText(double seconds);
+
+private:
+    void Refresh(bool showGoal);
+    float wait_ = 0;
+};

@@ -1,0 +1,62 @@
+// What stays in view after the first-time guide: the next goal with its wait, and the
+// next factory's price beside its arrow.
+#include <gtest/gtest.h>
+
+#include "MainScreenFixture.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryMgr.h"
+#include "economy/FloorInfo.h"
+#include "ui/NextGoalProxy.h"
+
+namespace {
+
+const std::string GUIDE = "Win_MainWindow/Root/Guide";
+
+class NextGoalTest : public MainScreenTest {};
+
+TEST(NextGoalWaitText, StaysShortFromSecondsToDays) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0:00"}, {44.2, "0:45"}, {725, "12:05"}, {10930, "3:02:10"}, {2 * 86400 + 5 * 3600 + 7, "2d 5h"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(NextGoalProxy::WaitText(seconds), text) << seconds;
+}
+
+TEST_F(NextGoalTest, TheGoalWaitsForTheGuideThenNamesTheCheapestBuyAndWhenItIsAffordable) {
+    StoreBuiltFloors(1);
+    StartGame();
+    Run(1);
+    EXPECT_FALSE(Shown(GUIDE + "/Goal"));  // the guide is not over yet
+
+    LocalSave::SetInt(SaveKeys::FirstGuideStep, FirstGuideProxy::Done);
+    Main().firstGuideProxy->OnOpen();  // as after a restart
+    FactoryInfo& factory = *FactoryMgr::Instance().GetCurrentFactory();
+    const FloorInfo& first = *factory.Floors().front();
+    CurrencyMgr::Instance().SetGold(0);
+    factory.SetCoin(0);
+    Run(0.5);
+    ASSERT_TRUE(Shown(GUIDE + "/Goal"));
+    const std::string head = "Next: Floor 1 Lv2 " + Short(first.GetUpgradeCost());
+    // The wait counts the coin that piles up meanwhile, so only its form is checked here.
+    EXPECT_EQ(TextAt(GUIDE + "/Goal/Text").rfind(head + " in ", 0), 0u) << TextAt(GUIDE + "/Goal/Text");
+    factory.SetCoin(first.GetUpgradeCost());
+    Run(0.5);
+    EXPECT_EQ(TextAt(GUIDE + "/Goal/Text"), head + " - collect!");
+    CurrencyMgr::Instance().SetGold(first.GetUpgradeCost());
+    Run(0.5);
+    EXPECT_EQ(TextAt(GUIDE + "/Goal/Text"), head + " - ready!");
+}
+
+TEST_F(NextGoalTest, TheArrowToAClosedFactoryShowsItsFirstFloorsPriceAndTheWayThere) {
+    StoreBuiltFloors(1);
+    StartGame();
+    FactoryMgr& factories = FactoryMgr::Instance();
+    const FactoryInfo* next = factories.GetFacotryInfoFromID(factories.GetNextFactoryID(true));
+    ASSERT_NE(next, nullptr);
+    const double price = next->Floors().front()->GetUnlockCost();
+    CurrencyMgr::Instance().SetGold(price / 4);
+    Run(0.5);
+    ASSERT_TRUE(Shown(GUIDE + "/NextPrice"));
+    EXPECT_EQ(TextAt(GUIDE + "/NextPrice/Text"), Short(price));
+    EXPECT_NEAR(At(GUIDE + "/NextPrice/Bar/Fill")->GetComponent<engine::Image>()->fillAmount, 0.25f, 1e-3f);
+}
+
+}  // namespace
