@@ -89,7 +89,7 @@ void SceneRenderer::DrawBackdrop(const Viewport& view) {
     item.sprite = backdrop_.get();
     item.rasterWidth = static_cast<int>(std::lround(backdrop_->size.x * k));
     item.rasterHeight = static_cast<int>(std::lround(backdrop_->size.y * k));
-    const Texture* t = ArtTexture(item);
+    const Texture* t = ArtTexture(item, std::make_pair(item.rasterWidth, item.rasterHeight));
     if (!t) return;
     const float w = backdrop_->size.x * k, h = backdrop_->size.y * k;
     device_.DrawRect(t, {(ow - w) / 2, (oh - h) / 2, w, h}, {0, 0, 1, 1}, Color::White());
