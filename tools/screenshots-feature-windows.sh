@@ -14,18 +14,8 @@ play() { "${IDLEFACTORY_BIN:-$root/scripts/play}" --headless --seed 5 "$@"; }
 
 prepare() {  # a save folder with the prepared progress
     play --seconds 1 --save-dir "$1" >/dev/null
-    python3 - "$1/progress.db" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-INT, TEXT = 0, 2
-keys = {"FLOOR_LEVEL_1_1": (INT, 3), "FLOOR_LEVEL_2_1": (INT, 1), "FLOOR_LEVEL_3_1": (INT, 1),
-        "ReachFloor_1": (TEXT, "3"), "ReachFloorAny": (TEXT, "3"),
-        "Gold": (TEXT, "25000"), "Diamond": (TEXT, "180"), "AchievementCurValue_101": (INT, 200)}
-for key, (kind, value) in keys.items():
-    db.execute("INSERT INTO prefs(key, kind, value) VALUES(?, ?, ?) "
-               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value", (key, kind, value))
-db.commit()
-PY
+    python3 "$root/tools/save_keys.py" "$1" FLOOR_LEVEL_1_1=3 FLOOR_LEVEL_2_1=1 FLOOR_LEVEL_3_1=1 \
+        text=ReachFloor_1=3 text=ReachFloorAny=3 text=Gold=25000 text=Diamond=180 AchievementCurValue_101=200
 }
 
 shot() {  # name, then script lines

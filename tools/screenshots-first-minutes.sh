@@ -21,17 +21,7 @@ prepare() {
     local dir=$1
     shift
     play --seconds 1 --save-dir "$dir" >/dev/null 2>&1
-    python3 - "$dir/progress.db" "$@" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-for pair in sys.argv[2:]:
-    kind = 2 if pair.startswith("text=") else 0
-    key, value = pair[5 if kind else 0:].split("=", 1)
-    stored = value if kind else int(value)
-    db.execute("INSERT INTO prefs(key, kind, value) VALUES(?, ?, ?) "
-               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value", (key, kind, stored))
-db.commit()
-PY
+    python3 "$root/tools/save_keys.py" "$dir" "$@"
 }
 factory="Pool/Factory_1_1(Clone)"
 collect=Win_MainWindow/Root/Bottom/btnCollect

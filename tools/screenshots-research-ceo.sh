@@ -17,19 +17,9 @@ play() { "${IDLEFACTORY:-$root/scripts/play}" --headless --seed 5 "$@"; }
 # (one item at its top level) and three CEOs hired.
 save="$work/save"
 play --seconds 1 --save-dir "$save" >/dev/null
-python3 - "$save/progress.db" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-def put(key, kind, value):
-    db.execute("INSERT INTO prefs(key, kind, value) VALUES(?, ?, ?) "
-               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value", (key, kind, value))
-put("Gold", 2, "60000"); put("Diamond", 2, "140")
-for key, level in (("FLOOR_LEVEL_1_1", 5), ("FLOOR_LEVEL_2_1", 3), ("101_UpgradeLv", 25), ("102_UpgradeLv", 4),
-                   ("103_UpgradeLv", 2), ("901_UpgradeLv", 3), ("905_UpgradeLv", 10), ("CEOLv_1", 3),
-                   ("CEOLv_2", 1), ("CEOLv_3", 5), ("HireCEOCount", 3)):
-    put(key, 0, level)
-db.commit()
-PY
+python3 "$root/tools/save_keys.py" "$save" text=Gold=60000 text=Diamond=140 FLOOR_LEVEL_1_1=5 FLOOR_LEVEL_2_1=3 \
+    101_UpgradeLv=25 102_UpgradeLv=4 103_UpgradeLv=2 901_UpgradeLv=3 905_UpgradeLv=10 CEOLv_1=3 CEOLv_2=1 CEOLv_3=5 \
+    HireCEOCount=3
 shots() {  # one run on a copy of the save: the script's lines
     rm -rf "$work/run" && cp -r "$save" "$work/run"
     printf '%s\n' "$@" >"$work/shots.script"

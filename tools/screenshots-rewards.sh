@@ -11,17 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 play() { "$root/scripts/play" --headless "$@"; }
 # Sets integer keys of a stopped game's progress store: store DIR KEY=VALUE...
-store() {
-    python3 - "$@" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1] + "/progress.db")
-for pair in sys.argv[2:]:
-    key, value = pair.split("=")
-    db.execute("INSERT INTO prefs(key, kind, value) VALUES(?, 0, ?) "
-               "ON CONFLICT(key) DO UPDATE SET value = excluded.value", (key, int(value)))
-db.commit()
-PY
-}
+store() { python3 "$root/tools/save_keys.py" "$@"; }
 # A game with income: the first factory's first five floors built.
 base="$work/base"
 play --seconds 1 --save-dir "$base" >/dev/null
@@ -58,7 +48,7 @@ tip() {  # tip WINDOW FILE SECONDS
 }
 tip TipGiftWindow "$out/reward-gift.png" 132
 tip GoldItemWindow "$out/reward-chest.png" 182
-tip TipGuideWindow "$out/reward-guide.png" 182
+tip TipGuideWindow "$out/reward-guide.png" 125
 # News waits while a gift or guide is on screen: close the first guide, take the gift and
 # sell the chest, and the headline comes about 200 s in (the seed fixes the order).
 t="Win_MainWindow/Root/Top/LeftPanel/Tip"

@@ -44,15 +44,7 @@ play --seconds 5 --save-dir "$save" --script "$work/switch.script" >/dev/null
 # The world portal, opened from the last factory of the first world.
 portal="$work/portal"
 play --seconds 1 --save-dir "$portal" >/dev/null
-python3 - "$portal/progress.db" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-for key in ("CURRENT_FACTORY_ID_KEY", "FLOOR_LEVEL_1_1"):
-    value = 3 if key.startswith("CURRENT") else 1
-    db.execute("INSERT INTO prefs(key, kind, value) VALUES(?, 0, ?) "
-               "ON CONFLICT(key) DO UPDATE SET value = excluded.value", (key, value))
-db.commit()
-PY
+python3 "$root/tools/save_keys.py" "$portal" CURRENT_FACTORY_ID_KEY=3 FLOOR_LEVEL_1_1=1
 printf 'wait 2\ntap Win_MainWindow/Root/Bottom/btnPortal\nwait 2\nshot %s\n' "$out/tower-portal.png" >"$work/portal.script"
 play --seconds 10 --save-dir "$portal" --script "$work/portal.script" >/dev/null
 echo "screenshots in $out"
