@@ -72,9 +72,28 @@ private:
     RenderDevice& device_;
     std::uint64_t frame_ = 0;
     Stats stats_;
-    // Looked up by views of the item's strings, so a lookup copies nothing.
-    std::map<std::tuple<std::string, int, int>, Cached, std::less<>> art_;
-    std::map<std::tuple<std::string, std::string, int, int, int>, Cached, std::less<>> text_;
+    // Orders cache keys whose strings are held (std::string) or looked up (string_view)
+    // alike, so a lookup copies nothing. Comparing the two tuple types directly is not
+    // accepted by every compiler and library pair, so both are turned into views first.
+    struct ViewLess {
+        using is_transparent = void;
+        static std::string_view View(const std::string& s) { return s; }
+        static std::string_view View(std::string_view s) { return s; }
+        template <class T>
+        static const T& View(const T& v) {
+            return v;
+        }
+        template <class Tuple>
+        static auto Viewed(const Tuple& t) {
+            return std::apply([](const auto&... x) { return std::make_tuple(View(x)...); }, t);
+        }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Viewed(a) < Viewed(b);
+        }
+    };
+    std::map<std::tuple<std::string, int, int>, Cached, ViewLess> art_;
+    std::map<std::tuple<std::string, std::string, int, int, int>, Cached, ViewLess> text_;
     // What each drawing element was last drawn at: an element whose size keeps changing
     // is animating, and one that has just stopped may start again (a figure switching
     // poses), so art is rasterised at its exact size only once it has held it a while.
