@@ -6,7 +6,7 @@
 #   tests/packaging/installed_game.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "${1:?usage: installed_game.sh BUILD_DIR}" && pwd)
-tmp=$(mktemp -d)
+tmp=$(cd "$(mktemp -d)" && pwd -P)  # as the program sees itself, links resolved
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "installed game: $*" >&2; exit 1; }
 
