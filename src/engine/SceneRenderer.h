@@ -72,9 +72,24 @@ private:
     RenderDevice& device_;
     std::uint64_t frame_ = 0;
     Stats stats_;
+    // Orders keys whose strings are held or only viewed alike. std::less<> would compare
+    // the mixed tuples directly, which not every compiler's library accepts.
+    struct ViewKeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Viewed(a) < Viewed(b);
+        }
+        template <class... T>
+        static auto Viewed(const std::tuple<T...>& key) {
+            return std::apply([](const auto&... part) { return std::make_tuple(View(part)...); }, key);
+        }
+        static std::string_view View(std::string_view text) { return text; }
+        static int View(int value) { return value; }
+    };
     // Looked up by views of the item's strings, so a lookup copies nothing.
-    std::map<std::tuple<std::string, int, int>, Cached, std::less<>> art_;
-    std::map<std::tuple<std::string, std::string, int, int, int>, Cached, std::less<>> text_;
+    std::map<std::tuple<std::string, int, int>, Cached, ViewKeyLess> art_;
+    std::map<std::tuple<std::string, std::string, int, int, int>, Cached, ViewKeyLess> text_;
     // What each drawing element was last drawn at: an element whose size keeps changing
     // is animating, and one that has just stopped may start again (a figure switching
     // poses), so art is rasterised at its exact size only once it has held it a while.
