@@ -74,7 +74,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                    "Folder of the progress store and the log (default $XDG_DATA_HOME/idlefactory or "
                    "~/.local/share/idlefactory)")
         ->check(NotEmpty());
-    app.add_option("--assets", out.assetsDir, "Folder of the game's assets (default: found next to the program)")
+    app.add_option("--assets", out.assetsDir,
+                   "Folder of the game's assets (default: share/idlefactory beside the program's folder, or "
+                   "assets/ next to the program or above it)")
         ->check(NotEmpty());
     app.add_flag("--dump-state", out.dumpState, "At exit, print the game state as one JSON object on stdout");
     app.add_flag("--check-data", out.checkData,

@@ -11,7 +11,7 @@ struct Options {
     std::optional<double> seconds;
     std::optional<std::uint64_t> frames;
     std::string saveDir;  // empty: the per-user data folder
-    std::string assetsDir;  // empty: found next to the program
+    std::string assetsDir;  // empty: found from where the program is
     bool dumpState = false;
     bool checkData = false;
     engine::LogLevel logLevel = engine::LogLevel::Info;

@@ -85,10 +85,19 @@ int main(int argc, char** argv) {
 
     if (!opt.assetsDir.empty()) {
         engine::Resources::SetRoot(opt.assetsDir);
-    } else if (auto found = engine::Resources::Discover(argv[0])) {
-        engine::Resources::SetRoot(*found);
     } else {
-        engine::Log::Error("Assets folder not found next to the program; looking in ./assets");
+        fs::path program = engine::Platform::ProgramPath(argc > 0 ? argv[0] : nullptr);
+        if (auto found = engine::Resources::Discover(program)) {
+            engine::Resources::SetRoot(*found);
+        } else {
+            // A game without its assets would start empty: say where they were expected.
+            std::string looked;
+            for (const auto& dir : engine::Resources::SearchFolders(program))
+                looked += (looked.empty() ? "" : ", ") + dir.string();
+            std::cerr << "idlefactory: no assets folder found (looked in " << (looked.empty() ? "nowhere" : looked)
+                      << "); see --assets\n";
+            return 1;
+        }
     }
 
     // Without design tables the game would start empty and still use up the offline time.

@@ -18,3 +18,15 @@ std::optional<std::filesystem::path> Platform::DefaultSaveDir() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::filesystem::path Platform::ProgramPath(const char* argv0) {
+    std::error_code ec;
+    // Linux keeps the running program's file here; elsewhere (the browser) it is missing.
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && !self.empty()) return self;
+    return argv0 ? std::filesystem::path(argv0) : std::filesystem::path();
+}
+
+}  // namespace engine

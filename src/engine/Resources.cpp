@@ -22,16 +22,25 @@ void Resources::SetRoot(std::filesystem::path root) {
 void Resources::SetOverlay(std::filesystem::path overlay) { OverlaySlot() = std::move(overlay); }
 const std::filesystem::path& Resources::Root() { return RootSlot(); }
 
-std::optional<std::filesystem::path> Resources::Discover(const std::filesystem::path& programPath) {
+std::vector<std::filesystem::path> Resources::SearchFolders(const std::filesystem::path& programPath) {
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::weakly_canonical(programPath, ec).parent_path();
-    for (int depth = 0; depth < 5 && !dir.empty(); ++depth) {
-        for (auto candidate : {dir / "assets", dir / "share" / "idlefactory" / "assets"}) {
-            if (std::filesystem::is_directory(candidate / "fonts", ec)) return candidate;
-        }
+    std::vector<std::filesystem::path> folders;
+    if (dir.empty()) return folders;
+    if (dir.has_parent_path() && dir != dir.parent_path())
+        folders.push_back(dir.parent_path() / "share" / "idlefactory");
+    for (int depth = 0; depth < 5; ++depth) {
+        folders.push_back(dir / "assets");
         if (dir == dir.parent_path()) break;
         dir = dir.parent_path();
     }
+    return folders;
+}
+
+std::optional<std::filesystem::path> Resources::Discover(const std::filesystem::path& programPath) {
+    std::error_code ec;
+    for (const auto& candidate : SearchFolders(programPath))
+        if (std::filesystem::is_directory(candidate / "fonts", ec)) return candidate;
     return std::nullopt;
 }
 

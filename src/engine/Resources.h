@@ -18,7 +18,11 @@ public:
     // A folder looked in before the assets folder (a designer's work in progress, or a
     // test's own templates); empty for none.
     static void SetOverlay(std::filesystem::path overlay);
-    // Looks for an assets folder next to the program and in the folders above it.
+    // The folders an assets folder is looked for in, in order: share/idlefactory beside the
+    // program's own folder (an installed copy, bin/ and share/ under one prefix), then
+    // "assets" next to the program and in the folders above it (a build inside a checkout).
+    static std::vector<std::filesystem::path> SearchFolders(const std::filesystem::path& programPath);
+    // The first of those that holds the fonts, which every assets folder has.
     static std::optional<std::filesystem::path> Discover(const std::filesystem::path& programPath);
 
     // The file of a resource: the path as given, then with each extension in turn.
