@@ -16,12 +16,16 @@ std::map<std::filesystem::path, std::shared_ptr<Sprite>>& Cache() {
     return cache;
 }
 
-// The value of attribute `name` inside the tag text, or nothing.
-std::optional<std::string> Attribute(std::string_view tag, std::string_view name) {
+// Where attribute `name` stands in the tag text: the whole `name="..."` and the value
+// between its quotes (single or double).
+struct AttributeSpan {
+    std::size_t begin, end, valueBegin, valueEnd;
+};
+std::optional<AttributeSpan> FindAttribute(std::string_view tag, std::string_view name) {
+    auto space = [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; };
     std::size_t pos = 0;
     while ((pos = tag.find(name, pos)) != std::string_view::npos) {
-        bool startsWord = pos == 0 || tag[pos - 1] == ' ' || tag[pos - 1] == '\n' || tag[pos - 1] == '\t' ||
-                          tag[pos - 1] == '\r';
+        bool startsWord = pos == 0 || space(tag[pos - 1]);
         std::size_t eq = pos + name.size();
         while (eq < tag.size() && tag[eq] == ' ') ++eq;
         if (startsWord && eq < tag.size() && tag[eq] == '=') {
@@ -29,12 +33,19 @@ std::optional<std::string> Attribute(std::string_view tag, std::string_view name
             while (q < tag.size() && tag[q] == ' ') ++q;
             if (q < tag.size() && (tag[q] == '"' || tag[q] == '\'')) {
                 std::size_t end = tag.find(tag[q], q + 1);
-                if (end != std::string_view::npos) return std::string(tag.substr(q + 1, end - q - 1));
+                if (end != std::string_view::npos) return AttributeSpan{pos, end + 1, q + 1, end};
             }
         }
         pos += name.size();
     }
     return std::nullopt;
+}
+
+// The value of attribute `name` inside the tag text, or nothing.
+std::optional<std::string> Attribute(std::string_view tag, std::string_view name) {
+    auto at = FindAttribute(tag, name);
+    if (!at) return std::nullopt;
+    return std::string(tag.substr(at->valueBegin, at->valueEnd - at->valueBegin));
 }
 
 // A size art can be rasterised at: "nan", "inf" and absurd sizes are no size at all.
@@ -52,25 +63,7 @@ std::optional<float> Length(const std::string& text) {
 
 // Removes every `name="..."` attribute from the tag text.
 void EraseAttribute(std::string& tag, std::string_view name) {
-    std::size_t pos = 0;
-    while ((pos = tag.find(name, pos)) != std::string::npos) {
-        bool startsWord = pos > 0 && (tag[pos - 1] == ' ' || tag[pos - 1] == '\n' || tag[pos - 1] == '\t' ||
-                                      tag[pos - 1] == '\r');
-        std::size_t eq = pos + name.size();
-        while (eq < tag.size() && tag[eq] == ' ') ++eq;
-        if (startsWord && eq < tag.size() && tag[eq] == '=') {
-            std::size_t q = eq + 1;
-            while (q < tag.size() && tag[q] == ' ') ++q;
-            if (q < tag.size() && (tag[q] == '"' || tag[q] == '\'')) {
-                std::size_t end = tag.find(tag[q], q + 1);
-                if (end != std::string::npos) {
-                    tag.erase(pos, end + 1 - pos);
-                    continue;
-                }
-            }
-        }
-        pos += name.size();
-    }
+    while (auto at = FindAttribute(tag, name)) tag.erase(at->begin, at->end - at->begin);
 }
 
 }  // namespace

@@ -37,8 +37,11 @@ done
 
 mkdir "$tmp/root"
 dpkg-deb --extract "$deb" "$tmp/root"
-grep -qx "Exec=idlefactory" "$tmp/root/usr/share/applications/idlefactory.desktop" || fail "the menu entry does not start idlefactory"
-grep -qx "Icon=idlefactory" "$tmp/root/usr/share/applications/idlefactory.desktop" || fail "the menu entry has not the game's icon"
+# The entry's place in the package was checked above; here its content.
+entry=$(find "$tmp/root" -name idlefactory.desktop -print -quit)
+[[ -n "$entry" ]] || fail "the package has no menu entry"
+grep -qx "Exec=idlefactory" "$entry" || fail "the menu entry does not start idlefactory"
+grep -qx "Icon=idlefactory" "$entry" || fail "the menu entry has not the game's icon"
 
 if command -v lintian >/dev/null; then
   # Errors only; warnings (no manual page, fonts kept with the game) are accepted.

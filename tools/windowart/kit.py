@@ -4,25 +4,12 @@ the figures and wide buttons with an optional mark (ad or diamond) beside their 
 Sizes are for the 1080 x 1920 reference screen."""
 import os
 
+# The main screen's object and image entries: one way of writing a template entry.
+from tools.mainuiart.main_window import L, obj, img  # noqa: F401 (used by the window modules)
 from tools.mainuiart.tjson import dump
-
-L = 5  # the interface layer
 UI = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "ui")
 FONT = "DejaVuSans-Bold"
 BROWN = "#6B3F2AFF"
-
-
-def obj(name, rect=None, components=None, children=None, active=True):
-    o = {"name": name, "layer": L}
-    if not active:
-        o["active"] = False
-    if rect:
-        o["rect"] = rect
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
 
 
 def at(anchor="center", size=None, pos=(0, 0), **kw):
@@ -33,16 +20,6 @@ def at(anchor="center", size=None, pos=(0, 0), **kw):
         r["pos"] = list(pos)
     r.update(kw)
     return r
-
-
-def img(sprite=None, raycast=None, **kw):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if raycast is not None:
-        c["raycastTarget"] = raycast
-    c.update(kw)
-    return c
 
 
 def sliced(sprite, border, raycast=None):
