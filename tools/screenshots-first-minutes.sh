@@ -7,22 +7,9 @@
 #   GAME=build/debug/idlefactory tools/screenshots-first-minutes.sh   (an already built binary)
 # Needs python3 to prepare the saves.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-out="$root/docs/screenshots"
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-play() {
-    if [ -n "${GAME:-}" ]; then "$GAME" --headless --seed 11 "$@"; else "$root/scripts/play" --headless --seed 11 "$@"; fi
-}
-# A save folder made by a short run, then the keys given as KEY=VALUE, stored as integers,
-# or as text=KEY=VALUE, stored as text (the game reads money as text).
-prepare() {
-    local dir=$1
-    shift
-    play --seconds 1 --save-dir "$dir" >/dev/null 2>&1
-    python3 "$root/tools/save_keys.py" "$dir" "$@"
-}
+SEED=11
+# shellcheck source=tools/screenshot-lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/screenshot-lib.sh"
 factory="Pool/Factory_1_1(Clone)"
 collect=Win_MainWindow/Root/Bottom/btnCollect
 

@@ -6,22 +6,9 @@
 #   GAME=build/debug/idlefactory tools/screenshots-milestones.sh   (an already built binary)
 # Needs python3 to prepare the saves.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-out="$root/docs/screenshots"
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-play() {
-    if [ -n "${GAME:-}" ]; then "$GAME" --headless --seed 5 "$@"; else "$root/scripts/play" --headless --seed 5 "$@"; fi
-}
-# A save folder made by a short run, then the keys given as KEY=VALUE, stored as integers,
-# or as text=KEY=VALUE, stored as text (the game reads money and time stamps as text).
-prepare() {
-    local dir=$1
-    shift
-    play --seconds 1 --save-dir "$dir" >/dev/null 2>&1
-    python3 "$root/tools/save_keys.py" "$dir" "$@"
-}
+SEED=5
+# shellcheck source=tools/screenshot-lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/screenshot-lib.sh"
 rich="text=Gold=1$(printf '0%.0s' $(seq 1 45))"
 portal=Win_MainWindow/Root/Bottom/btnPortal
 
