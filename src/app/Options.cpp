@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -18,11 +20,14 @@ namespace {
 
 // Plain decimal text only: CLI11 and the C library would also take hexadecimal ("0x10")
 // or wrap "-1" into the largest unsigned number.
+// (strtod rather than from_chars: the browser build's standard library has no floating-point
+// from_chars; the program never changes the C locale, so the decimal point is '.')
 bool DecimalNumber(const std::string& text, double& value) {
-    if (text.empty() || text.find_first_of("xXpP") != std::string::npos) return false;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
-    return ec == std::errc() && ptr == end && std::isfinite(value);
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(text.c_str(), &end);
+    return errno == 0 && end == text.data() + text.size() && std::isfinite(value);
 }
 
 CLI::Validator NonNegativeSeconds() {

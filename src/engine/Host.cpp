@@ -73,28 +73,31 @@ void Host::Quit() {
     Prefs().Commit();
 }
 
-std::uint64_t Host::Run() {
-    using Clock = std::chrono::steady_clock;
-    std::uint64_t frames = 0;
-    bool realTime = config_.frontend != nullptr;
-    Clock::time_point last = Clock::now();
-    while (!QuitRequested()) {
-        if (config_.maxFrames && frames >= *config_.maxFrames) break;
-        if (config_.maxSeconds && Time::GameTime() >= *config_.maxSeconds - 1e-9) break;
-        double step = config_.fixedStep;
-        if (realTime) {
-            Clock::time_point now = Clock::now();
-            double elapsed = std::chrono::duration<double>(now - last).count();
-            last = now;
-            // The first frame has no previous one to measure from.
-            step = frames == 0 ? config_.fixedStep : std::clamp(elapsed, 0.0, MAX_REAL_FRAME);
-        }
-        StepFrame(step);
-        ++frames;
-        if (config_.frontend) config_.frontend->Pace();
+bool Host::RunFrame() {
+    if (finished_) return false;
+    if (QuitRequested() || (config_.maxFrames && frames_ >= *config_.maxFrames) ||
+        (config_.maxSeconds && Time::GameTime() >= *config_.maxSeconds - 1e-9)) {
+        finished_ = true;
+        Quit();
+        return false;
     }
-    Quit();
-    return frames;
+    double step = config_.fixedStep;
+    if (config_.frontend) {
+        auto now = std::chrono::steady_clock::now();
+        // The first frame has no previous one to measure from.
+        if (frames_ > 0) step = std::clamp(std::chrono::duration<double>(now - last_).count(), 0.0, MAX_REAL_FRAME);
+        last_ = now;
+    }
+    StepFrame(step);
+    ++frames_;
+    if (config_.frontend) config_.frontend->Pace();
+    return true;
+}
+
+std::uint64_t Host::Run() {
+    while (RunFrame()) {
+    }
+    return frames_;
 }
 
 }  // namespace engine

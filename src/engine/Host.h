@@ -5,6 +5,7 @@
 // window), scripted input, the layout pass and the interface's pointer dispatch, the
 // components' ticks, the resumable tasks, the tweens, drawing (with a window), and the
 // commit of the preference store's transaction.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +43,11 @@ public:
     // Runs frames until a quit is requested or the frame limit is reached, then delivers
     // the quit notification. Returns the number of frames run.
     std::uint64_t Run();
+    // One turn of that loop, for platforms that call the game once per display frame (a
+    // browser): runs a frame and returns true, or, once a quit is requested or a limit
+    // reached, delivers the quit notification and returns false from then on.
+    bool RunFrame();
+    std::uint64_t FramesRun() const { return frames_; }
     // Runs exactly one frame (tests drive the loop this way).
     void StepFrame(double seconds);
     void Focus(bool focus);
@@ -59,6 +65,9 @@ public:
 private:
     HostConfig config_;
     std::unique_ptr<SceneRenderer> renderer_;
+    std::uint64_t frames_ = 0;
+    bool finished_ = false;
+    std::chrono::steady_clock::time_point last_;
 };
 
 }  // namespace engine

@@ -174,7 +174,15 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
     }
 
     int code = 0;
-    if (!Exec("PRAGMA journal_mode=WAL", &error, &code) || !Exec("PRAGMA synchronous=NORMAL", &error, &code) ||
+#ifdef __EMSCRIPTEN__
+    // In a browser the folder lives in memory and is copied whole, file by file, to
+    // IndexedDB: a write-ahead log would grow to megabytes copied at every sync, while a
+    // rollback journal exists only during a commit. (An existing log converts here.)
+    const char* journal = "PRAGMA journal_mode=DELETE";
+#else
+    const char* journal = "PRAGMA journal_mode=WAL";
+#endif
+    if (!Exec(journal, &error, &code) || !Exec("PRAGMA synchronous=NORMAL", &error, &code) ||
         !Exec(fmt::format("PRAGMA application_id={}", kApplicationId).c_str(), &error, &code) ||
         !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
               "value NOT NULL)",

@@ -1,6 +1,11 @@
 // The desktop window: an SDL window with an accelerated renderer (the software one when
 // there is no GPU), its mouse (buttons, motion, wheel), touch, keyboard and window events.
+// In a browser the same window is the page's canvas, sized by the page, drawn through
+// WebGL and paced by the browser's display frames.
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <algorithm>
 
@@ -12,6 +17,12 @@
 
 namespace engine {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kInPage = true;
+#else
+constexpr bool kInPage = false;
+#endif
 
 class SdlWindow : public Frontend {
 public:
@@ -28,7 +39,8 @@ public:
     RenderDevice& Device() override { return *device_; }
 
     void Pace() override {
-        if (vsync_) return;
+        // In a page the browser calls each frame when the display wants one.
+        if (kInPage || vsync_) return;
         Uint64 now = SDL_GetTicks64();
         if (last_ && now - last_ < 16) SDL_Delay(static_cast<Uint32>(16 - (now - last_)));
         last_ = SDL_GetTicks64();
@@ -42,7 +54,10 @@ public:
                     if (events.quit) events.quit();
                     break;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    // In a page the canvas loses focus to a click on the address bar; the game
+                    // pauses when the page is hidden instead, which the page tells the host.
+                    if (!kInPage && (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                               e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
                         bool focus = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                         // The game starts focused; only changes are news.
                         if (focus != focused_ && events.focus) events.focus(focus);
@@ -138,8 +153,17 @@ std::unique_ptr<Frontend> MakeSdlWindow(const WindowSettings& settings, std::str
         return nullptr;
     }
     int w = settings.width, h = settings.height;
+#ifdef __EMSCRIPTEN__
+    // The page's style sizes the canvas (the whole screen of a phone); the window takes
+    // that size and follows it when the page is resized.
+    double cssW = 0, cssH = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) == EMSCRIPTEN_RESULT_SUCCESS && cssW >= 1 && cssH >= 1) {
+        w = static_cast<int>(cssW);
+        h = static_cast<int>(cssH);
+    }
+#endif
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && h > usable.h * 9 / 10) {
+    if (!kInPage && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && h > usable.h * 9 / 10) {
         // Keep the portrait shape on a display too short for the window.
         h = usable.h * 9 / 10;
         w = h * settings.width / settings.height;

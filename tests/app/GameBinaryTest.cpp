@@ -116,7 +116,12 @@ TEST(GameBinaryTest, GreedyAutoplayBuildsReportsAndASecondRunContinues) {
     auto next = nlohmann::json::parse(again.out)["economy"];
     EXPECT_EQ(next["factories"][0]["floors"][0]["level"], floors[0]["level"]);
     EXPECT_EQ(next["cash"], economy["cash"]);
-    EXPECT_EQ(next["factories"][0]["coin"], economy["factories"][0]["coin"]);  // the pile was saved at quit
+    // The pile was saved at quit; the one frame of the second run may finish a service or
+    // two of the floors it reloads, but no more.
+    double pile = economy["factories"][0]["coin"].get<double>(), oneFrameAtMost = 0;
+    for (const auto& floor : floors) oneFrameAtMost += 4 * floor["gain"].get<double>();
+    EXPECT_GE(next["factories"][0]["coin"].get<double>(), pile);
+    EXPECT_LE(next["factories"][0]["coin"].get<double>(), pile + oneFrameAtMost);
 
     for (const char* bad : {"--autoplay lazy", "--autoplay greedy:collect=0", "--autoplay greedy:speed=2"}) {
         RunResult e = RunGame(std::string(bad) + " --headless --frames 1 --save-dir " + dir);

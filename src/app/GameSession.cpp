@@ -1,0 +1,277 @@
+#include "app/GameSession.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include <fmt/format.h>
+
+#include "app/DataCheck.h"
+#include "app/FirstScene.h"
+#include "app/StateDump.h"
+#include "core/Launch.h"
+#include "core/Random.h"
+#include "engine/Audio.h"
+#include "engine/Frontend.h"
+#include "engine/Host.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/PrefStore.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/WallClock.h"
+#include "sdk/LocalServices.h"
+#include "sdk/PlatformServices.h"
+#include "sdk/VantoSDKBundleBehaviour.h"
+#include "ui/AdOverlayWindow.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Where earlier versions kept the headless clock's last reading.
+constexpr const char* kOldClockMeta = "simulated_clock_us";
+
+// Creates the folder and proves it can hold files; on failure explains why.
+bool PrepareSaveDir(const fs::path& dir, std::string& why) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    if (!fs::is_directory(dir, ec)) {
+        why = "not a folder";
+        return false;
+    }
+    fs::path probe = dir / ".write-test";
+    {
+        std::ofstream out(probe);
+        if (!out || !(out << "ok")) {
+            why = "cannot write there";
+            return false;
+        }
+    }
+    fs::remove(probe, ec);
+    return true;
+}
+
+}  // namespace
+
+GameSession::GameSession() = default;
+GameSession::~GameSession() = default;
+
+std::optional<int> GameSession::FindAssets(const char* program) {
+    if (!opt_.assetsDir.empty()) {
+        engine::Resources::SetRoot(opt_.assetsDir);
+    } else {
+        fs::path self = engine::Platform::ProgramPath(program);
+        if (auto found = engine::Resources::Discover(self)) {
+            engine::Resources::SetRoot(*found);
+        } else {
+            // A game without its assets would start empty: say where they were expected.
+            std::string looked;
+            for (const auto& dir : engine::Resources::SearchFolders(self))
+                looked += (looked.empty() ? "" : ", ") + dir.string();
+            std::cerr << "idlefactory: no assets folder found (looked in " << (looked.empty() ? "nowhere" : looked)
+                      << "); see --assets\n";
+            return 1;
+        }
+    }
+    // Without design tables the game would start empty and still use up the offline time.
+    if (std::error_code ec; !fs::is_directory(engine::Resources::Root() / "refdata", ec)) {
+        std::cerr << "idlefactory: no design tables in the assets folder " << engine::Resources::Root().string()
+                  << " (refdata/ is missing); see --assets\n";
+        return 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> GameSession::OpenStore() {
+    if (!opt_.saveDir.empty()) {
+        saveDir_ = opt_.saveDir;
+    } else if (auto def = engine::Platform::DefaultSaveDir()) {
+        saveDir_ = *def;
+    } else {
+        std::cerr << "idlefactory: no save folder: set HOME or XDG_DATA_HOME, or pass --save-dir\n";
+        return 1;
+    }
+    if (std::string why; !PrepareSaveDir(saveDir_, why)) {
+        std::cerr << "idlefactory: cannot use the save folder " << saveDir_.string() << ": " << why << "\n";
+        return 1;
+    }
+
+    // The store first: it holds the folder's lock, and a second instance must not rotate
+    // the log of the game that is running there. What opening it logged goes into the log
+    // file as well once that is open.
+    std::vector<engine::LogCapture::Line> storeLines;
+    bool storeOpen = false;
+    {
+        engine::LogCapture capture;
+        storeOpen = engine::Prefs().Open(saveDir_ / "progress.db");
+        storeLines = capture.Lines();
+    }
+    if (!storeOpen) {
+        // The file is left as it was: a full disk or a lock is no reason to lose progress.
+        std::cerr << "idlefactory: cannot open the progress store " << (saveDir_ / "progress.db").string() << ": "
+                  << engine::Prefs().OpenError() << "\n";
+        return 1;
+    }
+    engine::Log::OpenFile(saveDir_ / "idlefactory.log");
+    engine::Log::SetStderrEnabled(false);
+    for (const auto& line : storeLines) engine::Log::Write(line.level, line.text);
+    engine::Log::SetStderrEnabled(true);
+    return std::nullopt;
+}
+
+std::optional<int> GameSession::Start(const Options& options, const char* program) {
+    opt_ = options;
+    if (!opt_.autoplay.empty() || !opt_.autoplayReport.empty()) {
+        std::string why;
+        autoplay_ = AutoplayConfig::Parse(opt_.autoplay.empty() ? "greedy" : opt_.autoplay, why);
+        if (!autoplay_) {
+            std::cerr << "idlefactory: --autoplay: " << why << " (see --help)\n";
+            return 2;
+        }
+        autoplay_->reportPath = opt_.autoplayReport;
+    }
+
+    engine::Log::SetLevel(opt_.logLevel);
+    if (auto code = FindAssets(program)) return code;
+
+    // The data check needs only the assets: no save folder, no log file, no store.
+    if (opt_.checkData) {
+        engine::Log::SetStderrEnabled(false);
+        return RunDataCheck(std::cout);
+    }
+
+    if (!opt_.script.empty()) {
+        std::string why;
+        script_ = ScriptPlayer::Load(opt_.script, why);
+        if (!script_) {
+            std::cerr << "idlefactory: --script " << opt_.script << ": " << why << "\n";
+            return 2;
+        }
+    }
+    if (!opt_.autoplayReport.empty()) {
+        std::ofstream probe(opt_.autoplayReport, std::ios::app);
+        if (!probe) {
+            std::cerr << "idlefactory: --autoplay-report " << opt_.autoplayReport << ": cannot write there\n";
+            return 1;
+        }
+    }
+    // A calendar before 1970 or past 9999 is refused before anything is stored.
+    if (std::int64_t at = engine::WallClock::NowMicros() / 1'000'000 + opt_.clockOffset;
+        at < 0 || at > engine::WallClock::MAX_SECONDS) {
+        std::cerr << "idlefactory: --clock-offset " << opt_.clockOffset
+                  << " puts the calendar outside the years 1970 to 9999 (see --help)\n";
+        return 2;
+    }
+
+    if (auto code = OpenStore()) return code;
+
+    // The latest moment any run on this save folder has seen: the clock never shows an
+    // earlier one, so no stamp moves back and no time away is paid twice.
+    std::int64_t seen = std::max(engine::Prefs().GetMeta(engine::WallClock::SEEN_META).value_or(0),
+                                 engine::Prefs().GetMeta(kOldClockMeta).value_or(0));
+    if (!opt_.headless) {
+        std::string why;
+        window_ = engine::MakeSdlWindow({}, why);
+        if (!window_) {
+            std::cerr << "idlefactory: cannot open the game window (" << why << "); use --headless to run without one\n";
+            return 1;
+        }
+        // With a window the calendar is the system clock and sound plays.
+        engine::WallClock::UseSystemClock(opt_.clockOffset);
+        engine::SetAudio(engine::MakeMixerAudio());
+    } else {
+        // Headless runs step a simulated calendar clock with the frames. It goes on from where
+        // the last run on this save folder left it, so runs follow each other in time.
+        engine::WallClock::UseSimulatedClock(opt_.clockOffset, seen);
+        engine::SetAudio(engine::MakeSilentAudio());
+        engine::Viewport view = engine::Viewport::Letterbox(opt_.width, opt_.height);
+        engine::Screen::SetSize(view.width, view.height);
+    }
+    std::int64_t startSeconds = engine::WallClock::NowMicros() / 1'000'000;
+    if (startSeconds < 0 || startSeconds > engine::WallClock::MAX_SECONDS) {
+        std::cerr << "idlefactory: --clock-offset " << opt_.clockOffset
+                  << " puts the calendar outside the years 1970 to 9999 (see --help)\n";
+        return 2;
+    }
+    if (engine::WallClock::NowMicros() < seen)
+        engine::Log::Warning(fmt::format("The calendar clock ({} s) is behind the latest moment this save has seen "
+                                         "({} s): the game's time stands still until it catches up",
+                                         startSeconds, seen / 1'000'000));
+    engine::WallClock::SetFloorMicros(seen);
+    if (opt_.seed)
+        Random::Seed(*opt_.seed);
+    else
+        Random::SeedFromSystem();
+
+    engine::HostConfig config;
+    config.headless = !window_;
+    config.frontend = window_.get();
+    if (opt_.frames) config.maxFrames = *opt_.frames;
+    if (opt_.seconds) {
+        if (window_) config.maxSeconds = *opt_.seconds;
+        else config.maxFrames = static_cast<std::uint64_t>(std::llround(*opt_.seconds / config.fixedStep));
+    }
+    shots_ = std::make_unique<Screenshotter>(opt_.width, opt_.height);
+    if (script_) {
+        script_->SetShot([this](const std::string& file, std::string& error) { return shots_->Save(file, error); });
+        script_->SetFocus([this](bool focus) { host_->Focus(focus); });
+        config.beforeInput = [this] {
+            script_->Frame(engine::Time::UnscaledDeltaTime());
+            if (script_->Finished()) engine::Host::RequestQuit();
+        };
+    }
+    host_ = std::make_unique<engine::Host>(config);
+
+    engine::Scene::Current().CreateRoot("Launch")->AddComponent<Launch>();
+    BuildFirstScene();
+    // Ads and analytics start from their own object, on the local stand-ins of the outside
+    // services, which write their events into the save folder.
+    if (std::string why; !services::InstallLocalServices({saveDir_, opt_.ads}, why)) {
+        std::cerr << "idlefactory: --ads: " << why << " (see --help)\n";
+        return 2;
+    }
+    // With a window the local network's ads are drawn as a full-screen test-ad overlay.
+    if (window_) services::Install(std::make_unique<WindowAdPresenter>());
+    engine::Scene::Current().CreateRoot("VantoSDKBundle")->AddComponent<VantoGames::VantoSDKBundleBehaviour>();
+    if (autoplay_) {
+        // Created after the start-up object, so it plays after the frame's simulation.
+        engine::Scene::Current().CreateRoot("Autoplay")->AddComponent<AutoplayPlayer>(*autoplay_);
+    }
+    return std::nullopt;
+}
+
+int GameSession::Finish() {
+    int exitCode = 0;
+    if (script_ && script_->Failed()) {
+        std::cerr << "idlefactory: " << script_->Failure() << "\n";
+        exitCode = 1;
+    } else if (script_ && !script_->Finished()) {
+        std::cerr << "idlefactory: the run ended before the script did, at " << script_->Position() << "\n";
+        exitCode = 1;
+    }
+    if (!opt_.screenshot.empty()) {
+        if (std::string why; !shots_->Save(opt_.screenshot, why)) {
+            std::cerr << "idlefactory: --screenshot " << opt_.screenshot << ": " << why << "\n";
+            exitCode = 1;
+        }
+    }
+    // Text from the store or the tables that is not valid UTF-8 is shown replaced, not fatal.
+    if (opt_.dumpState)
+        std::cout << DumpState().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+    engine::Prefs().SetMeta(engine::WallClock::SEEN_META, engine::WallClock::NowMicros());
+    if (!engine::Prefs().Close()) {
+        std::cerr << "idlefactory: the progress could not be saved: " << engine::Prefs().CommitError() << "\n";
+        exitCode = 1;
+    }
+    engine::Log::CloseFile();
+    return exitCode;
+}

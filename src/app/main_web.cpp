@@ -1,0 +1,142 @@
+// idlefactory in a web page. Before main runs, the page (page.js) has mounted the save
+// folder /save from IndexedDB and holds this profile's lock for the tab; the assets are
+// packaged with the page under /assets. The game then starts as the desktop program does
+// with a window, and the browser calls one frame per display frame.
+//
+// A hidden page is the game losing focus: it saves and stamps the time it left, so the
+// offline earnings count from there, and the page copies the save to IndexedDB at once.
+// The page reads the game through window.gameState, published here a few times a second.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameSession.h"
+#include "app/ScriptPlayer.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
+#include "economy/FloorInfo.h"
+#include "engine/BrowserPage.h"
+#include "engine/Frontend.h"
+#include "engine/Host.h"
+#include "engine/Input.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "ui/WindowMgr.h"
+
+namespace {
+
+GameSession* g_session = nullptr;  // lives as long as the page
+bool g_visible = true;
+bool g_stopped = false;
+
+// Publishes every this many frames (six times a second at 60 fps).
+constexpr std::uint64_t kPublishEvery = 10;
+
+void Publish() {
+    nlohmann::json j;
+    engine::SceneObject* main = ScriptPlayer::Find("Win_MainWindow");
+    j["ready"] = main && main->ActiveInHierarchy();
+    j["frames"] = g_session->Host().FramesRun();
+    j["visible"] = g_visible;
+    j["stopped"] = g_stopped;
+    {
+        FactoryMgr& fm = FactoryMgr::Instance();
+        j["cash"] = CurrencyMgr::Instance().Gold();
+        j["diamonds"] = CurrencyMgr::Instance().Diamond();
+        j["world"] = fm.CurWorldID();
+        j["factory"] = fm.CurFactoryID();
+        j["incomePerSecond"] = fm.FactorysPerSecondIncome;
+        FactoryInfo* current = fm.GetCurrentFactory();
+        j["coin"] = current ? current->Coin() : 0.0;
+        int built = 0;
+        if (current)
+            for (const auto& floor : current->Floors()) built += floor->Level() > 0 ? 1 : 0;
+        j["floors"] = built;
+    }
+    j["openWindows"] = WindowMgr::Instance().OpenList();
+    engine::BrowserPage::Publish(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+}
+
+void Stop(const char* why) {
+    g_stopped = true;
+    emscripten_cancel_main_loop();
+    engine::BrowserPage::FlushNow();
+    engine::BrowserPage::ShowStopped(why);
+}
+
+void Frame() {
+    engine::Host& host = g_session->Host();
+    if (!host.RunFrame()) {
+        g_session->Finish();
+        Stop("The game has stopped. Reload the page to play on.");
+        return;
+    }
+    // What a player did is copied to IndexedDB at once rather than at the next tick of
+    // the page's timer: a tab killed in between would lose the purchase.
+    if (engine::Input::GetPointerUp()) engine::BrowserPage::RequestSync();
+    if (host.FramesRun() % kPublishEvery == 1) Publish();
+}
+
+void SetVisible(bool visible) {
+    if (!g_session || g_stopped || visible == g_visible) return;
+    g_visible = visible;
+    g_session->Host().Focus(visible);
+    if (!visible) engine::BrowserPage::FlushNow();
+    Publish();
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    SetVisible(!e->hidden);
+    return EM_FALSE;
+}
+
+}  // namespace
+
+extern "C" {
+
+// pagehide (a reload, a closed tab, a page put in the back-forward cache) and pageshow.
+EMSCRIPTEN_KEEPALIVE void idlefactory_page_hidden() { SetVisible(false); }
+EMSCRIPTEN_KEEPALIVE void idlefactory_page_shown() { SetVisible(true); }
+
+// Where the object at a scene path (as scripts name it) is on the canvas: its centre as
+// fractions of the canvas's width and height from the top left, as JSON {"x":…,"y":…},
+// or {"error":…}. Lets the page's tests tap what a player would tap.
+EMSCRIPTEN_KEEPALIVE const char* idlefactory_locate(const char* path) {
+    static std::string answer;
+    std::string why;
+    engine::Frontend* window = g_session ? g_session->Window() : nullptr;
+    auto centre = window ? ScriptPlayer::CentreOf(path, why) : std::nullopt;
+    if (!centre) {
+        answer = nlohmann::json{{"error", why.empty() ? "the game is not running" : why}}.dump();
+        return answer.c_str();
+    }
+    int w = window->Device().Width(), h = window->Device().Height();
+    engine::Viewport v = engine::Viewport::Letterbox(w, h);
+    double x = v.x + centre->x, y = v.y + (v.height - centre->y);
+    answer = nlohmann::json{{"x", x / std::max(w, 1)}, {"y", y / std::max(h, 1)}}.dump();
+    return answer.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+    Options opt;
+    opt.saveDir = "/save";
+    opt.assetsDir = "/assets";
+    g_session = new GameSession();
+    if (auto code = g_session->Start(opt, nullptr)) {
+        g_stopped = true;
+        engine::BrowserPage::ShowStopped("The game could not start.");
+        return *code;
+    }
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+    Publish();
+    // 0: at the display's own rate (requestAnimationFrame); main returns and the page
+    // keeps the game alive.
+    emscripten_set_main_loop(Frame, 0, EM_FALSE);
+    return 0;
+}

@@ -1,0 +1,120 @@
+// The page around the game: the save folder, the single tab, the loading and stopped
+// covers, and what the game needs from the page when it is hidden or goes away.
+//
+// The save folder /save is emscripten's in-memory file system, copied to and from the
+// browser's IndexedDB. Before the game starts it is filled from IndexedDB; afterwards it
+// is copied back at least once a second, when the game asks (after a tap), and, when the
+// page is hidden or unloaded, synchronously in one transaction: an asynchronous copy
+// started then never finishes.
+
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  addRunDependency('save-folder');
+  Module.setStatus('Opening your saved game…');
+  holdTheTab(function (held) {
+    if (!held) {
+      Module.showStopped('The game is already open in another tab of this browser.',
+                         'Play on there, or close that tab and reload this one.');
+      return;  // the game never starts here, so it cannot overwrite the other tab's progress
+    }
+    FS.mkdir('/save');
+    FS.mount(IDBFS, {}, '/save');
+    FS.syncfs(true, function (err) {
+      if (err) {
+        // Without the stored copy the game starts afresh in memory; it must then never be
+        // copied over what the browser may still hold.
+        console.error('The saved game could not be read from IndexedDB: ' + err);
+        Module.storageBroken = true;
+        Module.showNotice('Your progress cannot be kept in this browser (storage unavailable).');
+      } else {
+        setInterval(Module.persist, 1000);
+        if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+      }
+      removeRunDependency('save-folder');
+    });
+  });
+});
+
+// One game per browser profile: two tabs would each keep their own copy and the last to
+// save would silently overwrite the other. A reloading tab may still hold the lock for a
+// moment, so wait a little for it before refusing.
+function holdTheTab(done) {
+  if (!navigator.locks || !window.AbortController) { done(true); return; }
+  var wait = new AbortController();
+  var timer = setTimeout(function () { wait.abort(); }, 3000);
+  navigator.locks.request('idlefactory-save', { signal: wait.signal }, function () {
+    clearTimeout(timer);
+    done(true);
+    return new Promise(function () {});  // held for the life of the page
+  }).catch(function () { done(false); });
+}
+
+Module.persist = function () {
+  if (Module.storageBroken || !IDBFS.dbs['/save']) return;
+  var s = Module.sync || (Module.sync = {});
+  if (s.busy) { s.again = true; return; }
+  s.busy = true;
+  FS.syncfs(false, function (err) {
+    s.busy = false;
+    if (err) console.error('Saving to IndexedDB failed: ' + err);
+    if (s.again) { s.again = false; Module.persist(); }
+  });
+};
+
+// Queues every file of the save folder into one IndexedDB transaction before returning,
+// in the records IDBFS itself writes (same timestamps, so its next sync sees them as done).
+Module.flushNow = function () {
+  var db = IDBFS.dbs['/save'];
+  if (Module.storageBroken || !db) return;
+  try {
+    var tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+    var store = tx.objectStore(IDBFS.DB_STORE_NAME);
+    FS.readdir('/save').forEach(function (name) {
+      var path = '/save/' + name, st = FS.stat(path);
+      if (name === '.' || name === '..' || !FS.isFile(st.mode)) return;
+      store.put({ timestamp: st.mtime, mode: st.mode,
+                  contents: MEMFS.getFileDataAsTypedArray(FS.lookupPath(path).node) }, path);
+    });
+    if (tx.commit) tx.commit();
+  } catch (e) {
+    console.error('Saving to IndexedDB failed: ' + e);
+  }
+};
+
+addEventListener('pagehide', function () { if (Module._idlefactory_page_hidden) Module._idlefactory_page_hidden(); });
+addEventListener('pageshow', function (e) { if (e.persisted && Module._idlefactory_page_shown) Module._idlefactory_page_shown(); });
+
+Module.showStopped = function (why, detail) {
+  document.getElementById('loading').hidden = true;
+  document.getElementById('why').textContent = why;
+  document.getElementById('detail').textContent = detail || Module.lastError || '';
+  document.getElementById('stopped').hidden = false;
+  window.gameStopped = why;
+};
+Module.showNotice = function (text) {
+  var n = document.getElementById('notice');
+  n.textContent = text;
+  n.hidden = false;
+};
+Module.printErr = function (text) {
+  console.error(text);
+  if (/^idlefactory: /.test(text)) Module.lastError = text.replace(/^idlefactory: /, '');
+};
+Module.onAbort = function (what) {
+  Module.showStopped('The game stopped unexpectedly. Reload the page to play on.', String(what || ''));
+};
+
+// The loading cover goes once the main screen is up.
+(function waitForTheGame() {
+  if (window.gameState && window.gameState.ready) {
+    document.getElementById('loading').hidden = true;
+    return;
+  }
+  if (!window.gameStopped) setTimeout(waitForTheGame, 100);
+})();
+
+// WebGL can lose its context (a phone reclaiming the GPU); the game cannot redraw then.
+Module.canvas.addEventListener('webglcontextlost', function (e) {
+  e.preventDefault();
+  Module.showStopped('The display was lost. Reload the page to play on.');
+});
