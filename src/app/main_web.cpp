@@ -35,11 +35,14 @@ bool g_stopped = false;
 
 // Publishes every this many frames (six times a second at 60 fps).
 constexpr std::uint64_t kPublishEvery = 10;
+constexpr std::uint64_t kReadyAfterFrames = 30;
 
 void Publish() {
     nlohmann::json j;
+    // Ready (the page lifts its loading cover) once the main screen is up and has run for
+    // half a second: the first frames draw every sprite for the first time and stall.
     engine::SceneObject* main = ScriptPlayer::Find("Win_MainWindow");
-    j["ready"] = main && main->ActiveInHierarchy();
+    j["ready"] = main && main->ActiveInHierarchy() && g_session->Host().FramesRun() >= kReadyAfterFrames;
     j["frames"] = g_session->Host().FramesRun();
     j["visible"] = g_visible;
     j["stopped"] = g_stopped;

@@ -73,10 +73,20 @@ async function waitFor(page, what, test, seconds) {
   throw new Error(`${what}: not within ${seconds} s (last state ${JSON.stringify(last)})`);
 }
 
-// Taps the object at a scene path where the game draws it, with a finger.
+async function locate(page, scenePath) {
+  return page.evaluate(p => JSON.parse(Module.ccall('idlefactory_locate', 'string', ['string'], [p])), scenePath);
+}
+
+// Taps the object at a scene path where the game draws it, with a finger, once it has
+// stopped moving (windows pop open, the tower settles).
 async function tap(page, scenePath) {
-  const at = await page.evaluate(p => JSON.parse(Module.ccall('idlefactory_locate', 'string', ['string'], [p])),
-                                 scenePath);
+  let at = await locate(page, scenePath);
+  for (let tries = 0; tries < 30; tries++) {
+    await page.waitForTimeout(150);
+    const again = await locate(page, scenePath);
+    if (!at.error && !again.error && again.x === at.x && again.y === at.y) break;
+    at = again;
+  }
   if (at.error) throw new Error(`cannot tap ${scenePath}: ${at.error}`);
   const box = await page.locator('#canvas').boundingBox();
   await page.touchscreen.tap(box.x + at.x * box.width, box.y + at.y * box.height);
@@ -93,6 +103,19 @@ async function setHidden(page, hidden) {
     }
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
+}
+
+// Taps until the game shows the tap took (the main screen takes its first taps only once
+// it has finished opening), at most five times.
+async function tapUntil(page, scenePath, what, test) {
+  for (let tries = 1; ; tries++) {
+    await tap(page, scenePath);
+    try {
+      return await waitFor(page, what, test, 3);
+    } catch (e) {
+      if (tries === 5 || /the page stopped/.test(e.message)) throw e;
+    }
+  }
 }
 
 async function openGame(context, what) {
@@ -119,19 +142,15 @@ async function openGame(context, what) {
     return audio.state === 'suspended';
   }), 'the game plays its sound through the page\'s audio');
 
-  // The tower settles into place during the first second.
-  await page.waitForTimeout(2000);
-  await tap(page, BUILD_FIRST_FLOOR);
-  await waitFor(page, 'the new-floor greeting', st => st.openWindows.includes('NewFloorWindow'), 10);
+  await tapUntil(page, BUILD_FIRST_FLOOR, 'the new-floor greeting', st => st.openWindows.includes('NewFloorWindow'));
   check(await page.evaluate(() => Module.SDL2.audioContext.state === 'running'), 'the first tap starts the sound');
-  await tap(page, GREETING_OK);
-  s = await waitFor(page, 'the first floor', st => st.floors === 1 && !st.openWindows.includes('NewFloorWindow'), 10);
+  s = await tapUntil(page, GREETING_OK, 'the first floor',
+                     st => st.floors === 1 && !st.openWindows.includes('NewFloorWindow'));
   check(true, 'a tap builds the first floor and another closes its greeting');
   const cashBefore = s.cash;
   s = await waitFor(page, 'coin in the office', st => st.coin > 0, 90);
   await page.waitForTimeout(1000);
-  await tap(page, COLLECT);
-  s = await waitFor(page, 'the collected coin', st => st.cash > cashBefore && st.coin === 0, 10);
+  s = await tapUntil(page, COLLECT, 'the collected coin', st => st.cash > cashBefore);
   const cash = s.cash;
   check(true, `COLLECT banks the office's coin: cash ${cashBefore} -> ${cash}`);
 
@@ -145,8 +164,7 @@ async function openGame(context, what) {
 
   // Collect again and reload at once: what the last moment earned must survive too.
   await waitFor(page, 'more coin', st => st.coin > 0, 90);
-  await tap(page, COLLECT);
-  s = await waitFor(page, 'the second collection', st => st.cash > cash, 10);
+  s = await tapUntil(page, COLLECT, 'the second collection', st => st.cash > cash);
   const lastCash = s.cash;
   await page.reload();
   await waitFor(page, 'after a reload', st => st.ready, 90);

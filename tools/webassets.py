@@ -1,0 +1,75 @@
+#!/usr/bin/python3
+"""Packages the game's assets for the browser build.
+
+    tools/webassets.py ASSETS STAGE DATA FILE_PACKAGER
+
+Copies ASSETS into STAGE, cuts the fonts down to the characters the game can show (every
+character of printable ASCII, Latin-1 and the punctuation, currency, arrow and maths
+blocks, and any other character found in the assets' text, which is how the tables and
+templates reach the screen), then packs STAGE with emscripten's file packager into DATA
+(and DATA.js, the script that loads it at /assets). The fonts are most of what a player
+downloads, and the full DejaVu fonts cover scripts the game never draws.
+
+Debian's python3 (fontTools comes from python3-fonttools).
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+from fontTools import subset
+
+BLOCKS = [(0x20, 0x7E), (0xA0, 0xFF), (0x2000, 0x206F), (0x20A0, 0x20CF), (0x2190, 0x21FF),
+          (0x2200, 0x22FF), (0x25A0, 0x25FF), (0xFFFD, 0xFFFD)]
+TEXT_SUFFIXES = (".json", ".txt", ".csv", ".tsv")
+
+
+def characters(assets):
+    chars = set()
+    for first, last in BLOCKS:
+        chars.update(range(first, last + 1))
+    for folder, _, files in os.walk(assets):
+        for name in files:
+            if name.endswith(TEXT_SUFFIXES):
+                with open(os.path.join(folder, name), encoding="utf-8", errors="ignore") as f:
+                    chars.update(ord(c) for c in f.read() if ord(c) >= 0x80)
+    return chars
+
+
+def subset_font(path, chars):
+    options = subset.Options()
+    options.layout_features = ["*"]  # keep kerning and ligatures as they are
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    options.drop_tables += ["FFTM"]  # a font editor's timestamps
+    font = subset.load_font(path, options)
+    sub = subset.Subsetter(options)
+    sub.populate(unicodes=chars)
+    sub.subset(font)
+    out = path + ".subset"
+    subset.save_font(font, out, options)
+    font.close()
+    os.replace(out, path)
+
+
+def main():
+    if len(sys.argv) != 5:
+        sys.exit(__doc__)
+    assets, stage, data, packager = sys.argv[1:]
+    if os.path.exists(stage):
+        shutil.rmtree(stage)
+    shutil.copytree(assets, stage)
+    chars = characters(assets)
+    fonts = os.path.join(stage, "fonts")
+    for name in sorted(os.listdir(fonts)) if os.path.isdir(fonts) else []:
+        if name.endswith((".ttf", ".otf")):
+            subset_font(os.path.join(fonts, name), chars)
+    # Run beside the data file and name it alone: the packager writes the name it is given
+    # into the page's script.
+    folder, name = os.path.split(os.path.abspath(data))
+    subprocess.run([sys.executable, packager, name, "--preload", f"{os.path.abspath(stage)}@/assets",
+                    f"--js-output={name}.js"], check=True, cwd=folder)
+
+
+if __name__ == "__main__":
+    main()
