@@ -35,14 +35,18 @@ bool g_stopped = false;
 
 // Publishes every this many frames (six times a second at 60 fps).
 constexpr std::uint64_t kPublishEvery = 10;
-constexpr std::uint64_t kReadyAfterFrames = 30;
+// The first frames draw every sprite for the first time and stall; the page's cover
+// stays until they are past.
+constexpr std::uint64_t kDrawingAfterFrames = 3;
 
 void Publish() {
     nlohmann::json j;
-    // Ready (the page lifts its loading cover) once the main screen is up and has run for
-    // half a second: the first frames draw every sprite for the first time and stall.
+    // Drawing: the game shows its own loading screen, so the page lifts its cover. Ready:
+    // the main screen is up and the loading screen, which takes taps while it fades, gone.
     engine::SceneObject* main = ScriptPlayer::Find("Win_MainWindow");
-    j["ready"] = main && main->ActiveInHierarchy() && g_session->Host().FramesRun() >= kReadyAfterFrames;
+    engine::SceneObject* loading = ScriptPlayer::Find("Win_LoadingWindow");
+    j["drawing"] = g_session->Host().FramesRun() >= kDrawingAfterFrames;
+    j["ready"] = main && main->ActiveInHierarchy() && !(loading && loading->ActiveInHierarchy());
     j["frames"] = g_session->Host().FramesRun();
     j["visible"] = g_visible;
     j["stopped"] = g_stopped;

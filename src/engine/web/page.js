@@ -104,9 +104,9 @@ Module.onAbort = function (what) {
   Module.showStopped('The game stopped unexpectedly. Reload the page to play on.', String(what || ''));
 };
 
-// The loading cover goes once the main screen is up.
+// The page's cover goes once the game draws (its own loading screen first).
 (function waitForTheGame() {
-  if (window.gameState && window.gameState.ready) {
+  if (window.gameState && window.gameState.drawing) {
     document.getElementById('loading').hidden = true;
     return;
   }
