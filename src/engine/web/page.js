@@ -118,3 +118,15 @@ Module.canvas.addEventListener('webglcontextlost', function (e) {
   e.preventDefault();
   Module.showStopped('The display was lost. Reload the page to play on.');
 });
+
+// A page's sound may start only inside a user gesture. A tap's gesture is its touchend
+// (touchstart does not count, and the game's touch handling keeps the browser from making
+// mouse events of it), a click's its mousedown. Phones also suspend or interrupt the sound
+// when the page goes to the background, so every gesture tries again.
+function resumeSound() {
+  var audio = Module.SDL2 && Module.SDL2.audioContext;
+  if (audio && audio.state !== 'running' && audio.state !== 'closed') audio.resume().catch(function () {});
+}
+['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
+  addEventListener(type, resumeSound, true);
+});
