@@ -67,8 +67,12 @@ def main():
     # Run beside the data file and name it alone: the packager writes the name it is given
     # into the page's script.
     folder, name = os.path.split(os.path.abspath(data))
-    subprocess.run([sys.executable, packager, name, "--preload", f"{os.path.abspath(stage)}@/assets",
-                    f"--js-output={name}.js"], check=True, cwd=folder)
+    # (Its reminder to link with FORCE_FILESYSTEM, which the build does, is shown only
+    # when packing fails.)
+    run = subprocess.run([sys.executable, packager, name, "--preload", f"{os.path.abspath(stage)}@/assets",
+                          f"--js-output={name}.js"], cwd=folder, stderr=subprocess.PIPE, text=True)
+    if run.returncode != 0:
+        sys.exit(f"webassets: the file packager failed:\n{run.stderr}")
 
 
 if __name__ == "__main__":
