@@ -8,11 +8,6 @@ scripts/web >/dev/null
 [[ -d tests/web/node_modules/playwright-core ]] || (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 chromium=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
 [[ -n $chromium ]] || { echo "screenshots-web: no chromium on PATH (scripts/setup --browser)" >&2; exit 1; }
-log=$(mktemp)
-python3 tools/webserve.py build/web/site --port 0 >"$log" &
-server=$!
-trap 'kill $server 2>/dev/null || true; rm -f "$log"' EXIT
-for _ in $(seq 50); do [[ -s $log ]] && break; sleep 0.1; done
 mkdir -p docs/screenshots
-node tools/screenshots-web.cjs "$(head -1 "$log")" docs/screenshots "$chromium"
+python3 tools/webserve.py build/web/site --port 0 --run node tools/screenshots-web.cjs "{url}" docs/screenshots "$chromium"
 ls docs/screenshots/browser-*.png

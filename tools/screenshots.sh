@@ -4,12 +4,9 @@
 # under construction, a factory switch caught mid-slide, and the world portal.
 #   tools/screenshots.sh            (needs python3 for reading the state dump)
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-out="$root/docs/screenshots"
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-play() { "$root/scripts/play" --headless --seed 5 "$@"; }
+SEED=5
+# shellcheck source=tools/screenshot-lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/screenshot-lib.sh"
 floors() {  # built floors and floors under construction of the first factory
     python3 -c 'import json,sys; f=json.load(sys.stdin)["economy"]["factories"][0]["floors"]
 print(sum(x["state"]=="Unlock" for x in f), sum(x["state"]=="WaitCutDown" for x in f))'

@@ -39,31 +39,38 @@ constexpr std::uint64_t kPublishEvery = 10;
 // stays until they are past.
 constexpr std::uint64_t kDrawingAfterFrames = 3;
 
+// Drawing: the game shows its own loading screen, so the page lifts its cover. Ready:
+// the main screen is up and the loading screen, which takes taps while it fades, gone
+// (for good: the search through the scene stops once it is).
+bool Ready() {
+    static bool ready = false;
+    if (!ready) {
+        engine::SceneObject* main = ScriptPlayer::Find("Win_MainWindow");
+        engine::SceneObject* loading = ScriptPlayer::Find("Win_LoadingWindow");
+        ready = main && main->ActiveInHierarchy() && !(loading && loading->ActiveInHierarchy());
+    }
+    return ready;
+}
+
 void Publish() {
     nlohmann::json j;
-    // Drawing: the game shows its own loading screen, so the page lifts its cover. Ready:
-    // the main screen is up and the loading screen, which takes taps while it fades, gone.
-    engine::SceneObject* main = ScriptPlayer::Find("Win_MainWindow");
-    engine::SceneObject* loading = ScriptPlayer::Find("Win_LoadingWindow");
+    FactoryMgr& fm = FactoryMgr::Instance();
+    FactoryInfo* current = fm.GetCurrentFactory();
+    int built = 0;
+    if (current)
+        for (const auto& floor : current->Floors()) built += floor->Level() > 0 ? 1 : 0;
     j["drawing"] = g_session->Host().FramesRun() >= kDrawingAfterFrames;
-    j["ready"] = main && main->ActiveInHierarchy() && !(loading && loading->ActiveInHierarchy());
+    j["ready"] = Ready();
     j["frames"] = g_session->Host().FramesRun();
     j["visible"] = g_visible;
     j["stopped"] = g_stopped;
-    {
-        FactoryMgr& fm = FactoryMgr::Instance();
-        j["cash"] = CurrencyMgr::Instance().Gold();
-        j["diamonds"] = CurrencyMgr::Instance().Diamond();
-        j["world"] = fm.CurWorldID();
-        j["factory"] = fm.CurFactoryID();
-        j["incomePerSecond"] = fm.FactorysPerSecondIncome;
-        FactoryInfo* current = fm.GetCurrentFactory();
-        j["coin"] = current ? current->Coin() : 0.0;
-        int built = 0;
-        if (current)
-            for (const auto& floor : current->Floors()) built += floor->Level() > 0 ? 1 : 0;
-        j["floors"] = built;
-    }
+    j["cash"] = CurrencyMgr::Instance().Gold();
+    j["diamonds"] = CurrencyMgr::Instance().Diamond();
+    j["world"] = fm.CurWorldID();
+    j["factory"] = fm.CurFactoryID();
+    j["incomePerSecond"] = fm.FactorysPerSecondIncome;
+    j["coin"] = current ? current->Coin() : 0.0;
+    j["floors"] = built;
     j["openWindows"] = WindowMgr::Instance().OpenList();
     engine::BrowserPage::Publish(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }

@@ -15,7 +15,6 @@ EM_JS(void, browser_show_stopped, (const char* message), {
 });
 
 namespace engine {
-bool BrowserPage::InBrowser() { return true; }
 void BrowserPage::RequestSync() { browser_request_sync(); }
 void BrowserPage::FlushNow() { browser_flush_now(); }
 void BrowserPage::Publish(const char* json) { browser_publish(json); }
@@ -25,7 +24,6 @@ void BrowserPage::ShowStopped(const char* message) { browser_show_stopped(messag
 #else
 
 namespace engine {
-bool BrowserPage::InBrowser() { return false; }
 void BrowserPage::RequestSync() {}
 void BrowserPage::FlushNow() {}
 void BrowserPage::Publish(const char*) {}

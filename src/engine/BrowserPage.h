@@ -6,7 +6,6 @@ namespace engine {
 
 class BrowserPage {
 public:
-    static bool InBrowser();
     // Copies the save folder to IndexedDB soon, without waiting (after what a player did).
     static void RequestSync();
     // Queues the copy of the save folder's files in one IndexedDB transaction before

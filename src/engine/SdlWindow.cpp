@@ -57,7 +57,7 @@ public:
                     // In a page the canvas loses focus to a click on the address bar; the game
                     // pauses when the page is hidden instead, which the page tells the host.
                     if (!kInPage && (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-                                               e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
+                                     e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
                         bool focus = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                         // The game starts focused; only changes are news.
                         if (focus != focused_ && events.focus) events.focus(focus);

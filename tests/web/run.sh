@@ -15,11 +15,4 @@ if [[ "$want" != "$have" ]]; then
   (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
-out=$(mktemp)
-python3 tools/webserve.py build/web/site --port 0 >"$out" &
-server=$!
-trap 'kill $server 2>/dev/null || true; rm -f "$out"' EXIT
-for _ in $(seq 50); do [[ -s $out ]] && break; sleep 0.1; done
-url=$(head -1 "$out")
-[[ $url == http://* ]] || { echo "browser test: the server did not start" >&2; exit 1; }
-node "$here/browser_test.cjs" "$url"
+python3 tools/webserve.py build/web/site --port 0 --run node "$here/browser_test.cjs" "{url}"
