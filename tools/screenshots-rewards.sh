@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Remakes the reward windows' pictures in docs/screenshots from real headless runs: the
-# welcome-back offer after two hours away, the flying bonus's window for each of its three
+# welcome-back offer after two hours away (with ads and without), the flying bonus's window for each of its three
 # bonuses, the windows behind the gift, chest, guide and news tips, and the prestige offer.
 #   tools/screenshots-rewards.sh            (needs python3 for editing the saves)
 set -euo pipefail
@@ -18,11 +18,14 @@ play --seconds 1 --save-dir "$base" >/dev/null
 store "$base" FLOOR_LEVEL_1_1=12 FLOOR_LEVEL_2_1=8 FLOOR_LEVEL_3_1=5 FLOOR_LEVEL_4_1=3 FLOOR_LEVEL_5_1=1
 fresh() { rm -rf "$work/$1"; cp -r "$base" "$work/$1"; echo "$work/$1"; }
 
-# Two hours away: the offer opens on return.
-save=$(fresh offline)
-play --seconds 3 --save-dir "$save" >/dev/null
-printf 'wait 1.5\nshot %s\n' "$out/reward-offline.png" >"$work/offline.script"
-play --save-dir "$save" --clock-offset 7200 --script "$work/offline.script" >/dev/null
+# Two hours away: the offer opens on return. With an ad to watch it offers x2 once the test
+# network has filled (3 s in); with ads off a plain collect stands in.
+for ads in "fill=1,latency=0.5:reward-offline" "off:reward-offline-noads"; do
+    save=$(fresh offline)
+    play --seconds 3 --save-dir "$save" >/dev/null
+    printf 'wait 3\nshot %s\n' "$out/${ads##*:}.png" >"$work/offline.script"
+    play --save-dir "$save" --clock-offset 7200 --ads "${ads%%:*}" --script "$work/offline.script" >/dev/null
+done
 
 # The flying bonus comes a minute in; the seed decides which bonus it offers.
 for kind in "Free Cash:cash" "Boost:boost" "Auto Collect:autocollect"; do

@@ -80,6 +80,27 @@ std::string ToolMgr::GetTimeDesc(float second, bool containZero) const {
     return fmt::format("{0}:{1}", minutes, seconds);
 }
 
+std::string ToolMgr::GetDurationDesc(std::int64_t seconds) {
+    struct Unit {
+        std::int64_t size;
+        const char* name;
+    };
+    static constexpr Unit units[] = {{86400, "d"}, {3600, "h"}, {60, "min"}, {1, "s"}};
+    if (seconds <= 0) return "0 s";
+    std::string out;
+    int shown = 0;
+    for (const Unit& u : units) {
+        std::int64_t n = seconds / u.size;
+        // The second unit is only ever the one right below the first.
+        if (shown == 1 && n == 0) break;
+        if (n == 0) continue;
+        out += fmt::format("{}{} {}", out.empty() ? "" : " ", n, u.name);
+        seconds -= n * u.size;
+        if (++shown == 2) break;
+    }
+    return out;
+}
+
 int ToolMgr::RangeWithMax(int min, int max) const {
     if (max < min) return min;
     return min + static_cast<int>(Random::Below(static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min + 1)));

@@ -22,6 +22,9 @@ public:
     std::string GetNumToUnit(double num) const;
     // Countdown text "mm:ss"; 0 without containZero gives "--:--".
     std::string GetTimeDesc(float second, bool containZero) const;
+    // A length of time in words, its two largest units: "2 h", "1 h 30 min", "5 min 20 s",
+    // "3 d 4 h"; "0 s" for nothing or less.
+    static std::string GetDurationDesc(std::int64_t seconds);
 
     // The suffixes, indexed by the units table's key (key 0: thousands).
     void SetUnits(std::vector<std::string> suffixes) { units_ = std::move(suffixes); }

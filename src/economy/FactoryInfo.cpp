@@ -94,7 +94,9 @@ void FactoryInfo::OffTimeGain(std::int64_t offTime) {
     if (offTime <= 0 || floorsPerSecondIncome <= 0) return;
     OfflineMgr& offline = OfflineMgr::Instance();
     double reward = offline.CountBoostReward(floorsPerSecondIncome, offTime) * offline.GetOffTimeRewardMul();
-    AddCoin(reward);
+    // The boosts that ran while away are already in the reward; AddCoin would apply the
+    // ones running now on top of them.
+    SetCoin(m_coin + reward);
 }
 
 bool FactoryInfo::IsUnlock() const {

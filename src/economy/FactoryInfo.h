@@ -43,6 +43,8 @@ public:
     void RefreshSecondIncome();
     ProductInfo* GetProductInfo();
     FloorInfo* GetLastFloor(bool isUnlock) const;
+    // Credits the time away at the offline rate, with the boosts that ran meanwhile
+    // (counted once: not again with the ones running now).
     void OffTimeGain(std::int64_t offTime);
     bool IsUnlock() const;
     bool IsCompleted() const;

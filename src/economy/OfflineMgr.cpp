@@ -28,11 +28,16 @@ void OfflineMgr::KeepAlive() {
 
 void OfflineMgr::Stamp() { SetOfflineDate(std::max(m_offlineDate, TimeMgr::GetTimeStamp(true))); }
 
-std::int64_t OfflineMgr::CountOffTime() const {
-    std::int64_t away = m_offlineDate == 0 ? 0 : std::max<std::int64_t>(0, TimeMgr::GetTimeStamp(true) - m_offlineDate);
-    float capSeconds = static_cast<float>(maxOffTime) + CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime) * 60.f;
-    return std::min(away, static_cast<std::int64_t>(capSeconds));
+std::int64_t OfflineMgr::AwayTime() const {
+    return m_offlineDate == 0 ? 0 : std::max<std::int64_t>(0, TimeMgr::GetTimeStamp(true) - m_offlineDate);
 }
+
+std::int64_t OfflineMgr::OffTimeCap() const {
+    float capSeconds = static_cast<float>(maxOffTime) + CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime) * 60.f;
+    return static_cast<std::int64_t>(capSeconds);
+}
+
+std::int64_t OfflineMgr::CountOffTime() const { return std::min(AwayTime(), OffTimeCap()); }
 
 void OfflineMgr::OnPause(bool pause) {
     paused_ = pause;
@@ -41,6 +46,7 @@ void OfflineMgr::OnPause(bool pause) {
         Stamp();
         return;
     }
+    lastAway_ = AwayTime();
     std::int64_t off = CountOffTime();
     engine::Log::Info("OffTime :" + std::to_string(off));
     Stamp();
@@ -57,21 +63,20 @@ double OfflineMgr::CountBoostReward(double income, std::int64_t time) const {
 }
 
 double OfflineMgr::CountBoostReward(double income, std::int64_t time, std::vector<std::pair<float, std::int64_t>> d) {
+    if (time <= 0) return 0;
     std::stable_sort(d.begin(), d.end(), [](auto& a, auto& b) { return a.second < b.second; });
-    if (d.empty()) return static_cast<double>(time) * income;
+    // Between two consecutive end times the boosts still running combine as the inventory
+    // combines them while playing: their multiples add up, and 1 when none is left.
     double total = 0;
-    std::int64_t t = time;
-    while (!d.empty()) {
-        std::int64_t v = d.front().second;
-        float restF = static_cast<float>(t - v);
-        std::int64_t rest = static_cast<std::int64_t>(restF < 0 ? 0.f : restF);
+    std::int64_t from = 0;
+    for (std::size_t i = 0; i <= d.size() && from < time; ++i) {
+        std::int64_t to = i < d.size() ? std::min(d[i].second, time) : time;
+        if (to <= from) continue;
         float sum = 0;
-        for (auto& [multiple, seconds] : d) sum += multiple;
-        if (rest < 1) return total + static_cast<double>(sum) * income * static_cast<double>(t);
-        total += static_cast<double>(sum) * income * static_cast<double>(v);
-        d.erase(d.begin());
-        t = rest;
+        for (std::size_t j = i; j < d.size(); ++j) sum += d[j].first;
+        if (i == d.size()) sum = 1;
+        total += static_cast<double>(sum) * income * static_cast<double>(to - from);
+        from = to;
     }
-    if (t >= 1) total += static_cast<double>(t) * income;
     return total;
 }

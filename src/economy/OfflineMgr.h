@@ -34,11 +34,19 @@ public:
 
     // Seconds away since the last stamp, at most the cap (0 if the clock is behind it).
     std::int64_t CountOffTime() const;
+    // The most seconds of an absence that count: 300 plus the CEOs' extra minutes.
+    std::int64_t OffTimeCap() const;
+    // The whole absence measured at the last return, before the cap (0 before any).
+    std::int64_t LastAwayTime() const { return lastAway_; }
     double GetOffTimeRewardMul() const;
     // Earnings of `time` seconds at `income` per second with the boosts that ran.
     double CountBoostReward(double income, std::int64_t time) const;
     // The same for given boosts: each one's multiple and the seconds it had left. Every
-    // boost counts from the moment of leaving until its own time runs out.
+    // boost counts from the moment of leaving until its own time runs out, and no longer,
+    // however the boosts overlap. The absence is cut at the boosts' end times; in each piece
+    // the boosts still running add their multiples, as the inventory does while playing,
+    // and a piece with none left counts once: x2 with 200 s left and x5 with 500 s left over
+    // 1000 s give 7 x 200 + 5 x 300 + 1 x 500 seconds of income.
     static double CountBoostReward(double income, std::int64_t time,
                                    std::vector<std::pair<float, std::int64_t>> running);
 
@@ -48,6 +56,8 @@ private:
     // Stamps the current time, never an earlier one than the stamp already held: a clock
     // set back cannot make one absence count twice.
     void Stamp();
+    std::int64_t AwayTime() const;
     std::int64_t m_offlineDate = 0;
+    std::int64_t lastAway_ = 0;
     bool paused_ = false;
 };

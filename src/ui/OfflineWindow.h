@@ -1,9 +1,13 @@
 #pragma once
 // The welcome-back offer: after an absence of a minute or more it offers the total income
 // per second times the seconds away, on top of what the factories credited themselves.
-// Watching an ad pays it twice, 50 diamonds pay it three times, closing pays nothing.
-// The offer is fixed when the window is filled; with no income it does not open.
+// Watching an ad pays it twice, 50 diamonds pay it three times, closing pays nothing; the
+// window says all three, and how long the player was away against how much of it counts.
+// While no rewarded ad can be shown (ads off, none loaded) a plain collect paying it once
+// stands in for the ad button. The offer is fixed when the window is filled and is paid at
+// most once; with no income the window does not open.
 #include <cstdint>
+#include <string>
 
 #include "engine/Button.h"
 #include "engine/Text.h"
@@ -12,6 +16,7 @@
 
 class OfflineWindow : public BaseWindowWrapper<OfflineWindow> {
 public:
+    static constexpr int COLLECT_MUL = 1;
     static constexpr int AD_MUL = 2;
     static constexpr int DIAMOND_MUL = 3;
     static constexpr int FLY_COINS = 20;
@@ -21,6 +26,11 @@ public:
     engine::Button* btnAD = nullptr;
     engine::Button* btnDiamond = nullptr;
     engine::Text* txtCost = nullptr;
+    engine::Text* txtInfo = nullptr;
+    engine::Button* btnCollect = nullptr;
+    engine::Text* txtADReward = nullptr;
+    engine::Text* txtCollectReward = nullptr;
+    engine::Text* txtDiamondReward = nullptr;
     int diamondCost = 50;
     double reward = 0;
 
@@ -28,14 +38,21 @@ public:
 
     void OnCloseClick() { CloseWindow(); }
     void OnADClick();
+    void OnCollectClick();
     void OnDiamondClick();
     void Collect(int mul);
+    // "2 h away,\npaid for the first 5 min", or in full when the absence is within the cap.
+    static std::string AwayDesc(std::int64_t away, std::int64_t counted, std::int64_t cap);
 
 protected:
     void InitCtrl() override;
     void InitMsg() override;
     void ClearMsg() override { buttons_.UnbindAll(); }
+    // The ad button while an ad can be shown (or is showing), the plain collect otherwise.
+    void Update() override;
 
 private:
+    void ShowAdOrCollect();
     ButtonBindings buttons_;
+    bool paid_ = false;
 };

@@ -59,6 +59,10 @@ TEST(RewardScript, ComingBackTwoHoursLaterTheAdDoublesTheOffer) {
                           "expect Win_OfflineWindow/Root/BG/missionsBg/txtCount text " +
                               ShippedShortNumber(income * 300) +
                               "\n"
+                              "expect Win_OfflineWindow/Root/BG/btnCollect inactive\n"
+                              "expect Win_OfflineWindow/Root/BG/btnAD/txtReward text " +
+                              ShippedShortNumber(income * 300 * 2) +
+                              "\n"
                               "tap Win_OfflineWindow/Root/BG/btnAD\n"
                               "wait 3\n"
                               "expect Win_OfflineWindow inactive\n"
@@ -67,6 +71,32 @@ TEST(RewardScript, ComingBackTwoHoursLaterTheAdDoublesTheOffer) {
                           " --clock-offset 7200 --dump-state" + ADS);
     ASSERT_EQ(back.code, 0) << back.err;
     EXPECT_NE(back.err.find("OffTime :300"), std::string::npos);
+    EXPECT_DOUBLE_EQ(Dump(back)["economy"]["cash"].get<double>(), paid);
+}
+
+TEST(RewardScript, WithAdsOffTheOfferIsCollectedOnce) {
+    TempDir save;
+    StoreFloors(save, {{10, 0}, {5, 0}, {1, 0}});
+    RunResult first = RunGame("--headless --seconds 1 --dump-state --ads off --save-dir " + save.Path().string());
+    ASSERT_EQ(first.code, 0) << first.err;
+    double income = Dump(first)["economy"]["incomePerSecond"].get<double>();
+    double cash = Dump(first)["economy"]["cash"].get<double>();
+    ASSERT_GT(income, 0);
+    double paid = std::nearbyint(cash + income * 300);
+    RunResult back = Play(save,
+                          "wait 3\n"
+                          "expect Win_OfflineWindow/Root/BG/btnAD inactive\n"
+                          "expect Win_OfflineWindow/Root/BG/btnCollect/txtReward text " +
+                              ShippedShortNumber(income * 300) +
+                              "\n"
+                              "expect Win_OfflineWindow/Root/BG/btnDiamond/txtReward text " +
+                              ShippedShortNumber(income * 300 * 3) +
+                              "\n"
+                              "tap Win_OfflineWindow/Root/BG/btnCollect\n"
+                              "wait 1\n"
+                              "expect Win_OfflineWindow inactive\n",
+                          " --clock-offset 7200 --dump-state --ads off");
+    ASSERT_EQ(back.code, 0) << back.err << back.out.substr(0, 2000);
     EXPECT_DOUBLE_EQ(Dump(back)["economy"]["cash"].get<double>(), paid);
 }
 

@@ -64,6 +64,17 @@ TEST_F(ToolMgrTest, CountdownText) {
     EXPECT_EQ(tool.GetTimeDesc(0, true), "00:00");
 }
 
+TEST_F(ToolMgrTest, DurationInWords) {
+    struct Case {
+        std::int64_t seconds;
+        const char* text;
+    } cases[] = {
+        {7200, "2 h"},      {300, "5 min"},     {5400, "1 h 30 min"}, {320, "5 min 20 s"}, {45, "45 s"},
+        {3605, "1 h"},      {90061, "1 d 1 h"}, {0, "0 s"},           {-5, "0 s"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ToolMgr::GetDurationDesc(c.seconds), c.text) << c.seconds;
+}
+
 TEST_F(ToolMgrTest, TolerantNumberParse) {
     struct Case {
         const char* text;

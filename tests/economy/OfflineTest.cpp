@@ -24,14 +24,17 @@ public:
     std::vector<std::int64_t> gains;
 };
 
-TEST_F(OfflineTest, BoostRewardSegmentsFollowEachOther) {
+TEST_F(OfflineTest, EveryBoostCountsOnlyItsOwnTimeLeft) {
     struct Case {
         std::int64_t away;
         std::vector<std::pair<float, std::int64_t>> boosts;
         double reward;
     } cases[] = {
         {300, {}, 3000},
-        {1000, {{5.f, 500}, {2.f, 200}}, 42000},  // 7x for 200 s, 5x for 300 s more, then plain
+        {1000, {{5.f, 500}, {2.f, 200}}, 34000},  // 7x for 200 s, 5x until its 500 s are up, then plain
+        {300, {{1000.f, 60}, {500.f, 120}}, 1201800},  // 1500x for 60 s, 500x for 60 s, plain 180 s
+        {100, {{2.f, 500}, {5.f, 200}}, 7000},         // both outlast the absence
+        {300, {{2.f, 100}, {5.f, 100}}, 9000},         // 7x for 100 s, then plain
         {100, {{2.f, 500}}, 2000},
         {500, {{2.f, 500}}, 10000},  // the boost lasts exactly the absence
         {0, {{2.f, 500}}, 0},

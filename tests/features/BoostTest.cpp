@@ -69,6 +69,27 @@ TEST_F(BoostTest, ABoostThatRanOutWhileClosedIsGoneAndCountsOfflineOnlyForItsRes
     EXPECT_EQ(fm().GetFacotryInfoFromID(1)->Coin(), std::nearbyint(credit));
 }
 
+TEST_F(BoostTest, ABoostStillRunningOnReturnMultipliesTheOfflineCreditOnce) {
+    LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 1);  // 5 per second
+    StartAll();
+    FactoryInfo& factory = *fm().GetFacotryInfoFromID(1);
+    struct Case {
+        bool boost;
+        double credit;  // 200 s x 5 per second x 0.1, times the x10 once
+    } cases[] = {{false, 100}, {true, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boost);
+        if (c.boost) BoostMgr::Instance().AddBoost(2, true, true);  // x10 for 600 s
+        factory.SetCoin(0);
+        OfflineMgr::Instance().OnPause(true);  // focus lost: the game stays alive
+        Send::Instance().SendMsg<SendType::SaveGame>();
+        Advance(200);
+        OfflineMgr::Instance().OnPause(false);
+        EXPECT_EQ(BoostMgr::Instance().GetTotalMul(), c.boost ? 10 : 1);
+        EXPECT_EQ(factory.Coin(), c.credit);  // piles hold whole coins
+    }
+}
+
 TEST_F(BoostTest, TheFlyingRewardIsOfferedAMinuteAfterTheLastOneWentAway) {
     StartAll();
     Send::Instance().AddListener<SendType::ShowFlyReward>(this, &BoostTest::OnFly);

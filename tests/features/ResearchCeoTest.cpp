@@ -109,12 +109,14 @@ TEST_F(CeoTest, SkillsChangeGainsCountdownsAndTheOfflineCap) {
     Floor(2).TryUnlock(false, false);  // a ten-minute countdown starts
     EXPECT_FLOAT_EQ(Floor(2).TotalUnlockTime, 10);
     EXPECT_EQ(OfflineMgr::Instance().CountOffTime(), 0);
+    EXPECT_EQ(OfflineMgr::Instance().OffTimeCap(), 300);
     Ceo(2).Upgrade(true);  // FloorTime -0.25, AwayTime +10 minutes
     Ceo(1).Upgrade(true);  // Profits +0.05
     EXPECT_FLOAT_EQ(Floor(2).TotalUnlockTime, 7.5f);  // the running countdown shortens
     EXPECT_NEAR(Floor(1).Gain(), 84, 1e-4);
     OfflineMgr::Instance().SetOfflineDate(TimeMgr::GetTimeStamp(true) - 5000);
     EXPECT_EQ(OfflineMgr::Instance().CountOffTime(), 900);
+    EXPECT_EQ(OfflineMgr::Instance().OffTimeCap(), 900);  // what the welcome-back offer names
 }
 
 }  // namespace

@@ -2,8 +2,14 @@
 // pays (and only after a watched ad where an ad is asked for), and that they close.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "RewardWindowsFixture.h"
 #include "ui/FlyRewardWindow.h"
+#include "economy/OfflineMgr.h"
+#include "engine/WallClock.h"
 #include "ui/OfflineWindow.h"
 
 namespace {
@@ -21,12 +27,17 @@ protected:
     }
 };
 
-TEST_F(OfflineWindowTest, OffersIncomeTimesTimeAwayAndClosingPaysNothing) {
+TEST_F(OfflineWindowTest, SaysWhatEachButtonPaysAndClosingPaysNothing) {
     StartGame();
     Offer();
     ASSERT_TRUE(Open("OfflineWindow"));
+    EXPECT_EQ(TextAt(OFFLINE + "txtInfo"), "5 min away,\npaid in full (up to 5 min counts)");
     EXPECT_EQ(TextAt(OFFLINE + "missionsBg/txtCount"), Short(30000));
+    EXPECT_EQ(TextAt(OFFLINE + "btnAD/txtReward"), Short(60000));
+    EXPECT_EQ(TextAt(OFFLINE + "btnCollect/txtReward"), Short(30000));
+    EXPECT_EQ(TextAt(OFFLINE + "btnDiamond/txtReward"), Short(90000));
     EXPECT_EQ(TextAt(OFFLINE + "btnDiamond/txtCount"), "50");
+    EXPECT_EQ(TextAt(OFFLINE + "txtHint"), "Closing pays nothing");
     double before = Cash();
     Tap(OFFLINE + "btnClose");
     Run(0.5);
@@ -35,6 +46,27 @@ TEST_F(OfflineWindowTest, OffersIncomeTimesTimeAwayAndClosingPaysNothing) {
     // With the window closed the main screen takes taps again.
     Tap(BOTTOM + "btnCollect");
     EXPECT_FALSE(Open("OfflineWindow"));
+}
+
+TEST_F(OfflineWindowTest, LongAbsencesArePaidUpToTheCapAndSaySo) {
+    StoreBuiltFloors(2);
+    StartGame();
+    double income = FactoryMgr::Instance().FactorysPerSecondIncome;
+    ASSERT_GT(income, 0);
+    for (int hours : {2, 4, 6}) {
+        SCOPED_TRACE(hours);
+        OfflineMgr::Instance().OnPause(true);
+        engine::WallClock::SetSimulatedMicros(engine::WallClock::NowMicros() + hours * 3600LL * 1'000'000);
+        OfflineMgr::Instance().OnPause(false);
+        Run(0.5);
+        ASSERT_TRUE(Open("OfflineWindow"));
+        EXPECT_EQ(TextAt(OFFLINE + "txtInfo"), fmt::format("{} h away,\npaid for the first 5 min", hours));
+        EXPECT_EQ(TextAt(OFFLINE + "missionsBg/txtCount"), Short(income * 300));
+        double before = Cash();
+        Tap(OFFLINE + "btnCollect");
+        EXPECT_EQ(Cash(), std::nearbyint(before + income * 300));
+        EXPECT_FALSE(Open("OfflineWindow"));
+    }
 }
 
 TEST_F(OfflineWindowTest, WithoutIncomeThereIsNoOffer) {
@@ -64,13 +96,32 @@ TEST_F(OfflineWindowTest, DiamondsPayThreeTimesForFiftyAndAreNeverOverdrawn) {
     EXPECT_FALSE(Open("OfflineWindow"));
 }
 
+TEST_F(OfflineWindowTest, WithoutAnAdToShowAPlainCollectPaysOnce) {
+    StartGame();  // ads off: no ad manager at all
+    Offer();
+    EXPECT_FALSE(Shown(OFFLINE + "btnAD"));
+    ASSERT_TRUE(Shown(OFFLINE + "btnCollect"));
+    EXPECT_EQ(TextAt(OFFLINE + "btnCollect/Text"), "COLLECT");
+    double before = Cash();
+    Posts<SendType::ShowFlyCoin> flights;
+    Tap(OFFLINE + "btnCollect");
+    EXPECT_EQ(Cash(), before + 30000);
+    EXPECT_EQ(flights.count, 1);
+    EXPECT_FALSE(Open("OfflineWindow"));
+}
+
 TEST_F(OfflineWindowTest, AWatchedAdPaysTwiceASkippedOneNothing) {
     StartGame();
-    Offer();
-    double before = Cash();
-    Tap(OFFLINE + "btnAD");  // no ad loaded yet
-    EXPECT_EQ(TextAt("Win_MsgTipWindow/Root/imgBG/txtTitle"), "Please wait, AD not ready");
     AdsReady();
+    network->rewarded->loaded = false;  // the network has not filled yet
+    Offer();
+    EXPECT_TRUE(Shown(OFFLINE + "btnCollect"));
+    EXPECT_FALSE(Shown(OFFLINE + "btnAD"));
+    network->rewarded->loaded = true;  // the ad turns up while the offer is on screen
+    Run(0.1);
+    EXPECT_TRUE(Shown(OFFLINE + "btnAD"));
+    EXPECT_FALSE(Shown(OFFLINE + "btnCollect"));
+    double before = Cash();
     Tap(OFFLINE + "btnAD");
     SkipAd();
     EXPECT_TRUE(Open("OfflineWindow"));
@@ -80,6 +131,24 @@ TEST_F(OfflineWindowTest, AWatchedAdPaysTwiceASkippedOneNothing) {
     Tap(OFFLINE + "btnAD");
     WatchAd();
     EXPECT_EQ(Cash(), before + 60000);
+    EXPECT_FALSE(Open("OfflineWindow"));
+}
+
+TEST_F(OfflineWindowTest, AnAdsRewardAfterTheOfferWasTakenPaysNothingMore) {
+    StartGame();
+    AdsReady();
+    Offer();
+    double before = Cash();
+    Tap(OFFLINE + "btnAD");
+    // The ad ends and no other is loaded; the reward comes a tenth of a second later.
+    network->rewarded->events.opening();
+    network->rewarded->events.userEarnedReward();
+    network->rewarded->events.closed();
+    Frame(0.02);
+    ASSERT_TRUE(Shown(OFFLINE + "btnCollect"));
+    Tap(OFFLINE + "btnCollect");
+    Run(0.3);
+    EXPECT_EQ(Cash(), before + 30000);
     EXPECT_FALSE(Open("OfflineWindow"));
 }
 

@@ -7,18 +7,30 @@ from .kit import (obj, at, img, sliced, text, dark_text, label, picture, close_b
                   window, panel, write)
 
 
+def reward_above(width=240):
+    """What a button pays, in a line just above it: a coin and the amount."""
+    return obj("txtReward", at("top", (width, 64), (30, 50)), [dark_text("0", 50)], [
+        picture("coin", "UI/coin_02", 60, (-30, 2), anchor="left"),
+    ])
+
+
 def offline_window():
-    bg = panel((900, 1060), [
+    bg = panel((900, 1080), [
         title_ribbon("WELCOME BACK!", 720),
-        label("txtInfo", "While you were away\nyour factories earned", 46,
-              at("top", (800, 150), (0, -230)), dark=True, wrap=True),
-        inset("missionsBg", (700, 250), (0, 40), [
-            picture("glow", "Window/glow", 300, (-200, 0)),
-            picture("imgIcon", "UI/coin_34", 180, (-200, 4)),
+        # How long the player was away, and how much of it counts (the cap), on two lines.
+        label("txtInfo", "", 44, at("top", (800, 140), (0, -220)), dark=True),
+        inset("missionsBg", (700, 230), (0, 110), [
+            picture("glow", "Window/glow", 280, (-200, 0)),
+            picture("imgIcon", "UI/coin_34", 170, (-200, 4)),
             obj("txtCount", at("stretch", (-300, 0), (110, 0)), [dark_text("0", 84)]),
         ]),
+        label("txtHint", "Closing pays nothing", 38, at("center", (800, 60), (0, -75)), dark=True),
         close_button(),
-        button("btnAD", "green", "x2", (380, 150), (-200, -380), mark="Window/ad", caption_size=64),
+        button("btnAD", "green", "x2", (380, 150), (-200, -380), mark="Window/ad", caption_size=64,
+               extra=[reward_above()]),
+        # Without a rewarded ad to show, a plain collect takes the ad button's place.
+        dict(button("btnCollect", "green", "COLLECT", (380, 150), (-200, -380), caption_size=50,
+                    extra=[reward_above()]), active=False),
         # The diamond button: its caption above, the price in a dark pill below it.
         button("btnDiamond", "violet", "x3", (380, 150), (200, -380), caption_size=56, caption_name="txtMul",
                caption_rect=at("top", (340, 70), (0, -44)), extra=[
@@ -26,6 +38,7 @@ def offline_window():
                 picture("mark", "Window/diamond", 50, (14, 2), anchor="left"),
             ]),
             obj("txtCount", at("bottom", (120, 50), (24, 36)), [text("50", 38, shadowOffset=[0, -2])]),
+            reward_above(),
         ]),
     ])
     return window("OfflineWindow", [bg])
