@@ -5,6 +5,7 @@
 #include "economy/FloorInfo.h"
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "scene/CameraViewMgr.h"
 #include "scene/FactoryView.h"
 #include "scene/FactoryViewMgr.h"
@@ -13,6 +14,9 @@
 namespace {
 
 nlohmann::json Vec(engine::Vec3 v) { return {v.x, v.y, v.z}; }
+
+// What a label shows, so a run can set it beside the model's figure.
+std::string Shown(const engine::Text* label) { return label ? label->text : std::string(); }
 
 }  // namespace
 
@@ -26,6 +30,8 @@ nlohmann::json DumpScene() {
         s["coinPiles"] = view->curMoneyCount;
         s["flyingCoins"] = view->flyMoneyList.size();
         s["passersBy"] = view->randomMoveList.size();
+        s["office"] = {{"coin", Shown(view->FactoryCollectUI.txtCurCoin)}, {"earn", Shown(view->FactoryCollectUI.txtEarn)}};
+        s["nextFloorPrice"] = Shown(view->FactoryUI.txtCost);
         nlohmann::json floors = nlohmann::json::array();
         for (auto& [id, floor] : view->floorViewDic) {
             floors.push_back({{"floorId", id},
@@ -34,7 +40,9 @@ nlohmann::json DumpScene() {
                               {"served", floor->productToiletList.size()},
                               {"leaving", floor->productLeaveList.size()},
                               {"parked", floor->productPool.size()},
-                              {"popUps", floor->earnProxyList.size()}});
+                              {"popUps", floor->earnProxyList.size()},
+                              {"incomeLabel", Shown(floor->floorUI.txtIncome)},
+                              {"costLabel", Shown(floor->floorUI.txtCost)}});
         }
         s["floors"] = floors;
     }

@@ -39,6 +39,7 @@ nlohmann::json DumpEconomy() {
         jf["world"] = fm.GetWorldID(f->FactoryID);
         jf["coin"] = f->Coin();
         jf["incomePerSecond"] = f->FloorsPerSecondIncome();
+        jf["earnPerSecond"] = f->EarnPerSecond();
         jf["unlocked"] = f->IsUnlock();
         jf["completed"] = f->IsCompleted();
         nlohmann::json floors = nlohmann::json::array();

@@ -37,6 +37,10 @@ void FactoryInfo::Update(float speedMul) {
     for (auto& f : floors_) f->Update(speedMul);
 }
 
+double FactoryInfo::EarnPerSecond() const {
+    return floorsPerSecondIncome * static_cast<double>(BoostMgr::Instance().GetTotalMul());
+}
+
 void FactoryInfo::AddCoin(double gain) { SetCoin(m_coin + static_cast<double>(BoostMgr::Instance().GetTotalMul()) * gain); }
 
 void FactoryInfo::CollectCoin() {

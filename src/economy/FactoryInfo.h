@@ -28,6 +28,10 @@ public:
     void SetCoin(double value);
     int SID() const { return m_sid; }
     double FloorsPerSecondIncome() const { return floorsPerSecondIncome; }
+    // What the pile grows by per second right now: the floors' income (the speed boost
+    // included) times the multiple of the running inventory boosts. Every figure that
+    // tells the player what this factory earns shows this one.
+    double EarnPerSecond() const;
 
     // Floors in design order.
     const std::vector<std::unique_ptr<FloorInfo>>& Floors() const { return floors_; }

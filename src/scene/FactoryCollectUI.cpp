@@ -3,9 +3,8 @@
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "economy/FactoryInfo.h"
-#include "economy/FactoryMgr.h"
+#include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "features/BoostMgr.h"
 #include "scene/FactoryView.h"
 
 FactoryCollectUI::FactoryCollectUI(engine::SceneObject* go) : ItemGO(go) {
@@ -27,11 +26,9 @@ void FactoryCollectUI::RefreshCoin() {
 
 void FactoryCollectUI::RefreshIncome() {
     if (!FactoryView || !FactoryView->FactoryInfo) return;
-    const FactoryMgr& mgr = FactoryMgr::Instance();
-    const double b = mgr.BoostOpen ? static_cast<double>(mgr.BoostMul) : 1.0;
-    const double income = b * FactoryView->FactoryInfo->FloorsPerSecondIncome() *
-                          static_cast<double>(BoostMgr::Instance().GetTotalMul());
-    Util::SetText(txtEarn, "{0}/s", ToolMgr::Instance().ACNum(income, false, 3));
+    // The floors' income already counts a running speed boost; multiplying by it here
+    // again showed nine times the calm figure while one ran.
+    Util::SetText(txtEarn, "{0}/s", ToolMgr::Instance().ACNum(FactoryView->FactoryInfo->EarnPerSecond(), false, 3));
 }
 
 void FactoryCollectUI::ClearData() {

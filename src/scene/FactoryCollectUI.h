@@ -1,5 +1,7 @@
 #pragma once
-// The label on the office: the factory's unpaid coin and its income per second.
+// The label on the office: the factory's unpaid coin and what it earns per second with
+// every running boost. The scene manager refreshes the income whenever a floor, a bonus
+// or a boost changes it.
 namespace engine {
 class SceneObject;
 class Text;

@@ -166,6 +166,11 @@ void FactoryView::RefreshUI() {
     for (auto& [id, view] : floorViewDic) view->floorUI.Refresh();
 }
 
+void FactoryView::RefreshFigures() {
+    RefreshUI();
+    FactoryCollectUI.RefreshIncome();
+}
+
 FloorView* FactoryView::GetFloorViewWithID(int floorID) const {
     auto it = floorViewDic.find(floorID);
     return it == floorViewDic.end() ? nullptr : it->second;

@@ -67,6 +67,9 @@ public:
     void RefreshSpeed();
     void RefreshFloor();
     void RefreshUI();
+    // Every figure of the building: the next floor's offer, each floor's label and the
+    // office's income. For changes of a bonus or a boost, which touch all of them at once.
+    void RefreshFigures();
     void RefreshIncome() { FactoryCollectUI.RefreshIncome(); }
     void RefreshCollectCoin() { FactoryCollectUI.RefreshCoin(); }
     void RefreshUnlock() { FactoryUI.RefreshUnlock(); }

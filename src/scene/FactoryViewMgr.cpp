@@ -55,7 +55,11 @@ void FactoryViewMgr::Update() {
     X(CheckUnlockTimeChange, OnCheckUnlockTimeChange)    \
     X(ChangeDoorState, OnDoorStateChange)                \
     X(ShowFlyMoney, OnShowFlyMoney)                      \
-    X(FactoryCoinCollect, OnFactoryCoinCollect)
+    X(FactoryCoinCollect, OnFactoryCoinCollect)          \
+    X(ResearchRefresh, OnBonusChange)                    \
+    X(CEOUpgrade, OnBonusChange)                         \
+    X(AchievementProfitChange, OnBonusChange)            \
+    X(TotalBoostMulChange, OnBonusChange)
 
 void FactoryViewMgr::InitMsg() {
 #define ADD(KIND, HANDLER) Send::Instance().AddListener<SendType::KIND>(this, &FactoryViewMgr::HANDLER);
@@ -207,7 +211,12 @@ void FactoryViewMgr::OnFloorEarnCoin(const FloorEarnCoinArgs& args) {
 }
 void FactoryViewMgr::OnFactoryChange(const NoArgs&) { InitFactory(); }
 void FactoryViewMgr::OnSpeedBoostOpen(const SpeedBoostOpenArgs&) {
-    if (currentFactoryView) currentFactoryView->RefreshSpeed();
+    if (!currentFactoryView) return;
+    currentFactoryView->RefreshSpeed();
+    currentFactoryView->RefreshFigures();  // the income labels triple, or drop back
+}
+void FactoryViewMgr::OnBonusChange(const NoArgs&) {
+    if (currentFactoryView) currentFactoryView->RefreshFigures();
 }
 void FactoryViewMgr::OnRefreshFloorView(const NoArgs&) { RefreshUI(); }
 void FactoryViewMgr::OnFactoryCoinChange(const FactoryCoinChangeArgs&) {

@@ -3,7 +3,10 @@
 // reuse), slides factories in and out when the player switches, shows the world portal,
 // and turns the economy's messages into updates of the current view, its floors and
 // its labels. Start-up calls Init once the factories exist and Update every simulated
-// frame; everything else arrives as a message.
+// frame; everything else arrives as a message. The bonus messages (research, CEOs,
+// achievements, boosts) refresh every figure of the current view; the factory manager
+// hears them first, having subscribed at start-up before the scene, so the figures read
+// are the new ones.
 #include <functional>
 #include <map>
 #include <memory>
@@ -74,6 +77,7 @@ private:
     void OnDoorStateChange(const ChangeDoorStateArgs&);
     void OnShowFlyMoney(const ShowFlyMoneyArgs&);
     void OnFactoryCoinCollect(const PayloadOf<SendType::FactoryCoinCollect>&);
+    void OnBonusChange(const NoArgs&);
 
     std::map<std::string, engine::SceneObject*> portalDic;
     std::map<int, std::unique_ptr<FactoryView>> factoryViewDic;

@@ -95,8 +95,11 @@ void FloorUI::ClearData() {
 }
 
 void FloorUI::OnUpgradeClick() {
-    if (!FloorInfo || !FloorInfo->CanUpgrade()) return;
-    if (FloorInfo->TryUpgrade()) {
+    // At the top level the button reads "Max": there is nothing to refuse.
+    if (!FloorInfo || FloorInfo->IsMax()) return;
+    // The dim button still takes the tap, and says why nothing happens, as the build
+    // button does.
+    if (FloorInfo->CanUpgrade() && FloorInfo->TryUpgrade()) {
         if (psCoin) psCoin->Play();
         SettingsMgr::Instance().PlayVibrate(HapticTypes::LightImpact);
     } else {

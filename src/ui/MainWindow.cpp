@@ -33,6 +33,7 @@ void MainWindow::OnOpen() {
     bottomPanelProxy->OnOpen();
     flyRewardProxy->OnOpen();
     firstGuideProxy->OnOpen();
+    nextGoalProxy->OnOpen();
 }
 
 void MainWindow::OnClose() {
@@ -40,7 +41,7 @@ void MainWindow::OnClose() {
     bottomPanelProxy->OnClose();
     flyRewardProxy->OnClose();
     firstGuideProxy->OnClose();
-    nextGoalProxy->Hide();
+    nextGoalProxy->OnClose();
     BaseWindowWrapper<MainWindow>::OnClose();
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "economy/CurrencyMgr.h"
@@ -36,6 +37,38 @@ NextGoalProxy::NextGoalProxy(engine::SceneObject* guide) {
     txtNextPrice = Util::GetChildControl<engine::Text>(guide, "NextPrice/Text");
     imgNextFill = Util::GetChildControl<engine::Image>(guide, "NextPrice/Bar/Fill");
     Hide();
+}
+
+NextGoalProxy::~NextGoalProxy() {
+    if (subscribed_) Subscribe(false);
+}
+
+void NextGoalProxy::OnOpen() {
+    if (!subscribed_) Subscribe(true);
+}
+
+void NextGoalProxy::OnClose() {
+    if (subscribed_) Subscribe(false);
+    Hide();
+}
+
+void NextGoalProxy::Subscribe(bool on) {
+    Send& s = Send::Instance();
+    using T = NextGoalProxy;
+    if (on) {
+        s.AddListener<SendType::ResearchRefresh>(this, &T::OnBonusChange);
+        s.AddListener<SendType::CEOUpgrade>(this, &T::OnBonusChange);
+        s.AddListener<SendType::AchievementProfitChange>(this, &T::OnBonusChange);
+        s.AddListener<SendType::TotalBoostMulChange>(this, &T::OnBonusChange);
+        s.AddListener<SendType::SpeedBoostOpen>(this, &T::OnSpeedBoostOpen);
+    } else {
+        s.RemoveListener<SendType::ResearchRefresh>(this, &T::OnBonusChange);
+        s.RemoveListener<SendType::CEOUpgrade>(this, &T::OnBonusChange);
+        s.RemoveListener<SendType::AchievementProfitChange>(this, &T::OnBonusChange);
+        s.RemoveListener<SendType::TotalBoostMulChange>(this, &T::OnBonusChange);
+        s.RemoveListener<SendType::SpeedBoostOpen>(this, &T::OnSpeedBoostOpen);
+    }
+    subscribed_ = on;
 }
 
 void NextGoalProxy::Hide() {
@@ -73,7 +106,8 @@ std::string NextGoalProxy::GoalText(const FactoryInfo& factory, double cash) {
     std::string head = fmt::format("Next: {} {}", what, cost <= 0 ? std::string("Free") : Short(cost));
     if (cash >= cost) return head + " - ready!";
     if (cash + factory.Coin() >= cost) return head + " - collect!";
-    const double income = factory.FloorsPerSecondIncome();
+    // What the pile really grows by, running boosts included, as the office label says.
+    const double income = factory.EarnPerSecond();
     if (income <= 0) return head;
     return head + " in " + WaitText((cost - cash - factory.Coin()) / income);
 }
@@ -82,6 +116,7 @@ void NextGoalProxy::Update(bool showGoal) {
     wait_ -= engine::Time::DeltaTime();
     if (wait_ > 0) return;
     wait_ = REFRESH_TIME;
+    showGoal_ = showGoal;
     Refresh(showGoal);
 }
 

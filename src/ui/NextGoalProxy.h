@@ -4,9 +4,12 @@
 // how long until the cash reaches it at the current income ("Goal"). Beside the arrow to
 // the next factory, while that factory is still closed, a tag shows what its first floor
 // costs and how far the cash has come ("NextPrice"), so the lit arrow is a promise and not
-// a dead end. Built on the main window's "Root/Guide"; refreshed a few times a second.
+// a dead end. Built on the main window's "Root/Guide"; refreshed a few times a second,
+// and at once while the main window is open when a bonus or a boost changes the prices
+// or the income the wait is counted from.
 #include <string>
 
+#include "core/SendType.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -20,6 +23,9 @@ public:
     static constexpr float REFRESH_TIME = 0.25f;
 
     explicit NextGoalProxy(engine::SceneObject* guide);
+    ~NextGoalProxy();
+    NextGoalProxy(const NextGoalProxy&) = delete;
+    NextGoalProxy& operator=(const NextGoalProxy&) = delete;
 
     engine::SceneObject* Goal = nullptr;
     engine::Text* txtGoal = nullptr;
@@ -30,6 +36,9 @@ public:
     // showGoal: whether the goal strip may show (the guide is over).
     void Update(bool showGoal);
     void Hide();
+    // Wired while the main window is open: the bonus messages refresh the strip at once.
+    void OnOpen();
+    void OnClose();
 
     // The goal's text for the factory with the given cash; empty when nothing is left to buy.
     static std::string GoalText(const FactoryInfo& factory, double cash);
@@ -38,5 +47,10 @@ public:
 
 private:
     void Refresh(bool showGoal);
+    void Subscribe(bool on);
+    void OnBonusChange(const NoArgs&) { Refresh(showGoal_); }
+    void OnSpeedBoostOpen(const SpeedBoostOpenArgs&) { Refresh(showGoal_); }
     float wait_ = 0;
+    bool showGoal_ = false;
+    bool subscribed_ = false;
 };

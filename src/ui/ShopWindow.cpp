@@ -29,12 +29,14 @@ void ShopWindow::InitMsg() {
     Send& send = Send::Instance();
     send.AddListener<SendType::UseItemChange>(this, &ShopWindow::OnUseItemChange);
     send.AddListener<SendType::UnLockItemSuccess>(this, &ShopWindow::OnUnLockItemSuccess);
+    send.AddListener<SendType::SpeedBoostOpen>(this, &ShopWindow::OnSpeedBoostOpen);
 }
 
 void ShopWindow::ClearMsg() {
     Send& send = Send::Instance();
     send.RemoveListener<SendType::UseItemChange>(this, &ShopWindow::OnUseItemChange);
     send.RemoveListener<SendType::UnLockItemSuccess>(this, &ShopWindow::OnUnLockItemSuccess);
+    send.RemoveListener<SendType::SpeedBoostOpen>(this, &ShopWindow::OnSpeedBoostOpen);
 }
 
 void ShopWindow::RefreshGroups() {

@@ -1,7 +1,8 @@
 #pragma once
 // The shop: time warps (cash worth hours or days of the current income, at once) and
 // boosts (a coin multiplier that starts at once), bought with diamonds. It borrows the
-// top bar's close button, so the balances stay in view above it.
+// top bar's close button, so the balances stay in view above it. A time warp is worth
+// the current income, so its figure follows the speed boost starting or ending.
 #include <memory>
 
 #include "core/SendType.h"
@@ -21,6 +22,9 @@ public:
 
     void OnUseItemChange(const UseItemChangeArgs&) { RefreshGroups(); }
     void OnUnLockItemSuccess(const UnLockItemSuccessArgs&) { RefreshGroups(); }
+    void OnSpeedBoostOpen(const SpeedBoostOpenArgs&) {
+        if (timeWarpGroup) timeWarpGroup->RefreshList();
+    }
 
 protected:
     void InitCtrl() override;

@@ -43,11 +43,22 @@ void SpinWindow::OnPreOpen() {
 void SpinWindow::InitMsg() {
     if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { CloseWindow(); });
     if (btnSpin) spinListener_ = btnSpin->onClick.AddListener([this] { OnSpinClick(); });
+    Send::Instance().AddListener<SendType::SpeedBoostOpen>(this, &SpinWindow::OnSpeedBoostOpen);
+}
+
+void SpinWindow::DestroyUI() {
+    Send::Instance().RemoveListener<SendType::SpeedBoostOpen>(this, &SpinWindow::OnSpeedBoostOpen);
+}
+
+void SpinWindow::OnSpeedBoostOpen(const SpeedBoostOpenArgs&) {
+    for (auto& view : viewList)
+        if (view->spinInfo) view->SetData(view->spinInfo, view->angle);
 }
 
 void SpinWindow::ClearMsg() {
     if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
     if (btnSpin) btnSpin->onClick.RemoveListener(spinListener_);
+    Send::Instance().RemoveListener<SendType::SpeedBoostOpen>(this, &SpinWindow::OnSpeedBoostOpen);
 }
 
 void SpinWindow::OnSpinClick() {

@@ -3,8 +3,12 @@
 // weight when the ad has paid, and the wheel turns for three seconds, three full turns
 // and then on to the drawn slot, which ends under the pointer at the top. Then the prize
 // is paid and flies into its balance. Taps on the spin button are ignored while it turns.
+// A cash prize is worth seconds of the current income, so its figure follows the speed
+// boost starting or ending while the wheel is open.
 #include <memory>
 #include <vector>
+
+#include "core/SendType.h"
 
 #include "engine/Button.h"
 #include "engine/Tween.h"
@@ -37,11 +41,13 @@ protected:
     void OnPreOpen() override;
     void InitMsg() override;
     void ClearMsg() override;
+    void DestroyUI() override;
     // While the wheel turns, a tick for every prize that passes the pointer.
     void Update() override;
 
 private:
     void OnTurnEnd(int index);
+    void OnSpeedBoostOpen(const SpeedBoostOpenArgs&);
     int tickSlot_ = 0;
     int closeListener_ = 0, spinListener_ = 0;
 };

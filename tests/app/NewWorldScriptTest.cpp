@@ -82,6 +82,9 @@ TEST(NewWorldScript, FromTheLastFloorOfTheFirstWorldThroughThePortalIntoTheSecon
         if (f["id"] == 3) {
             EXPECT_TRUE(f["completed"].get<bool>());
         }
+        if (f["id"] == 4) {  // the new world's figures, not the old one's
+            EXPECT_EQ(state["scene"]["office"]["earn"], ShippedShortNumber(f["earnPerSecond"].get<double>()) + "/s");
+        }
     }
 
     // The greeting of a top floor asked for an interstitial; the pacing let one through.

@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "Fixtures.h"
 #include "GameProcess.h"
 #include "core/SaveKeys.h"
@@ -81,4 +83,61 @@ TEST(ResearchCeoScript, ResearchIsBoughtAndACeoHiredAndLevelledByTaps) {
     RunResult r = RunGame("--headless --seconds 60 --seed 3 --ads fill=1,latency=0.1,rewarded-duration=1 --save-dir " +
                           save.Path().string() + " --script " + (save.Path() / "play.script").string());
     EXPECT_EQ(r.code, 0) << r.err.substr(r.err.size() > 3000 ? r.err.size() - 3000 : 0);
+}
+
+// Bought by taps, research and a CEO change every floor's income and price at once: at the
+// end of the run each label of the tower shows the dump's own figure.
+TEST(ResearchCeoScript, TheTowersLabelsShowTheModelsFiguresAfterResearchAndACeo) {
+    TempDir save;
+    {
+        engine::PrefStore store;
+        ASSERT_TRUE(store.Open(save.Path() / "progress.db"));
+        store.SetInt(SaveKeys::FloorLevel(1, 1), 1);
+        store.SetInt(SaveKeys::FloorLevel(2, 1), 1);
+        store.SetString(SaveKeys::Gold, "1000");
+        store.Commit();
+        store.Close();
+    }
+    const std::string win = "Win_UpgradeWindow/Root/BG/";
+    const std::string ceo = "Win_CEOWindow/Root/BG/";
+    std::ofstream(save.Path() / "play.script")
+        << "wait 1\n"
+        << "expect Pool/Factory_1_1(Clone)/Office/collectUI/Canvas/txtEarn text 550/s\n"
+        << "tap Win_MainWindow/Root/Bottom/btnUpgrade\n"
+        << "wait 0.5\n"
+        << "tap " << win << "Common/panel/upgrades/upgrade#2/BG/Btns/btnUpgrade\n"  // better prices
+        << "wait 0.3\n"
+        << "tap " << win << "btnClose\n"
+        << "wait 0.5\n"
+        << "tap Win_MainWindow/Root/Top/LeftPanel/CEO/Ceo00/BtnCeo\n"
+        << "wait 0.5\n"
+        << "tap " << ceo << "hire/btnHire\n"  // the free first CEO raises profits
+        << "wait 0.3\n"
+        << "tap " << ceo << "btnClose\n"
+        << "wait 0.5\n";
+    RunResult r = RunGame("--headless --seconds 20 --seed 3 --save-dir " + save.Path().string() + " --script " +
+                          (save.Path() / "play.script").string() + " --dump-state");
+    ASSERT_EQ(r.code, 0) << r.err.substr(r.err.size() > 3000 ? r.err.size() - 3000 : 0);
+    nlohmann::json state = nlohmann::json::parse(r.out.substr(r.out.find('{')));
+    const nlohmann::json& scene = state["scene"];
+    ASSERT_EQ(scene["factory"], 1);
+    EXPECT_EQ(state["progression"]["ceo"]["hireCount"], 1);
+    const nlohmann::json* factory = nullptr;
+    for (auto& f : state["economy"]["factories"])
+        if (f["id"] == 1) factory = &f;
+    ASSERT_NE(factory, nullptr);
+    EXPECT_GT((*factory)["incomePerSecond"].get<double>(), 550.0 * 1.1);  // research and the CEO count
+    EXPECT_EQ(scene["office"]["earn"], ShippedShortNumber((*factory)["earnPerSecond"].get<double>()) + "/s");
+    int built = 0;
+    for (auto& floor : (*factory)["floors"]) {
+        if (floor["level"].get<int>() < 1) continue;
+        ++built;
+        for (auto& label : scene["floors"]) {
+            if (label["floorId"] != floor["floorId"]) continue;
+            EXPECT_EQ(label["incomeLabel"], ShippedShortNumber(floor["incomePerSecond"].get<double>()) + "/s")
+                << "floor " << floor["floorId"];
+            EXPECT_EQ(label["costLabel"], ShippedShortNumber(floor["upgradeCost"].get<double>())) << "floor " << floor["floorId"];
+        }
+    }
+    EXPECT_EQ(built, 2);
 }

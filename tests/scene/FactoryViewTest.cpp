@@ -175,13 +175,26 @@ TEST_F(SceneTest, LevellingByTheFloorButtonRefreshesTheLabel) {
     Step();
     FloorView* floor = FloorViewOf(1);
     cash().SetGold(0);
+    EXPECT_EQ(floor->floorUI.imgBtn->color, ToolMgr::HexToColor(FloorUI::COLOR_LOCK));
     engine::LogCapture log;
-    floor->floorUI.OnUpgradeClick();  // cannot afford: nothing happens
+    floor->floorUI.btnUpgrade->Click();  // cannot afford: nothing bought, but the player is told why
     EXPECT_EQ(Floor(1).Level(), 1);
+    EXPECT_TRUE(log.Contains("Tip: Not much cash"));
+    EXPECT_EQ(floor->floorUI.imgBtn->color, ToolMgr::HexToColor(FloorUI::COLOR_LOCK));
     cash().SetGold(1e6);
+    log.Clear();
     floor->floorUI.btnUpgrade->Click();
     EXPECT_EQ(Floor(1).Level(), 2);
     EXPECT_EQ(TextAt(floor->ItemGO, "productLineUI/level"), "Lv2");
+    EXPECT_FALSE(log.Contains("Not much cash"));
+
+    // A floor at the top level with every prestige taken shows "Max": a tap refuses nothing.
+    Floor(1).SetLevel(25);
+    Floor(1).SetPrestigeLv(1);
+    floor->floorUI.Refresh();
+    ASSERT_EQ(TextAt(floor->ItemGO, "productLineUI/btnUpgrade/Text"), "Max");
+    floor->floorUI.btnUpgrade->Click();
+    EXPECT_FALSE(log.Contains("Not much cash"));
 }
 
 TEST_F(SceneTest, FloorLabelStarsAndResetMode) {

@@ -9,8 +9,22 @@
 #include "engine/GridLayoutGroup.h"
 #include "engine/ParticleEffect.h"
 #include "engine/RectTransform.h"
+#include "features/AchievementData.h"
+#include "features/AchievementInfo.h"
+#include "features/AchievementMgr.h"
+#include "features/BoostMgr.h"
+#include "features/CEOMgr.h"
 #include "features/TipInfo.h"
+#include "features/UpgradeInfo.h"
+#include "features/UpgradeMgr.h"
+#include "refdata/RefAchievement.h"
+#include "refdata/RefCEO.h"
 #include "refdata/RefTipGuide.h"
+#include "refdata/RefUpgrade.h"
+#include "scene/FactoryView.h"
+#include "scene/FactoryViewMgr.h"
+#include "scene/FloorView.h"
+#include "ui/NextGoalProxy.h"
 
 namespace {
 
@@ -238,16 +252,82 @@ TEST_F(MainWindowTest, TheBoostTimerShowsWhileTheBoostRunsAndCountsDownOnceASeco
     EXPECT_FLOAT_EQ(Height(column), Row(column));
 }
 
+// Every figure on screen is the model's own figure the moment a bonus or a boost changes
+// it: each floor's income and level price, the office's income (running boosts included),
+// the next floor's price, COLLECT and the next goal.
+TEST_F(MainWindowTest, EveryFigureFollowsResearchCeosAchievementsAndBoostsAtOnce) {
+    StoreBuiltFloors(3, 1e7);
+    LocalSave::SetString(SaveKeys::Diamond, "100");
+    LocalSave::SetInt(SaveKeys::FirstGuideStep, FirstGuideProxy::Done);
+    StartGame();
+    Run(0.5);
+    FactoryView* view = FactoryViewMgr::Instance().CurrentFactoryView();
+    ASSERT_NE(view, nullptr);
+    auto text = [](engine::Text* t) { return t ? t->text : std::string("<no label>"); };
+    // goal: whether the strip was refreshed by the change itself (after frames of play its
+    // wait counts coin that has piled up since its last refresh).
+    auto agree = [&](const std::string& when, bool goal = true) {
+        SCOPED_TRACE(when);
+        FactoryInfo& factory = Factory();
+        double floors = 0;
+        for (auto& floor : factory.Floors()) {
+            if (floor->State != FloorState::Unlock) continue;
+            floors += floor->GetPerSecondIncome();
+            FloorUI& label = view->GetFloorViewWithInfo(floor.get())->floorUI;
+            EXPECT_EQ(text(label.txtIncome), Short(floor->GetPerSecondIncome()) + "/s") << "floor " << floor->GetFloorID();
+            EXPECT_EQ(text(label.txtCost), Short(floor->GetUpgradeCost())) << "floor " << floor->GetFloorID();
+        }
+        // The office says what the pile really grows by.
+        const double earn = floors * BoostMgr::Instance().GetTotalMul();
+        EXPECT_DOUBLE_EQ(factory.EarnPerSecond(), earn);
+        EXPECT_EQ(text(view->FactoryCollectUI.txtEarn), Short(earn) + "/s");
+        EXPECT_EQ(text(view->FactoryUI.txtCost), Short(factory.GetLastFloor(false)->GetUnlockCost()));
+        EXPECT_EQ(TextAt(BOTTOM + "btnCollect/txtGold"), Short(factory.Coin()));
+        if (goal)
+            EXPECT_EQ(TextAt("Win_MainWindow/Root/Guide/Goal/Text"),
+                      NextGoalProxy::GoalText(factory, CurrencyMgr::Instance().Gold()));
+    };
+    agree("at the start", false);
+
+    UpgradeInfo* prices = nullptr;
+    for (auto& u : UpgradeMgr::Instance().All())
+        if (u->refUpgrade->ProfitType == ProfitType::ProductPrice && u->IsUnLock()) prices = u.get();
+    ASSERT_NE(prices, nullptr);
+    prices->Upgrade(false);
+    agree("after buying research");
+
+    CEOMgr::Instance().RandomHire(false);  // the first hire raises profits
+    agree("after hiring a CEO");
+    for (auto& c : CEOMgr::Instance().InfoList())  // one that lowers level prices
+        if (c->refCEO->Name == "Budget Barry") c->Upgrade(true);
+    agree("after a CEO who bargains");
+
+    AchievementData* goal = AchievementMgr::Instance().InfoDic().front()->DataList().front().get();
+    goal->AddValue(AchievementType::Product, goal->refAchievement->ProductID, goal->GetCondition());
+    goal->Complete();
+    agree("after collecting an achievement");
+
+    BoostMgr::Instance().AddBoost(1, true, true);  // x2 coin
+    ASSERT_GT(BoostMgr::Instance().GetTotalMul(), 1.f);
+    agree("with a coin boost");
+    Send::Instance().SendMsg<SendType::OpenBoost>();
+    agree("while the speed boost runs");
+    Run(FactoryMgr::Instance().MaxBoostTime() + 1, 0.25);
+    ASSERT_FALSE(FactoryMgr::Instance().BoostOpen);
+    agree("after the speed boost ended", false);
+}
+
 TEST_F(MainWindowTest, AClosedMainWindowHearsNothingAndAReopenedOneHearsAgain) {
     StartGame();
     // The main screen's own subscriptions, by kind.
     const std::map<SendType, std::size_t> ours = {
-        {SendType::ShowTip, 1},          {SendType::ShowFlyReward, 1},     {SendType::CEOUpgrade, 1},
-        {SendType::SpeedBoostOpen, 1},   {SendType::AutoCollectOpen, 1},   {SendType::CameraClosetChange, 1},
+        {SendType::ShowTip, 1},          {SendType::ShowFlyReward, 1},     {SendType::CEOUpgrade, 2},
+        {SendType::SpeedBoostOpen, 2},   {SendType::AutoCollectOpen, 1},   {SendType::CameraClosetChange, 1},
         {SendType::MissionTip, 1},       {SendType::FactoryCoinChange, 1}, {SendType::GoldChange, 1},
-        {SendType::FactoryChange, 2},    {SendType::FloorUnlock, 3},       {SendType::TotalBoostMulChange, 1},
+        {SendType::FactoryChange, 2},    {SendType::FloorUnlock, 3},       {SendType::TotalBoostMulChange, 2},
         {SendType::ShowTopPanel, 1},     {SendType::HideTopPanel, 1},      {SendType::WorldChange, 1},
-        {SendType::UnlockAllView, 2},    {SendType::AchievementCanComplete, 1},
+        {SendType::UnlockAllView, 2},    {SendType::AchievementCanComplete, 1}, {SendType::ResearchRefresh, 1},
+        {SendType::AchievementProfitChange, 2},
     };
     std::map<SendType, std::size_t> open;
     for (auto& [kind, n] : ours) open[kind] = Send::Instance().ListenerCount(kind);

@@ -6,6 +6,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
+#include "features/BoostMgr.h"
 #include "ui/NextGoalProxy.h"
 
 namespace {
@@ -43,6 +44,20 @@ TEST_F(NextGoalTest, TheGoalWaitsForTheGuideThenNamesTheCheapestBuyAndWhenItIsAf
     CurrencyMgr::Instance().SetGold(first.GetUpgradeCost());
     Run(0.5);
     EXPECT_EQ(TextAt(GUIDE + "/Goal/Text"), head + " - ready!");
+}
+
+TEST_F(NextGoalTest, TheWaitCountsWhatThePileReallyGrowsByWithACoinBoost) {
+    StoreBuiltFloors(1);
+    StartGame();
+    FactoryInfo& factory = *FactoryMgr::Instance().GetCurrentFactory();
+    const double cost = factory.Floors().front()->GetUpgradeCost();
+    factory.SetCoin(0);
+    BoostMgr::Instance().AddBoost(1, true, true);  // x2 coin
+    const double mul = BoostMgr::Instance().GetTotalMul();
+    ASSERT_GT(mul, 1.f);
+    const std::string wait = NextGoalProxy::WaitText(cost / (factory.FloorsPerSecondIncome() * mul));
+    ASSERT_NE(wait, NextGoalProxy::WaitText(cost / factory.FloorsPerSecondIncome()));
+    EXPECT_EQ(NextGoalProxy::GoalText(factory, 0), "Next: Floor 1 Lv2 " + Short(cost) + " in " + wait);
 }
 
 TEST_F(NextGoalTest, TheArrowToAClosedFactoryShowsItsFirstFloorsPriceAndTheWayThere) {

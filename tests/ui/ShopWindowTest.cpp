@@ -51,6 +51,25 @@ TEST_F(ShopWindowTest, TheDiamondButtonOpensTheCardsAndTheTopBarLendsItsCloseBut
     EXPECT_FALSE(Shown(BAR + "btnClose"));
 }
 
+// A time warp pays the income of the moment, so its card follows the speed boost.
+TEST_F(ShopWindowTest, ATimeWarpsFigureFollowsTheSpeedBoostWhileTheShopIsOpen) {
+    StoreBuiltFloors(3);
+    StartGame();
+    Tap(BOTTOM + "btnShop");
+    Run(0.3);
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("ShopWindow"));
+    auto shows = [&] { return TextAt(Card("TimeWarp", 1) + "txtCount"); };
+    auto pays = [&] { return Short(ShopMgr::Instance().GetItemInfo(1)->TimeWarpCash()); };
+    const std::string calm = shows();
+    EXPECT_EQ(calm, pays());
+    Send::Instance().SendMsg<SendType::OpenBoost>();
+    EXPECT_NE(shows(), calm);
+    EXPECT_EQ(shows(), pays());
+    Run(FactoryMgr::Instance().MaxBoostTime() + 1, 0.25);
+    ASSERT_FALSE(FactoryMgr::Instance().BoostOpen);
+    EXPECT_EQ(shows(), calm);
+}
+
 TEST_F(ShopWindowTest, EveryShopButtonOfTheMainScreenOpensIt) {
     StoreBuiltFloors(1);
     StartGame();

@@ -33,24 +33,34 @@ protected:
     }
 };
 
-TEST_F(SpinWindowTest, EverySlotShowsItsPrizeAtItsAngle) {
+TEST_F(SpinWindowTest, EverySlotShowsItsPrizeAtItsAngleAndCashFollowsTheSpeedBoost) {
     OpenBySpinButton();
     const auto& rows = SpinMgr::Instance().InfoList();
     ASSERT_EQ(Win().viewList.size(), rows.size());
-    double income = FactoryMgr::Instance().FactorysPerSecondIncome;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const SpinView& slot = *Win().viewList[i];
-        EXPECT_FLOAT_EQ(slot.angle, -45.f * static_cast<float>(i));
-        EXPECT_NEAR(std::fmod(slot.root->localEulerAngles.z - slot.angle + 720.f, 360.f), 0.f, 1e-3f);
-        const RefSpin& row = *rows[i]->refSpin;
-        if (row.RewardType == RewardType::Diamond) {
-            EXPECT_EQ(slot.imgIcon->SpriteName(), "diamond_11");
-            EXPECT_EQ(slot.txtCount->text, std::to_string(row.Value));
-        } else {
-            EXPECT_EQ(slot.imgIcon->SpriteName(), "coin_02");
-            EXPECT_EQ(slot.txtCount->text, Short(income * row.Value));
+    auto prizes = [&](const char* when) {
+        SCOPED_TRACE(when);
+        double income = FactoryMgr::Instance().FactorysPerSecondIncome;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const SpinView& slot = *Win().viewList[i];
+            EXPECT_FLOAT_EQ(slot.angle, -45.f * static_cast<float>(i));
+            EXPECT_NEAR(std::fmod(slot.root->localEulerAngles.z - slot.angle + 720.f, 360.f), 0.f, 1e-3f);
+            const RefSpin& row = *rows[i]->refSpin;
+            if (row.RewardType == RewardType::Diamond) {
+                EXPECT_EQ(slot.imgIcon->SpriteName(), "diamond_11");
+                EXPECT_EQ(slot.txtCount->text, std::to_string(row.Value));
+            } else {
+                EXPECT_EQ(slot.imgIcon->SpriteName(), "coin_02");
+                EXPECT_EQ(slot.txtCount->text, Short(income * row.Value));
+            }
         }
-    }
+    };
+    prizes("at opening");
+    // A cash prize is paid from the income of the moment: what the slot shows follows it.
+    Send::Instance().SendMsg<SendType::OpenBoost>();
+    prizes("while the speed boost runs");
+    Run(FactoryMgr::Instance().MaxBoostTime() + 1, 0.25);
+    ASSERT_FALSE(FactoryMgr::Instance().BoostOpen);
+    prizes("after the speed boost");
 }
 
 TEST_F(SpinWindowTest, WithoutAReadyAdTheSpinButtonOnlyAsksToWait) {
