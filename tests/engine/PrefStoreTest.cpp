@@ -343,24 +343,28 @@ TEST(PrefStoreTest, TheLogStaysSmallOverManyCommits) {
     EXPECT_LE(largest, 320u * 1024u);
 }
 
-// Every file the child writes may hold 1 MB, as on a disk with little room: the store,
-// at a few dozen kilobytes, keeps saving all the same, and a store the limit stops from
-// the start names the limit.
+// Every file the child writes is capped, as on a disk with little room: the store, at a
+// few dozen kilobytes, keeps saving all the same (with a cap below the size at which the
+// log is written back, a commit that finds no room makes it by writing the log back and
+// trying again), and a store the limit stops from the start names the limit.
 TEST(PrefStoreTest, ALimitedDiskKeepsSavingAndNamesWhatStopsIt) {
     TempDir dir;
     auto file = dir.Path() / "progress.db";
-    std::string played = InChild(
-        [&] {
-            PrefStore s;
-            if (!s.Open(file)) return s.OpenError();
-            for (int frame = 0; frame < 1500; ++frame) {
-                PlayFrame(s, frame);
-                if (!s.Commit()) return "frame " + std::to_string(frame) + ": " + s.CommitError();
-            }
-            return s.Close() ? std::string("saved") : s.CommitError();
-        },
-        1024 * 1024);
-    EXPECT_EQ(played, "saved");
+    for (rlim_t limit : {1024 * 1024, 200 * 1024}) {
+        SCOPED_TRACE(limit);
+        std::string played = InChild(
+            [&] {
+                PrefStore s;
+                if (!s.Open(file)) return s.OpenError();
+                for (int frame = 0; frame < 1500; ++frame) {
+                    PlayFrame(s, frame);
+                    if (!s.Commit()) return "frame " + std::to_string(frame) + ": " + s.CommitError();
+                }
+                return s.Close() ? std::string("saved") : s.CommitError();
+            },
+            limit);
+        EXPECT_EQ(played, "saved");
+    }
 
     std::string refused = InChild(
         [&] {
@@ -437,6 +441,46 @@ TEST(PrefStoreTest, AStoreThatCannotTakeTheLogBackIsAFailedSaveWithABoundedLog) 
     PrefStore again;
     ASSERT_TRUE(again.Open(file));
     EXPECT_EQ(again.GetInt("FLOOR_LEVEL_0_1"), 1499);
+}
+
+// The same without root: the store file may not grow, so the log, which holds new pages
+// for it, cannot be written back; the log still stops at its bound and the commits fail
+// with the reason.
+TEST(PrefStoreTest, AStoreThatCannotGrowToTakeTheLogBackKeepsItsLogBounded) {
+    TempDir dir;
+    auto file = dir.Path() / "progress.db";
+    auto wal = dir.Path() / "progress.db-wal";
+    {
+        PrefStore s;
+        ASSERT_TRUE(s.Open(file));
+        for (int i = 0; i < 16; ++i) s.SetString("Old" + std::to_string(i), std::string(100000, 'o'));
+        ASSERT_TRUE(s.Close());
+    }
+    std::uintmax_t limit = SizeOr0(file) + 64 * 1024;
+    std::string result = InChild(
+        [&] {
+            PrefStore s;
+            if (!s.Open(file)) return "open: " + s.OpenError();
+            for (int i = 0; i < 3; ++i) s.SetString("New" + std::to_string(i), std::string(100000, 'n'));
+            if (!s.Commit()) return "first commit: " + s.CommitError();
+            std::uintmax_t largest = 0;
+            std::string error;
+            for (int frame = 0; frame < 1500 && error.empty(); ++frame) {
+                PlayFrame(s, frame);
+                if (!s.Commit()) error = s.CommitError();
+                largest = std::max(largest, SizeOr0(wal));
+            }
+            return std::to_string(largest) + "\n" + error;
+        },
+        limit);
+    auto cut = result.find('\n');
+    ASSERT_NE(cut, std::string::npos) << result;
+    EXPECT_LE(std::stoull(result.substr(0, cut)), 1100u * 1024u);
+    EXPECT_NE(result.find("cannot write the log back into progress.db"), std::string::npos) << result;
+    EXPECT_NE(result.find("File too large"), std::string::npos) << result;
+    PrefStore again;
+    ASSERT_TRUE(again.Open(file)) << again.OpenError();
+    EXPECT_EQ(again.GetString("New2")->size(), 100000u);
 }
 
 // A store reached through a symbolic link (to the file or to its folder) is the same
