@@ -132,9 +132,12 @@ bool PrefStore::LockFolder(const std::filesystem::path& path, std::string& error
     std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
     lockPath_ = ec || real.empty() ? path : real;
     lockPath_ += ".lock";
-    lockFd_ = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A link in the lock's place would have the game create a file wherever it points.
+    lockFd_ = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (lockFd_ < 0) {
-        error = fmt::format("cannot create the lock file {}: {}", lockPath_.string(), std::strerror(errno));
+        int err = errno;
+        error = fmt::format("cannot create the lock file {}: {}", lockPath_.string(),
+                            err == ELOOP ? "it is a symbolic link, which the game does not follow" : std::strerror(err));
         return false;
     }
     if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {

@@ -14,7 +14,8 @@
 // than grow without bound. Failures name a full disk as such, whatever SQLite called it.
 //
 // While open the store holds the database file exclusively and maps no shared memory
-// file, so no other program can change it under the game (or crash it by trying).
+// file (on the desktop; the browser's store has a rollback journal and no log), so no
+// other program can change it under the game, or crash it by trying.
 //
 // Opening is careful with the player's progress: only a file that SQLite reports as
 // damaged or not a database, or a database that is not ours, is moved aside (the new

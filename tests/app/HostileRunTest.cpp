@@ -199,6 +199,7 @@ TEST(HostileRunTest, LinksInTheSaveFolderNeverRedirectAWrite) {
         {"social.jsonl", true, 0, "Cannot write social events"},
         {"analytics.jsonl", false, 0, "Cannot write analytics events"},
         {"idlefactory.log", false, 0, ""},
+        {"progress.db.lock", false, 1, "cannot create the lock file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
