@@ -442,7 +442,6 @@ bool PrefStore::WritePending(std::string& error) {
     auto failed = [&](int rc, const std::string& why) {
         code = rc;
         error = why;
-        return false;
     };
     bool ok = Exec("BEGIN IMMEDIATE", &error, &code);
     if (ok && deleteAllPending_) ok = Exec("DELETE FROM prefs", &error, &code);
