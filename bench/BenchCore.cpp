@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchFolder.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "engine/PrefStore.h"
@@ -35,11 +36,9 @@ void BM_ACNum(benchmark::State& state) {
 BENCHMARK(BM_ACNum);
 
 void BM_FrameWith100StoreWrites(benchmark::State& state) {
+    BenchFolder dir("idlefactory-bench");
     engine::PrefStore store;
-    auto dir = std::filesystem::temp_directory_path() / "idlefactory-bench";
-    std::filesystem::create_directories(dir);
-    std::filesystem::remove(dir / "bench.db");
-    store.Open(dir / "bench.db");
+    store.Open(dir.Path() / "bench.db");
     int frame = 0;
     for (auto _ : state) {
         for (int k = 0; k < 100; ++k) store.SetInt("FLOOR_LEVEL_" + std::to_string(k) + "_1", frame + k);
@@ -47,7 +46,6 @@ void BM_FrameWith100StoreWrites(benchmark::State& state) {
         ++frame;
     }
     store.Close();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FrameWith100StoreWrites);
 

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "app/FirstScene.h"
 #include "core/Launch.h"
 #include "core/LocalSave.h"
@@ -70,14 +72,12 @@ private:
 };
 
 struct BuiltGame {
-    std::filesystem::path dir;
+    BenchFolder folder{"idlefactory-bench-scene"};
+    std::filesystem::path dir = folder.Path();
     std::unique_ptr<engine::Host> host;
 
     BuiltGame() {
         engine::Log::SetLevel(engine::LogLevel::Error);
-        dir = std::filesystem::temp_directory_path() / "idlefactory-bench-scene";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         engine::Resources::SetRoot(IDLEFACTORY_ASSETS);
         engine::Scene::Current().Clear();
         engine::Prefs().Open(dir / "progress.db");
@@ -99,11 +99,16 @@ struct BuiltGame {
 };
 
 // The game's managers live for the whole process, as in the game, so every benchmark
-// run plays on the one game started here (and never torn down).
+// run plays on the one game started here (and never torn down). Only its folder goes at
+// the end, after the store in it was closed.
 BuiltGame& Game() {
     static BuiltGame* game = [] {
         auto* g = new BuiltGame();
         g->Play(60);  // every floor's queue filled
+        std::atexit([] {
+            engine::Prefs().Close();
+            game->folder.Remove();
+        });
         return g;
     }();
     return *game;

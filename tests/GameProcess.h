@@ -16,9 +16,10 @@ struct RunResult {
     std::string out, err;
 };
 
-inline RunResult RunGame(const std::string& args) {
+// shell: commands run first in the same shell, such as limits ("ulimit -f 600;").
+inline RunResult RunGame(const std::string& args, const std::string& shell = "") {
     TempDir io;
-    std::string cmd = std::string(IDLEFACTORY_BINARY) + " " + args + " >" + (io.Path() / "out").string() + " 2>" +
+    std::string cmd = shell + " exec " + std::string(IDLEFACTORY_BINARY) + " " + args + " >" + (io.Path() / "out").string() + " 2>" +
                       (io.Path() / "err").string();
     int status = std::system(cmd.c_str());
     RunResult r;

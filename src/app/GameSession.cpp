@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "core/Launch.h"
 #include "core/Random.h"
 #include "engine/Audio.h"
+#include "engine/FileWrite.h"
 #include "engine/Frontend.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
@@ -49,12 +52,13 @@ bool PrepareSaveDir(const fs::path& dir, std::string& why) {
         return false;
     }
     fs::path probe = dir / ".write-test";
-    {
-        std::ofstream out(probe);
-        if (!out || !(out << "ok")) {
-            why = "cannot write there";
-            return false;
-        }
+    std::string reason;
+    int fd = engine::OpenOwnFile(probe, O_TRUNC, reason);
+    bool ok = fd >= 0 && engine::WriteAll(fd, "ok", reason);
+    if (fd >= 0 && !engine::CloseChecked(fd, reason)) ok = false;
+    if (!ok) {
+        why = "cannot write there (" + probe.filename().string() + ": " + reason + ")";
+        return false;
     }
     fs::remove(probe, ec);
     return true;

@@ -81,7 +81,9 @@ bool Log::OpenFile(const std::filesystem::path& path) {
     LogState& s = State();
     if (s.file.is_open()) s.file.close();
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
+    // The old log moves aside, a link in its place too (rename never follows one), so the
+    // new log is always a fresh file of our own.
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
         std::filesystem::path old = path;
         old += ".1";
         std::filesystem::rename(path, old, ec);

@@ -22,6 +22,14 @@ namespace {
 constexpr int kApplicationId = 0x49444C46;
 constexpr int kKindInt = 0, kKindFloat = 1, kKindString = 2;
 
+// The write-ahead log is written back into the store once it passes this size, so that
+// the save needs little more room on the disk than the store itself (SQLite's own default,
+// about 4 MB, fills a nearly full disk long before the store would).
+constexpr std::int64_t kFoldLogBytes = 256 * 1024;
+// A log that cannot be written back (a store file made immutable) would grow for ever:
+// past this size no more commits are made until it can.
+constexpr std::int64_t kMaxLogBytes = 1024 * 1024;
+
 std::filesystem::path AsideName(const std::filesystem::path& path) {
     using namespace std::chrono;
     auto stamp = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
@@ -74,6 +82,29 @@ bool PrefStore::IsDamage(int sqliteCode) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+std::string PrefStore::Describe(int code, const std::string& message) const {
+    // SQLite classes some writes that found the disk full as plain I/O errors: the
+    // system's reason tells them apart.
+    int primary = code & 0xff;
+    int sys = 0;
+    if (db_ && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)) {
+        // SQLite's own record of errno is often cleared by the time it reports; the files
+        // keep theirs, and the log is the file that grows.
+        sys = sqlite3_system_errno(db_);
+        sqlite3_file* log = nullptr;
+        if (sys == 0 && sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+            log->pMethods)
+            log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &sys);
+        if (sys == 0) sqlite3_file_control(db_, "main", SQLITE_FCNTL_LAST_ERRNO, &sys);
+    }
+    if (sys == ENOSPC || sys == EDQUOT) return fmt::format("database or disk is full ({})", std::strerror(sys));
+    if (sys == EFBIG)
+        return fmt::format("{} ({}: the file size limit set for this process is reached)", message,
+                           std::strerror(sys));
+    if (sys != 0) return fmt::format("{} ({})", message, std::strerror(sys));
+    return message;
+}
+
 bool PrefStore::Exec(const char* sql, std::string* error, int* code) {
     char* msg = nullptr;
     int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
@@ -95,12 +126,18 @@ void PrefStore::Finalize() {
 bool PrefStore::LockFolder(const std::filesystem::path& path, std::string& error) {
     // One game per save folder: a second instance would interleave its progress with ours.
     // The lock is an advisory lock on a file beside the store, released by the system
-    // when the process ends, however it ends.
-    lockPath_ = path;
+    // when the process ends, however it ends. It sits beside the real file, so that a
+    // store reached through a symbolic link is the same store as the one it points to.
+    std::error_code ec;
+    std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+    lockPath_ = ec || real.empty() ? path : real;
     lockPath_ += ".lock";
-    lockFd_ = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A link in the lock's place would have the game create a file wherever it points.
+    lockFd_ = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (lockFd_ < 0) {
-        error = fmt::format("cannot create the lock file {}: {}", lockPath_.string(), std::strerror(errno));
+        int err = errno;
+        error = fmt::format("cannot create the lock file {}: {}", lockPath_.string(),
+                            err == ELOOP ? "it is a symbolic link, which the game does not follow" : std::strerror(err));
         return false;
     }
     if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
@@ -131,8 +168,9 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
     deleteAllPending_ = false;
     commitError_.clear();
     openCount_ = 0;
+    logFrames_ = 0;
     auto fail = [&](int code, const std::string& why) {
-        error = why;
+        error = Describe(code, why);
         Finalize();
         return IsDamage(code) ? OpenStatus::Damaged : OpenStatus::Refused;
     };
@@ -141,6 +179,23 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
     if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, options.busyTimeoutMs);
+    // Replaces SQLite's automatic checkpoints, whose failures nobody hears of: Commit
+    // writes the log back itself and treats a log that cannot be written back as a
+    // failed save.
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3*, const char*, int frames) {
+            static_cast<PrefStore*>(self)->logFrames_ = frames;
+            return SQLITE_OK;
+        },
+        this);
+#ifndef __EMSCRIPTEN__
+    // Set before the first read, so that SQLite keeps the log's index in this process's
+    // memory and maps no shared "-shm" file: a mapped file that another program truncates
+    // or makes unwritable kills the game with SIGBUS. Only one game ever opens a store
+    // (see LockFolder), so nothing needs the sharing.
+    if (!Exec("PRAGMA locking_mode=EXCLUSIVE", &error, &rc)) return fail(rc, error);
+#endif
     if (options.maxPageCount > 0)
         Exec(fmt::format("PRAGMA max_page_count={}", options.maxPageCount).c_str());
 
@@ -183,6 +238,7 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
     const char* journal = "PRAGMA journal_mode=WAL";
 #endif
     if (!Exec(journal, &error, &code) || !Exec("PRAGMA synchronous=NORMAL", &error, &code) ||
+        !Exec(fmt::format("PRAGMA journal_size_limit={}", kFoldLogBytes).c_str(), &error, &code) ||
         !Exec(fmt::format("PRAGMA application_id={}", kApplicationId).c_str(), &error, &code) ||
         !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
               "value NOT NULL)",
@@ -196,6 +252,10 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
         return fail(code, why);
     }
 
+    {
+        Stmt q(db_, "PRAGMA page_size");
+        if (q.Ok() && sqlite3_step(q.q) == SQLITE_ROW) frameBytes_ = sqlite3_column_int64(q.q, 0) + 24;
+    }
     // A table of ours without its key constraint (written by another tool) would make
     // every later commit fail: rebuild it with the constraint, keeping the last row of
     // each key and dropping rows without one.
@@ -378,9 +438,13 @@ void PrefStore::SetMaxPageCount(int pages) {
 }
 
 bool PrefStore::WritePending(std::string& error) {
-    if (!Exec("BEGIN IMMEDIATE", &error)) return false;
-    bool ok = true;
-    if (deleteAllPending_) ok = Exec("DELETE FROM prefs", &error);
+    int code = SQLITE_OK;
+    auto failed = [&](int rc, const std::string& why) {
+        code = rc;
+        error = why;
+    };
+    bool ok = Exec("BEGIN IMMEDIATE", &error, &code);
+    if (ok && deleteAllPending_) ok = Exec("DELETE FROM prefs", &error, &code);
     if (ok && !pending_.empty()) {
         Stmt up(db_,
                 "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
@@ -392,7 +456,7 @@ bool PrefStore::WritePending(std::string& error) {
             BindValue(up.q, it->second);
             ok = sqlite3_step(up.q) == SQLITE_DONE;
         }
-        if (!ok) error = sqlite3_errmsg(db_);
+        if (!ok) failed(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
     }
     if (ok && !pendingMeta_.empty()) {
         Stmt up(db_,
@@ -405,12 +469,28 @@ bool PrefStore::WritePending(std::string& error) {
             sqlite3_bind_int64(up.q, 2, it->second);
             ok = sqlite3_step(up.q) == SQLITE_DONE;
         }
-        if (!ok) error = sqlite3_errmsg(db_);
+        if (!ok) failed(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
     }
-    if (ok) ok = Exec("COMMIT", &error);
-    if (!ok && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    if (ok) ok = Exec("COMMIT", &error, &code);
+    if (!ok) {
+        // Named before the rollback, which would replace the system's reason.
+        error = Describe(code, error);
+        if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    }
     return ok;
 }
+
+bool PrefStore::FoldLog(std::string& error) {
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        error = Describe(rc, sqlite3_errmsg(db_));
+        return false;
+    }
+    logFrames_ = 0;
+    return true;
+}
+
+std::int64_t PrefStore::LogBytes() const { return logFrames_ * frameBytes_; }
 
 bool PrefStore::Commit() {
     if (beforeCommit_ && !inBeforeCommit_) {
@@ -420,7 +500,16 @@ bool PrefStore::Commit() {
     }
     if (!db_ || !HasPendingWrites()) return commitError_.empty();
     std::string error;
-    if (!WritePending(error)) {
+    bool ok = false;
+    if (LogBytes() >= kMaxLogBytes && !FoldLog(error)) {
+        error = fmt::format("cannot write the log back into {}: {}", path_.filename().string(), error);
+    } else {
+        ok = WritePending(error);
+        // A disk that filled may have room again once the log is written back and cut.
+        std::string ignored;
+        if (!ok && FoldLog(ignored)) ok = WritePending(error);
+    }
+    if (!ok) {
         if (error.empty()) error = "unknown error";
         // One line per run of failures, not one per frame; the writes stay queued.
         if (commitError_.empty()) {
@@ -430,6 +519,9 @@ bool PrefStore::Commit() {
         }
         return false;
     }
+    // The commit is safe in the log; writing it back can wait for a later commit when it
+    // fails now.
+    if (std::string ignored; LogBytes() > kFoldLogBytes) FoldLog(ignored);
     pending_.clear();
     pendingMeta_.clear();
     deleteAllPending_ = false;

@@ -8,7 +8,14 @@
 //
 // A commit that fails (a full disk, a file made read-only) keeps its writes queued and is
 // tried again at the next commit; the failure is logged once per run of failures and
-// reported to whoever listens.
+// reported to whoever listens. The write-ahead log is kept to a few hundred kilobytes by
+// writing it back into the store after commits, and once more before a failed commit is
+// given up; a log that cannot be written back stops the commits (a failed save) rather
+// than grow without bound. Failures name a full disk as such, whatever SQLite called it.
+//
+// While open the store holds the database file exclusively and maps no shared memory
+// file (on the desktop; the browser's store has a rollback journal and no log), so no
+// other program can change it under the game, or crash it by trying.
 //
 // Opening is careful with the player's progress: only a file that SQLite reports as
 // damaged or not a database, or a database that is not ours, is moved aside (the new
@@ -99,7 +106,12 @@ private:
     void Set(const std::string& key, Value value);
     OpenStatus OpenAt(const std::filesystem::path& path, const OpenOptions& options, std::string& error);
     bool Exec(const char* sql, std::string* error = nullptr, int* code = nullptr);
+    // SQLite's message for a failed call, with the system's reason when it had one.
+    std::string Describe(int code, const std::string& message) const;
     bool WritePending(std::string& error);
+    // Writes the log back into the store and empties it.
+    bool FoldLog(std::string& error);
+    std::int64_t LogBytes() const;
     bool LockFolder(const std::filesystem::path& path, std::string& error);
     void Unlock();
     void Finalize();
@@ -120,6 +132,9 @@ private:
     std::function<void()> beforeCommit_;
     bool inBeforeCommit_ = false;
     std::int64_t openCount_ = 0;
+    // Frames in the write-ahead log after the last commit, and the size of one.
+    std::int64_t logFrames_ = 0;
+    std::int64_t frameBytes_ = 4096 + 24;
 };
 
 // The store used by the running game (set up by the application at start).

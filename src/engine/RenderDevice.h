@@ -54,6 +54,8 @@ public:
     virtual void DrawTriangles(const Texture* texture, const DeviceVertex* vertices, int count, Color color) = 0;
     virtual void SetClip(const PixelRect* clip) = 0;
     virtual void EndFrame() = 0;
+    // The last frame as a PNG file, replacing path whole (see WriteWholeFile): a disk
+    // that refuses any of it is a failure with the reason, and leaves no partial file.
     virtual bool SavePng(const std::string& path, std::string& error) = 0;
     // The colour of one output pixel of the last frame.
     virtual Color PixelAt(int x, int y) = 0;

@@ -7,16 +7,62 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/FileWrite.h"
 #include "engine/Log.h"
 #include "engine/SdlBackend.h"
 
 namespace engine {
 namespace {
+
+// An SDL stream into memory, so that a PNG is encoded whole before any of it reaches a
+// file, and the file's writes can be checked one by one.
+struct MemoryStream {
+    std::string bytes;
+    std::size_t at = 0;
+
+    static MemoryStream& Of(SDL_RWops* rw) { return *static_cast<MemoryStream*>(rw->hidden.unknown.data1); }
+    static Sint64 Size(SDL_RWops* rw) { return static_cast<Sint64>(Of(rw).bytes.size()); }
+    static Sint64 Seek(SDL_RWops* rw, Sint64 offset, int whence) {
+        MemoryStream& m = Of(rw);
+        Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(m.at)
+                                                                         : static_cast<Sint64>(m.bytes.size());
+        if (base + offset < 0) return SDL_SetError("seek before the start");
+        m.at = static_cast<std::size_t>(base + offset);
+        return static_cast<Sint64>(m.at);
+    }
+    static size_t Read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+    static size_t Write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+        MemoryStream& m = Of(rw);
+        std::size_t n = size * count;
+        if (m.bytes.size() < m.at + n) m.bytes.resize(m.at + n);
+        std::memcpy(m.bytes.data() + m.at, data, n);
+        m.at += n;
+        return count;
+    }
+    static int Close(SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    }
+    SDL_RWops* Open() {
+        SDL_RWops* rw = SDL_AllocRW();
+        if (!rw) return nullptr;
+        rw->size = Size;
+        rw->seek = Seek;
+        rw->read = Read;
+        rw->write = Write;
+        rw->close = Close;
+        rw->type = SDL_RWOPS_UNKNOWN;
+        rw->hidden.unknown.data1 = this;
+        return rw;
+    }
+};
 
 // SDL_ttf is started once for the whole run; fonts are shared by every device.
 bool EnsureTtf(std::string& error) {
@@ -255,13 +301,16 @@ public:
             }
             s = copy;
         }
-        int rc = IMG_SavePNG(s, path.c_str());
+        MemoryStream png;
+        SDL_RWops* rw = png.Open();
+        int rc = rw ? IMG_SavePNG_RW(s, rw, 1) : -1;
         if (copy) SDL_FreeSurface(copy);
-        if (rc != 0) {
-            error = IMG_GetError();
+        if (rc != 0 || png.bytes.empty()) {
+            error = rw ? IMG_GetError() : SDL_GetError();
+            if (error.empty()) error = "the picture could not be encoded";
             return false;
         }
-        return true;
+        return WriteWholeFile(path, png.bytes, error);
     }
 
     Color PixelAt(int x, int y) override {

@@ -1,12 +1,12 @@
 #pragma once
 // An append-only file of JSON lines with a size bound: once it would grow past the bound
 // it is renamed to "<name>.1" (replacing the previous one) and a new file is started, so
-// at most about twice the bound stays on disk. Every line is flushed as it is written.
+// at most about twice the bound stays on disk. Every line is written as it comes.
 // A file that cannot be written never stops the game: one error line names the file and
-// the reason, and later lines are dropped.
+// the reason, and later lines are dropped. A symbolic link in the file's place is such a
+// file: it is never followed, so events cannot be appended to a file elsewhere.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +19,9 @@ public:
 
     // what names the contents in the error line ("analytics events").
     JsonLinesFile(std::filesystem::path path, std::string what, std::uintmax_t maxBytes = DEFAULT_MAX_BYTES);
+    ~JsonLinesFile();
+    JsonLinesFile(const JsonLinesFile&) = delete;
+    JsonLinesFile& operator=(const JsonLinesFile&) = delete;
 
     // Objects keep the order their members were given in.
     void Append(const nlohmann::ordered_json& line);
@@ -27,15 +30,16 @@ public:
     bool Dropping() const { return failed_; }
 
 private:
-    bool Open();
-    void Rotate();
+    bool Open(int extraFlags = 0);
+    bool Rotate();
+    void CloseFile();
     void Fail(const std::string& reason);
 
     std::filesystem::path path_;
     std::string what_;
     std::uintmax_t maxBytes_;
     std::uintmax_t size_ = 0;
-    std::ofstream out_;
+    int fd_ = -1;
     bool failed_ = false;
 };
 

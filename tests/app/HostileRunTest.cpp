@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "engine/PrefStore.h"
 
 namespace {
 
@@ -176,6 +177,58 @@ TEST(HostileRunTest, SettingTheClockBackRewindsNothingAndPaysNothingTwice) {
     for (const auto& floor : again["economy"]["factories"][0]["floors"])
         if (floor["unlockTime"].get<std::int64_t>() > 0)
             EXPECT_LE(floor["unlockTime"].get<std::int64_t>(), again["unixTime"].get<std::int64_t>());
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A symbolic link planted in the save folder under the name of a file the game writes
+// there never carries a write elsewhere: the game refuses the link with a named reason
+// (and, for the folder's write test, does not start).
+TEST(HostileRunTest, LinksInTheSaveFolderNeverRedirectAWrite) {
+    struct Case {
+        const char* name;
+        bool targetExists;
+        int code;
+        const char* says;
+    } cases[] = {
+        {".write-test", true, 1, "cannot write there (.write-test: it is a symbolic link"},
+        {"analytics.jsonl", true, 0, "Cannot write analytics events"},
+        {"social.jsonl", true, 0, "Cannot write social events"},
+        {"analytics.jsonl", false, 0, "Cannot write analytics events"},
+        {"idlefactory.log", false, 0, ""},
+        {"progress.db.lock", false, 1, "cannot create the lock file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir save, elsewhere;
+        fs::path target = elsewhere.Path() / "precious.txt";
+        if (c.targetExists) std::ofstream(target) << "keep";
+        fs::create_symlink(target, save.Path() / c.name);
+        RunResult r = RunGame("--headless --seconds 1 --save-dir " + save.Path().string());
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        if (c.targetExists) EXPECT_EQ(Slurp(target), "keep");
+        else EXPECT_FALSE(fs::exists(target));
+    }
+}
+
+// Two games on one store, the second through a link to the first one's file: the second
+// is refused as any second instance is.
+TEST(HostileRunTest, AStoreReachedThroughALinkTakesOnlyOneGame) {
+    TempDir save, other;
+    ASSERT_EQ(RunGame("--headless --seconds 1 --save-dir " + save.Path().string()).code, 0);
+    fs::create_symlink(save.Path() / "progress.db", other.Path() / "progress.db");
+    for (bool linkFirst : {true, false}) {
+        SCOPED_TRACE(linkFirst ? "the link opened first" : "the real file opened first");
+        engine::PrefStore running;
+        ASSERT_TRUE(running.Open((linkFirst ? other : save).Path() / "progress.db")) << running.OpenError();
+        RunResult r = RunGame("--headless --frames 1 --save-dir " + (linkFirst ? save : other).Path().string());
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("is in use by another instance of the game"), std::string::npos) << r.err;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using nlohmann::json;
 
 // A window whose "btnClose" buttons close it and whose "btnOpen_<Name>" buttons open <Name>.
@@ -162,6 +163,35 @@ TEST(ScriptBinaryTest, TheGameShowsItsLoadingScreenThenTheMainScreenAndScreensho
         EXPECT_EQ(r.code, 2) << args;
         EXPECT_EQ(Lines(r.err).size(), 1u) << args << ": " << r.err;
     }
+}
+
+// A screenshot the disk refuses is a failed run, whether asked on the command line or by
+// the script, and never leaves part of a picture under the name asked for.
+TEST(ScriptBinaryTest, AScreenshotTheDiskRefusesFailsAndLeavesNoPartialFile) {
+    TempDir dir;
+    std::string common = " --headless --frames 2 --save-dir " + (dir.Path() / "save").string();
+    std::ofstream(dir.Path() / "full.script") << "wait 0.01\nshot /dev/full\n";
+    fs::path png = dir.Path() / "shots" / "last.png";
+    fs::create_directories(png.parent_path());
+    std::ofstream(png) << "the earlier picture";
+    struct Case {
+        std::string args, shell, says;
+    } cases[] = {
+        {"--screenshot /dev/full", "", "--screenshot /dev/full: No space left on device"},
+        {"--script " + (dir.Path() / "full.script").string(), "", "shot /dev/full: No space left on device"},
+        // A file size limit (in 512-byte blocks) that holds the store but not the picture.
+        {"--screenshot " + png.string(), "trap '' XFSZ; ulimit -f 600;", "File too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        RunResult r = RunGame(c.args + common, c.shell);
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    std::ifstream in(png);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "the earlier picture");
+    EXPECT_EQ(std::distance(fs::directory_iterator(png.parent_path()), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -198,6 +198,25 @@ TEST(JsonLinesFileTest, AnUnwritableFileIsReportedOnceAndLaterLinesAreDropped) {
     }
 }
 
+// A link in the file's place is refused, not followed: nothing is appended to the file
+// it points to, and no file is made where a dangling one points.
+TEST(JsonLinesFileTest, ALinkInTheFilesPlaceIsNeverFollowed) {
+    for (bool targetExists : {true, false}) {
+        SCOPED_TRACE(targetExists ? "a link to a file" : "a dangling link");
+        TempDir dir, elsewhere;
+        fs::path target = elsewhere.Path() / "precious.txt";
+        if (targetExists) std::ofstream(target) << "keep";
+        fs::create_symlink(target, dir.Path() / "analytics.jsonl");
+        engine::LogCapture log;
+        services::JsonLinesFile out(dir.Path() / "analytics.jsonl", "analytics events");
+        out.Append({{"n", 1}});
+        EXPECT_TRUE(out.Dropping());
+        EXPECT_TRUE(log.Contains("it is a symbolic link"));
+        if (targetExists) EXPECT_EQ(fs::file_size(target), 4u);
+        else EXPECT_FALSE(fs::exists(target));
+    }
+}
+
 TEST(LocalAnalyticsServiceTest, WritesOneLinePerEventEvenForTextThatIsNotUtf8) {
     TempDir dir;
     {
