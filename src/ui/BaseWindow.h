@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
@@ -49,6 +50,13 @@ public:
     // A pop-up (modal) window: it whooshes open and closed. The main screen, the top bar,
     // the message tip (which has its own sound) and the loading screen do not.
     bool IsPopUp();
+    // A passing notice (the message tip): it leaves the back key to the windows below it
+    // and does not hold the camera still.
+    virtual bool IsNotice() const { return false; }
+    // What the back key (Escape, a phone's back key) presses in a window that has no
+    // close: its one way out, such as a greeting's OK. Nothing by default: then the key
+    // passes such a window by.
+    virtual engine::Button* BackKeyButton() { return nullptr; }
 
 protected:
     virtual void InitCtrl() {}
