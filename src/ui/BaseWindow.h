@@ -15,12 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
 #include "ui/WindowInfo.h"
 
+namespace engine {
+class Button;
+}
 class MaskItemView;
 class WindowMgr;
 
