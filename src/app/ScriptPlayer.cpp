@@ -122,6 +122,9 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
             c.a = {static_cast<float>(x), static_cast<float>(y)};
             c.b = {static_cast<float>(x2), static_cast<float>(y2)};
             c.seconds = s;
+        } else if (w[0] == "back") {
+            if (w.size() != 1) return bad("back takes nothing");
+            c.kind = Command::Kind::Back;
         } else if (w[0] == "wait") {
             if (w.size() != 2 || !Seconds(w[1], s)) return bad("wait takes the seconds to wait (at most 1000000)");
             c.kind = Command::Kind::Wait;
@@ -330,6 +333,9 @@ bool ScriptPlayer::Run(const Command& c) {
             dragging_ = true;
             engine::Input::PointerDown(dragFrom_);
             return false;
+        case K::Back:
+            engine::Input::Back();
+            return false;  // the key's frame: the next command waits for the one after
         case K::Wait:
             waitLeft_ = c.seconds;
             return c.seconds <= 0;

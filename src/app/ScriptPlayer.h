@@ -5,6 +5,7 @@
 //   tap PATH                     the centre of the object at that scene path
 //   tap X Y                      a point of the 1080 x 1920 view, from its top left
 //   drag X1 Y1 X2 Y2 SECONDS     press, move there over that long, release
+//   back                         the back key (Escape; a phone's back key), in one frame
 //   wait SECONDS
 //   focus lost | focus gained
 //   shot FILE                    a screenshot of the frame so far
@@ -58,7 +59,7 @@ public:
 
 private:
     struct Command {
-        enum class Kind { TapPath, TapPoint, Drag, Wait, Focus, Shot, ExpectActive, ExpectText };
+        enum class Kind { TapPath, TapPoint, Drag, Back, Wait, Focus, Shot, ExpectActive, ExpectText };
         Kind kind;
         int line = 0;
         std::string source;

@@ -27,6 +27,12 @@ void CurrencyMgr::SetDiamond(double value) {
 }
 
 void CurrencyMgr::AddCoin(double value) {
+    // Paying by a negative addition is spending, not earning: it must not take back an
+    // "Earn cash" mission's progress.
+    if (value < 0) {
+        MinusCoin(-value);
+        return;
+    }
     SetGold(m_gold + value);
     Send::Instance().SendMsg<SendType::MissionValueAdd>({MissionType::Earn, value, 0});
 }

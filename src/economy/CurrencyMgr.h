@@ -22,7 +22,7 @@ public:
     // Keeps and stores the rounded value, posts DiamondChange.
     void SetDiamond(double value);
 
-    void AddCoin(double value);    // reported as earnings (may be negative)
+    void AddCoin(double value);    // reported as earnings; a negative amount is a spend
     void MinusCoin(double value);  // reported as spending (its absolute value)
     void AddDiamond(double value);
     void MinusDiamond(double value);

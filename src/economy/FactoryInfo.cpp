@@ -56,6 +56,12 @@ FloorInfo* FactoryInfo::GetFloorInfoFromID(int floorID) const {
     return nullptr;
 }
 
+FloorInfo* FactoryInfo::GetFloorByNumber(int number) const {
+    for (auto& f : floors_)
+        if (f->GetFloorID() == number) return f.get();
+    return nullptr;
+}
+
 // The floors' figures changed, so their sum follows at once.
 void FactoryInfo::RefreshProfit() {
     for (auto& f : floors_) f->RefreshProfit();

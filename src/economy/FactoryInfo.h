@@ -42,6 +42,8 @@ public:
     void CollectCoin();
     void SaveData();
     FloorInfo* GetFloorInfoFromID(int floorID) const;
+    // The floor with that number within this factory (1 to 10), whatever its FloorID.
+    FloorInfo* GetFloorByNumber(int number) const;
     void RefreshProfit();
     void RefreshFloorData();
     void RefreshSecondIncome();

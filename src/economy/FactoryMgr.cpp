@@ -225,15 +225,28 @@ bool FactoryMgr::IsFactoryInfoComplete(int index) const {
     return false;
 }
 
-void FactoryMgr::EnterNextWorld() {
+double FactoryMgr::EnterNextWorld() {
+    double banked = 0;
+    // No way leads back from the next world: every pile outside it goes into cash now
+    // (also one left behind at an earlier portal), or it would be out of reach for ever.
+    if (const RefWorld* next = RefWorld::GetRef(m_curWorldID + 1)) {
+        for (auto& f : factories_) {
+            if ((f->FactoryID >= next->StartFactory && f->FactoryID <= next->EndFactory) || f->Coin() <= 0) continue;
+            banked += f->Coin();
+            f->CollectCoin();
+            // Cash is stored at once; so is the emptied pile, or a restart would pay it twice.
+            f->SaveData();
+        }
+    }
     SetCurWorldID(m_curWorldID + 1);
     refWorld = RefWorld::GetRef(m_curWorldID);
-    if (!refWorld) return;
+    if (!refWorld) return banked;
     // Research counts only in its own world: every floor drops the old world's and takes
     // the new one's now, as a restart would.
     RefreshProfit();
     Send::Instance().SendMsg<SendType::WorldChange>({refWorld->StartFactory});
     SetCurFactoryID(refWorld->StartFactory);
+    return banked;
 }
 
 int FactoryMgr::GetPortalID() const {

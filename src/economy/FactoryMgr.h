@@ -53,7 +53,9 @@ public:
     int GetUnlcokFloorCount() const;
     int GetPointCount() const;
     bool IsFactoryInfoComplete(int index) const;
-    void EnterNextWorld();
+    // Moves to the next world; every coin pile left outside it is banked into cash first.
+    // Returns the cash banked.
+    double EnterNextWorld();
     int GetPortalID() const;
     bool IsShowNextWorld() const;
     bool IsShowPreWorld() const;

@@ -217,12 +217,16 @@ void FloorInfo::UpgradeSuccess() {
             {MissionType::ReachFloor, static_cast<double>(N10()), factoryInfo->FactoryID});
         DesignEvents::Send(fmt::format("FloorUnlock:{:04}", refFloor->FloorID));
     }
-    if (FloorInfo* second = factoryInfo->GetFloorInfoFromID(2)) {
+    // By its number within the factory: FloorIDs run on through all factories, so the
+    // second floor of any factory after the first has another ID.
+    if (FloorInfo* second = factoryInfo->GetFloorByNumber(2)) {
         if (m_prestigeLv < 1 && factoryInfo->FactoryID == 1 && second->Level() < 1)
             bus.SendMsg<SendType::ShowRate>({refFloor->FloorID, m_level});
         if (m_level == 1) {
+            // A new floor's first customer comes soon, not after a whole interval.
             DrawFirstCustomerDelay();
-            bus.SendMsg<SendType::CameraToLastLockFloor>();
+            // The camera shows the chosen factory: a floor built elsewhere does not move it.
+            if (factoryInfo->IsCurrntChooseFactory()) bus.SendMsg<SendType::CameraToLastLockFloor>();
         }
     }
 }

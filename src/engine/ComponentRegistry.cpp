@@ -40,6 +40,7 @@ constexpr std::initializer_list<std::pair<const char*, TextAnchor>> kAnchors = {
 void ReadGraphic(Graphic& g, TemplateReader& r) {
     g.color = r.Colour("color", g.color);
     g.raycastTarget = r.Bool("raycastTarget", g.raycastTarget);
+    g.yieldsToControls = r.Bool("yieldsToControls", g.yieldsToControls);
 }
 
 std::unique_ptr<Component> MakeImage(TemplateReader& r) {

@@ -51,14 +51,29 @@ std::optional<RaycastHit> EventSystem::Raycast(Vec2 p) const {
         return nullptr;
     };
 
+    // A reach that yields to controls holds its hit aside: a control below it takes the
+    // press; anything else below (or nothing) leaves the press to the reach.
+    std::optional<RaycastHit> reach;
+    auto isControl = [](const RaycastHit& hit) {
+        SceneObject* o = hit.graphic->gameObject();
+        return HandlerOf<IPointerClickHandler>(o) || HandlerOf<IPointerDownHandler>(o);
+    };
+    auto settle = [&](std::optional<RaycastHit> below) -> std::optional<RaycastHit> {
+        if (!reach || (below && isControl(*below))) return below;
+        return reach;
+    };
+
     ScreenProjection ui = ScreenProjection::Interface(w, h);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (!it->screenSpace) continue;
-        std::optional<RaycastHit> hit;
+        std::vector<RaycastHit> hits;  // in drawing order: the last drawn is on top
         WalkCanvas(*it, ui, [&](const UiNode& n) {
-            if (Graphic* g = test(n, ui, nullptr)) hit = RaycastHit{g, n.interactable};  // the last drawn wins
+            if (Graphic* g = test(n, ui, nullptr)) hits.push_back(RaycastHit{g, n.interactable});
         });
-        if (hit) return hit;
+        for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
+            if (!hit->graphic->yieldsToControls) return settle(*hit);
+            if (!reach) reach = *hit;
+        }
     }
 
     // World-space canvases, through the cameras that draw last first, nearest canvas first.
@@ -87,9 +102,9 @@ std::optional<RaycastHit> EventSystem::Raycast(Vec2 p) const {
                 bestDepth = hitDepth;
             }
         }
-        if (best) return best;
+        if (best) return settle(best);
     }
-    return std::nullopt;
+    return reach;
 }
 
 void EventSystem::Process() {

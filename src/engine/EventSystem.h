@@ -4,7 +4,8 @@
 // (screen canvases first, from the top layer down, then world-space canvases through the
 // cameras, nearest first); the handlers are looked for on that graphic's object and its
 // parents. A graphic with no handler still takes the press, so that a window's background
-// keeps taps from what lies behind it. A release over the same handler is a click,
+// keeps taps from what lies behind it; a graphic that yields to controls takes the press
+// only when no control lies below it. A release over the same handler is a click,
 // unless the press turned into a drag (moved beyond the drag threshold) and something
 // above it handles drags, such as a scroll view. The mouse wheel goes to the first
 // scroll handler on or above the graphic under the pointer.

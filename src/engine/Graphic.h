@@ -1,7 +1,8 @@
 #pragma once
 // A visible interface element drawn in its layout rectangle: the base of images and
 // text labels. A graphic that is a raycast target receives taps (and blocks them from
-// what lies below), whatever its colour or alpha.
+// what lies below), whatever its colour or alpha; one that yields to controls lets a
+// control below it have them.
 #include <optional>
 
 #include "engine/Camera.h"
@@ -14,10 +15,15 @@ namespace engine {
 class Graphic : public Drawable {
 public:
     Graphic() = default;
-    Graphic(const Graphic& other) : Drawable(other), color(other.color), raycastTarget(other.raycastTarget) {}
+    Graphic(const Graphic& other)
+        : Drawable(other), color(other.color), raycastTarget(other.raycastTarget), yieldsToControls(other.yieldsToControls) {}
 
     Color color = Color::White();
     bool raycastTarget = true;
+    // A reach around something small that moves (the flying bonus): it takes a press only
+    // where no control lies below it, so that it never steals a tap meant for a button
+    // it passes over.
+    bool yieldsToControls = false;
     // Set by controls while pressed or switched off; multiplies the colour.
     Color tint = Color::White();
 

@@ -1,5 +1,7 @@
 #include "features/MissionInfo.h"
 
+#include <algorithm>
+
 #include "core/DecimalText.h"
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
@@ -23,7 +25,8 @@ void MissionInfo::SetDataID(int value) {
 }
 
 void MissionInfo::SetCurValue(double value) {
-    m_curValue = RoundHalfEven(value);
+    // Progress counts up from nothing: no report can leave it below 0.
+    m_curValue = std::max(0.0, RoundHalfEven(value));
     if (!missionData) LocalSave::SetString(SaveKeys::MissionCur(MissionIndex), SaveCodec::MoneyText(m_curValue));
 }
 
@@ -74,7 +77,8 @@ void MissionInfo::RefreshData() {
     m_targetValue = RoundHalfEven(SaveCodec::ParseNumber(LocalSave::GetString(SaveKeys::MissionTarget(MissionIndex), "0")));
     m_reward = LocalSave::GetInt(SaveKeys::MissionReward(MissionIndex), 0);
     m_missionType = static_cast<::MissionType>(LocalSave::GetInt(SaveKeys::MissionTypeKey(MissionIndex), 0));
-    m_curValue = RoundHalfEven(SaveCodec::ParseNumber(LocalSave::GetString(SaveKeys::MissionCur(MissionIndex), "0")));
+    // Older versions could store a progress below 0 (spending lowered it); it reads as 0.
+    m_curValue = std::max(0.0, RoundHalfEven(SaveCodec::ParseNumber(LocalSave::GetString(SaveKeys::MissionCur(MissionIndex), "0"))));
 }
 
 void MissionInfo::AddValue(double value) {

@@ -19,7 +19,8 @@ public:
 
     int DataID() const { return m_dataID; }
     void SetDataID(int value);
-    // Rounded to whole numbers, halves to even; a generated mission stores its progress.
+    // Rounded to whole numbers, halves to even, and never below 0; a generated mission
+    // stores its progress.
     double CurValue() const { return m_curValue; }
     void SetCurValue(double value);
     double TargetValue() const { return m_targetValue; }

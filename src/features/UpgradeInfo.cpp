@@ -95,7 +95,7 @@ void UpgradeInfo::Upgrade(bool isFree) {
         if (refUpgrade->UpgradeType == UpgradeType::Epic)
             CurrencyMgr::Instance().AddDiamond(-cost);
         else
-            CurrencyMgr::Instance().AddCoin(-cost);
+            CurrencyMgr::Instance().MinusCoin(cost);
     }
     SetLv(m_Lv + 1);
     Send::Instance().SendMsg<SendType::ResearchRefresh>();

@@ -78,7 +78,9 @@ void CameraViewMgr::GetHighest() {
 }
 
 void CameraViewMgr::UpdateCamera() {
-    if (!m_camera || !m_camera->enabled || WindowMgr::Instance().OpenList().size() >= 3) return;
+    // The main screen and the top bar are two windows; a third one holds the tower still. A
+    // message tip passes, so a refusal does not stop a drag.
+    if (!m_camera || !m_camera->enabled || WindowMgr::Instance().HoldingOpenCount() >= 3) return;
     engine::SceneObject* go = m_camera->gameObject();
     if (!go) return;
     if (engine::Input::GetPointerDown()) {

@@ -5,7 +5,8 @@
 // and jumps back to its start whenever the factory changes. `IsClosest` tells the main
 // screen that the view is far below the top of the tower (it posts CameraClosetChange
 // whenever that changes); CameraToLastLockFloor flies the camera up to the newest floor.
-// The camera does not move while three or more windows are open or while it is off.
+// The camera does not move while three or more windows other than a message tip are open,
+// or while it is off.
 #include "core/SendType.h"
 #include "core/Singleton.h"
 #include "engine/Math.h"

@@ -20,6 +20,9 @@
 #include "engine/Tween.h"
 #include "ui/WindowInfo.h"
 
+namespace engine {
+class Button;
+}
 class MaskItemView;
 class WindowMgr;
 
@@ -49,6 +52,13 @@ public:
     // A pop-up (modal) window: it whooshes open and closed. The main screen, the top bar,
     // the message tip (which has its own sound) and the loading screen do not.
     bool IsPopUp();
+    // A passing notice (the message tip): it leaves the back key to the windows below it
+    // and does not hold the camera still.
+    virtual bool IsNotice() const { return false; }
+    // What the back key (Escape, a phone's back key) presses in a window that has no
+    // close: its one way out, such as a greeting's OK. Nothing by default: then the key
+    // passes such a window by.
+    virtual engine::Button* BackKeyButton() { return nullptr; }
 
 protected:
     virtual void InitCtrl() {}

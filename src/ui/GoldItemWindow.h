@@ -27,6 +27,8 @@ public:
 
     void Refresh();
     void OnSellClick();
+    // Selling is the chest's only way out.
+    engine::Button* BackKeyButton() override { return btnSell; }
 
 protected:
     void InitCtrl() override;

@@ -39,6 +39,8 @@ public:
     void OnCloseClick();
 
     void Update() override;
+    // It passes: the back key and the camera belong to what lies below it.
+    bool IsNotice() const override { return true; }
 
 protected:
     void InitCtrl() override;

@@ -28,6 +28,8 @@ public:
     // Without a floor: "FloorInfo is null!" is logged and the models stay as they were.
     void SetData(FloorInfo* _floorInfo);
     void OnOKClick();
+    // OK is the greeting's only way out.
+    engine::Button* BackKeyButton() override { return btnOK; }
 
 protected:
     void InitCtrl() override;

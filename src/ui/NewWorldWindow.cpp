@@ -52,6 +52,8 @@ bool NewWorldWindow::Covered() const { return imgUnActive && imgUnActive->gameOb
 void NewWorldWindow::OnEnterClick() {
     if (Covered()) return;
     Send::Instance().SendMsg<SendType::HidePortal>();
-    FactoryMgr::Instance().EnterNextWorld();
+    // The coin left in the old world's buildings is banked on the way: it flies to the cash.
+    if (FactoryMgr::Instance().EnterNextWorld() > 0 && btnEnter)
+        Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, btnEnter->gameObject()->WorldPosition(), FLY_COINS});
     CloseWindow();
 }

@@ -2,10 +2,11 @@
 // The window of the world portal: one progress point per building of the current world,
 // checked when every floor of that building is built, the requirement text, and the enter
 // button, covered and inert until the whole world is complete. Entering leaves the portal
-// and moves on to the next world. The points are refreshed before every opening and, while
-// the window is open, whenever every floor is opened at once (RefreshNewWorld). Points are
-// made on demand from the template "Root/TopBG/point/pointBg" and only hidden, never
-// destroyed, when a world has fewer buildings.
+// and moves on to the next world, banking the coin left in the old one. The points are
+// refreshed before every opening and, while the window is open, whenever every floor is
+// opened at once (RefreshNewWorld). Points are made on demand from the template
+// "Root/TopBG/point/pointBg" and only hidden, never destroyed, when a world has fewer
+// buildings. The back key does not enter: there is no way back.
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@
 class NewWorldWindow : public BaseWindowWrapper<NewWorldWindow> {
 public:
     static constexpr const char* DESC = "COMPLETE {0} Buildings\nTO ENTER\nNEW WORLD!";
+    static constexpr int FLY_COINS = 10;  // icons that fly to the cash with the banked coin
 
     engine::Text* txtDesc = nullptr;
     engine::Button* btnEnter = nullptr;

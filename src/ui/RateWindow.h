@@ -11,6 +11,8 @@ public:
 
     void OnYesClick();
     void OnNoClick() { CloseWindow(); }
+    // Backing out of the question is saying No.
+    engine::Button* BackKeyButton() override { return btnNo; }
 
 protected:
     void InitCtrl() override;

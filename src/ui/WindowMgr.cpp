@@ -128,19 +128,27 @@ engine::Button* FindCloseButton(engine::SceneObject* root, bool withListener) {
 bool WindowMgr::CloseTopmostClosable() {
     // Topmost: the highest layer first, then the one opened last.
     BaseWindow* best = nullptr;
+    engine::Button* bestButton = nullptr;  // the button the key presses in a window without a close
     int bestLayer = -1;
     for (const auto& name : openList) {
         auto it = allList.find(name);
-        if (it == allList.end() || !it->second) continue;
+        if (it == allList.end() || !it->second || it->second->IsNotice()) continue;
         BaseWindow* w = it->second;
         int layer = static_cast<int>(w->windowInfo()->windowType);
         bool closable = w->windowInfo()->closeOnEmpty || FindCloseButton(w->gameObject(), false);
-        if (closable && layer >= bestLayer) {
+        engine::Button* button = closable ? nullptr : w->BackKeyButton();
+        if (button && !button->gameObject()->ActiveInHierarchy()) button = nullptr;
+        if ((closable || button) && layer >= bestLayer) {
             best = w;
+            bestButton = button;
             bestLayer = layer;
         }
     }
     if (!best) return false;
+    if (bestButton) {
+        bestButton->Click();
+        return true;
+    }
     // As if its close button were tapped, so that the window's own close handling runs.
     if (engine::Button* b = FindCloseButton(best->gameObject(), true)) {
         b->Click();
@@ -148,4 +156,13 @@ bool WindowMgr::CloseTopmostClosable() {
     }
     best->CloseWindow();
     return true;
+}
+
+std::size_t WindowMgr::HoldingOpenCount() const {
+    std::size_t n = 0;
+    for (const auto& name : openList) {
+        auto it = allList.find(name);
+        if (it == allList.end() || !it->second || !it->second->IsNotice()) ++n;
+    }
+    return n;
 }

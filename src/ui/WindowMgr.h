@@ -45,9 +45,13 @@ public:
     bool IsOpen(const std::string& name) const;
     const std::vector<std::string>& OpenList() const { return openList; }
     const std::vector<std::unique_ptr<MaskItemView>>& Masks() const { return maskItemViewList; }
-    // The back key: closes the topmost open window that can be closed (one with a close
-    // area or a "btnClose" button), as its close button would. False when there is none.
+    // The back key: in the topmost open window that answers it, closes it as its close
+    // button would (a window with a close area or a "btnClose" button) or presses the
+    // button it names for the key (a window without a close). Notices let the key by.
+    // False when no window answers it.
     bool CloseTopmostClosable();
+    // The open windows other than notices: what holds the screen.
+    std::size_t HoldingOpenCount() const;
 
     // Counts the managers made, so that window handles kept in statics notice a fresh one.
     static unsigned Generation() { return generation_; }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "Fixtures.h"
@@ -92,4 +93,41 @@ TEST(NewWorldScript, FromTheLastFloorOfTheFirstWorldThroughThePortalIntoTheSecon
     std::stringstream all;
     all << events.rdbuf();
     EXPECT_NE(all.str().find("\"ad_Total_Interstitial_Showed\""), std::string::npos);
+}
+
+// Coin left on COLLECT, and in the other buildings of the first world, is banked when the
+// player enters the second: nothing leads back to it.
+TEST(NewWorldScript, EnteringTheNextWorldBanksTheCoinLeftInTheOldOne) {
+    TempDir save;
+    const double piles[] = {1e37, 2e37, 4e37};
+    {
+        engine::PrefStore store;
+        ASSERT_TRUE(store.Open(save.Path() / "progress.db"));
+        for (int floorId = 1; floorId <= 30; ++floorId)
+            store.SetInt(SaveKeys::FloorLevel(floorId, (floorId - 1) / 10 + 1), 1);
+        for (int factory = 1; factory <= 3; ++factory)
+            store.SetString(SaveKeys::FactoryCoin(factory), fmt::format("{:.0f}", piles[factory - 1]));
+        store.SetInt(SaveKeys::CurrentFactoryId, 3);
+        store.Commit();
+        store.Close();
+    }
+    const std::string top = "Win_NewWorldWindow/Root/TopBG/";
+    std::ofstream(save.Path() / "enter.script") << "wait 1\n"
+                                                << "tap Win_MainWindow/Root/Bottom/btnPortal\n"
+                                                << "wait 0.5\n"
+                                                << "expect " << top << "btnEnter/unactive inactive\n"
+                                                << "tap " << top << "btnEnter\n"
+                                                << "wait 1\n"
+                                                << "expect Win_NewWorldWindow inactive\n";
+    RunResult r = RunGame("--headless --seconds 4 --seed 4 --save-dir " + save.Path().string() + " --script " +
+                          (save.Path() / "enter.script").string() + " --dump-state");
+    ASSERT_EQ(r.code, 0) << r.err;
+    nlohmann::json state = nlohmann::json::parse(r.out.substr(r.out.find('{')));
+    EXPECT_EQ(state["economy"]["world"], 101);
+    for (auto& f : state["economy"]["factories"])
+        if (f["world"] == 100) EXPECT_EQ(f["coin"].get<double>(), 0) << f["id"];
+    // The piles, and the little the first world earned before the portal.
+    const double cash = state["economy"]["cash"].get<double>();
+    EXPECT_GE(cash, 7e37);
+    EXPECT_LT(cash, 7e37 * 1.0001);
 }

@@ -36,9 +36,10 @@ TEST_F(CurrencyTest, AddAndSpendRoundStoreAndReport) {
     EXPECT_EQ(gold.back().change, -250);
     EXPECT_EQ(missions.back().type, MissionType::Spend);
     EXPECT_EQ(missions.back().amount, 250);
-    c.AddCoin(-40);
-    EXPECT_EQ(missions.back().type, MissionType::Earn);
-    EXPECT_EQ(missions.back().amount, -40);
+    c.AddCoin(-40);  // paying by a negative addition is spending, not negative earnings
+    EXPECT_EQ(c.Gold(), 710);
+    EXPECT_EQ(missions.back().type, MissionType::Spend);
+    EXPECT_EQ(missions.back().amount, 40);
     EXPECT_EQ(missions.size(), 3u);  // the direct write reported nothing
 }
 

@@ -73,6 +73,38 @@ TEST_F(FactoryTest, FirstStartNavigationAndWorldChange) {
     EXPECT_EQ(fm().GetWorldID(1), 100);
 }
 
+// Nothing leads back from a later world, so entering one banks every pile outside it,
+// also one an older version left behind at an earlier portal, and stores the empty piles.
+TEST_F(FactoryTest, EnteringTheNextWorldBanksEveryPileLeftOutsideIt) {
+    AddWorld(102, 3, 4, 4);
+    LocalSave::SetString(SaveKeys::FactoryCoin(1), "1000");
+    LocalSave::SetString(SaveKeys::FactoryCoin(2), "25000");
+    Start();
+    fm().SetCurFactoryID(2);
+    cash().SetGold(500);
+    std::vector<double> earned;
+    struct Earnings {
+        std::vector<double>& out;
+        void On(const MissionValueAddArgs& a) {
+            if (a.type == MissionType::Earn) out.push_back(a.amount);
+        }
+    } listener{earned};
+    Send::Instance().AddListener<SendType::MissionValueAdd>(&listener, &Earnings::On);
+    EXPECT_EQ(fm().EnterNextWorld(), 26000);
+    EXPECT_EQ(cash().Gold(), 26500);
+    EXPECT_EQ(earned, (std::vector<double>{1000, 25000}));  // banked coin is earned coin
+    for (int id : {1, 2}) {
+        EXPECT_EQ(fm().GetFacotryInfoFromID(id)->Coin(), 0) << id;
+        EXPECT_EQ(LocalSave::GetString(SaveKeys::FactoryCoin(id), ""), "0") << id;
+    }
+    fm().GetFacotryInfoFromID(3)->SetCoin(700);
+    fm().GetFacotryInfoFromID(1)->SetCoin(40);
+    EXPECT_EQ(fm().EnterNextWorld(), 740);
+    EXPECT_EQ(cash().Gold(), 27240);
+    EXPECT_EQ(fm().CurWorldID(), 102);
+    Send::Instance().RemoveListener<SendType::MissionValueAdd>(&listener, &Earnings::On);
+}
+
 TEST_F(FactoryTest, OnlyTheCurrentWorldProduces) {
     LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 1);
     LocalSave::SetInt(SaveKeys::FloorLevel(21, 3), 1);

@@ -170,6 +170,47 @@ TEST_F(FloorTest, LevellingToOnePostsTheNewFloorMessages) {
     EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& l) { return l.rfind("Mission UnlockFactory", 0) == 0; }), 0);
 }
 
+// The first customer of a new floor comes after 5 to 30 % of the interval and the camera
+// flies up to it, in every factory: floor IDs run on, so factory 2's second floor is 12.
+TEST_F(FloorTest, ANewFloorInAnyFactoryGetsItsFirstCustomerSoonAndTheCameraMovesUp) {
+    struct Watch {
+        int cameraMoves = 0;
+        std::vector<int> arrivals;
+        Watch() {
+            Send::Instance().AddListener<SendType::CameraToLastLockFloor>(this, &Watch::OnCamera);
+            Send::Instance().AddListener<SendType::ProductInfoChange>(this, &Watch::OnArrival);
+        }
+        ~Watch() {
+            Send::Instance().RemoveListener<SendType::CameraToLastLockFloor>(this, &Watch::OnCamera);
+            Send::Instance().RemoveListener<SendType::ProductInfoChange>(this, &Watch::OnArrival);
+        }
+        void OnCamera(const NoArgs&) { ++cameraMoves; }
+        void OnArrival(const ProductInfoChangeArgs& a) { arrivals.push_back(a.floorId); }
+        bool Arrived(int floorId) const { return std::find(arrivals.begin(), arrivals.end(), floorId) != arrivals.end(); }
+    };
+    struct Case {
+        int factory, floorId;
+    };
+    for (const Case c : {Case{1, 2}, Case{2, 11}, Case{2, 12}, Case{2, 15}}) {
+        SCOPED_TRACE(c.floorId);
+        ResetWorld();
+        for (int id = (c.factory - 1) * 10 + 1; id < c.floorId; ++id)
+            LocalSave::SetInt(SaveKeys::FloorLevel(id, c.factory), 1);
+        Start();
+        fm().SetCurFactoryID(c.factory);
+        Watch watch;
+        cash().SetGold(1e30);
+        ASSERT_TRUE(Floor(c.floorId).TryUnlock(false, false));
+        EXPECT_EQ(watch.cameraMoves, 1);
+        Frames(60 * 5 - 10);  // 30 % of 16 s, and a little
+        EXPECT_TRUE(watch.Arrived(c.floorId));
+        // A floor built in a factory that is not shown leaves the camera where it is.
+        fm().SetCurFactoryID(c.factory == 1 ? 2 : 1);
+        ASSERT_TRUE(Floor(c.floorId + 1).TryUnlock(false, false));
+        EXPECT_EQ(watch.cameraMoves, 1);
+    }
+}
+
 TEST_F(FloorTest, UpgradeWithExactCashLeavesZero) {
     LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 1);
     Start();

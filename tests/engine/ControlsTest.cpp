@@ -99,6 +99,43 @@ TEST_F(ControlsTest, ATapGoesToTheTopmostButtonAndWhatCoversItTakesItInstead) {
     EXPECT_EQ(over, 1);
 }
 
+// The reach around a small moving target (the flying bonus) gives way to the controls it
+// passes over, on the screen and on the floors behind it; its art does not.
+TEST_F(ControlsTest, AReachThatYieldsToControlsLetsTheButtonsBelowItHaveTheirTaps) {
+    engine::SceneObject* cam = engine::Scene::Current().CreateRoot("Cam");
+    cam->localPosition = {0, 0, -10};
+    cam->AddComponent<engine::Camera>()->isMain = true;
+    std::vector<std::string> problems;
+    auto floor = engine::Template::Parse(R"({"name": "FloorUI", "position": [3, 0, 0], "scale": [0.01, 0.01, 0.01],
+        "rect": {"size": [400, 200]}, "components": [{"type": "Canvas", "renderMode": "WorldSpace"}],
+        "children": [{"name": "btnUpgrade", "rect": {"size": [200, 100]}, "components": [{"type": "Image"}, {"type": "Button"}]}]})",
+                                         "floor", problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    floor->Instantiate(nullptr);
+    Canvas(ButtonEntry("Skip", -300, 0) + "," + ButtonEntry("UnderArt", -300, 600) + R"(,
+        {"name": "Panel", "rect": {"size": [200, 100], "pos": [-300, -400]}, "components": [{"type": "Image"}]},
+        {"name": "Bonus", "rect": {"size": [1080, 1920]}, "components": [
+            {"type": "Image", "color": "#FFFFFF00", "yieldsToControls": true}, {"type": "Button"}],
+         "children": [{"name": "Art", "rect": {"size": [100, 100], "pos": [-300, 600]}, "components": [{"type": "Image"}]}]})");
+    int skip = 0, underArt = 0, level = 0, bonus = 0;
+    ButtonAt("UI/Skip", &skip);
+    ButtonAt("UI/UnderArt", &underArt);
+    ButtonAt("FloorUI/btnUpgrade", &level);
+    ButtonAt("UI/Bonus", &bonus);
+    engine::Vec3 onFloor = engine::Camera::Main()->WorldToScreenPoint({3, 0, 0});
+    Tap(At(-300, 0));  // a button on the screen under the reach
+    Tap({onFloor.x, onFloor.y});  // a button on a floor, behind the screen
+    EXPECT_EQ(skip, 1);
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(bonus, 0);
+    Tap(At(-300, 600));   // the art itself, over a button
+    Tap(At(-300, -400));  // a plain panel under the reach: no control there
+    Tap(At(300, 400));    // nothing under the reach
+    EXPECT_EQ(bonus, 3);
+    EXPECT_EQ(underArt, 0);
+    EXPECT_EQ(skip, 1);
+}
+
 TEST_F(ControlsTest, CanvasGroupsDecideWhetherTapsAreTakenAndMasksClipThem) {
     Canvas(R"({"name": "Group", "rect": {"size": [400, 400]}, "components": [{"type": "CanvasGroup"}],
                "children": [)" + ButtonEntry("Inside", 0, 0) + R"(]},

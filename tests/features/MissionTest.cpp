@@ -169,6 +169,33 @@ TEST_F(MissionTest, CashProgressIsRoundedHalfToEvenOnEveryAddition) {
     EXPECT_EQ(LocalSave::GetString(SaveKeys::MissionCur(0), ""), "4");
 }
 
+// Research paid in cash, a negative addition and a stored negative progress (written
+// by older versions) never lower an "Earn cash" mission below what was earned.
+TEST_F(MissionTest, SpendingCountsForSpendMissionsAndNeverTakesEarningsBack) {
+    StartGame();
+    MissionInfo& earn = Slot(0);
+    MissionInfo& spend = Slot(1);
+    earn.SetData(MissionType::Earn, 100000, 3);
+    spend.SetData(MissionType::Spend, 100000, 3);
+    cash().AddCoin(300);
+    cash().SetGold(1e6);
+    Research(1).Upgrade(false);  // 186 in cash
+    EXPECT_EQ(cash().Gold(), 1e6 - 186);
+    EXPECT_EQ(earn.CurValue(), 300);
+    EXPECT_EQ(spend.CurValue(), 186);
+    cash().AddCoin(-40);  // paying by a negative addition is a spend
+    EXPECT_EQ(earn.CurValue(), 300);
+    EXPECT_EQ(spend.CurValue(), 226);
+    Send::Instance().SendMsg<SendType::MissionValueAdd>({MissionType::Earn, -1000, 0});
+    EXPECT_EQ(earn.CurValue(), 0);
+    EXPECT_EQ(LocalSave::GetString(SaveKeys::MissionCur(0), ""), "0");
+    LocalSave::SetString(SaveKeys::MissionCur(0), "-5000");
+    ResetWorldKeepingStore();
+    StartGame();
+    EXPECT_EQ(Slot(0).MissionType(), MissionType::Earn);
+    EXPECT_EQ(Slot(0).CurValue(), 0);
+}
+
 TEST_F(MissionTest, CollectingTwicePaysOnceAndTheTipFollowsTheCount) {
     StartGame();
     Send::Instance().AddListener<SendType::MissionTip>(this, &MissionTest::OnTip);

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "MainScreenFixture.h"
+#include "engine/Camera.h"
 #include "engine/RectTransform.h"
+#include "engine/Tasks.h"
 #include "ui/FlyRewardWindow.h"
 
 namespace {
@@ -119,6 +121,44 @@ TEST_F(FlyRewardTest, ItIsDrawnAndTakenBetweenTheBarsWithATargetWiderThanItsArt)
     auto* target = engine::RectTransform::Of(At(FLY + "/Button"));
     EXPECT_GT(target->LocalRect().width, art->LocalRect().width + 100);
     EXPECT_GT(target->LocalRect().height, art->LocalRect().height + 100);
+}
+
+// Hovering over a floor's level button, the bonus's reach leaves the tap to the button;
+// a tap on its art still takes the bonus.
+TEST_F(FlyRewardTest, ItsReachGivesWayToAButtonItPassesOverButItsArtDoesNot) {
+    StoreBuiltFloors(1, 1000);
+    StartGame();
+    Offer();
+    Run(3);
+    Fly().moveTW.Kill();
+    Fly().repeTW.Kill();
+    engine::Tasks().Stop(Fly().coDelay);
+    const std::string level = "Pool/Factory_1_1(Clone)/Floors/Floor_Toilet(Clone)/productLineUI/btnUpgrade";
+    std::string why;
+    auto button = ScriptPlayer::CentreOf(level, why);
+    ASSERT_TRUE(button) << why;
+    // The art's centre 130 px above the button: the button lies in the reach, off the art.
+    const engine::Vec2 want{button->x, button->y + 130};
+    const float worldPerPixel = engine::ScreenProjection::INTERFACE_HALF_HEIGHT / 960.f;
+    for (int i = 0; i < 3; ++i) {
+        auto art = ScriptPlayer::CentreOf(FLY + "/Button/fly", why);
+        ASSERT_TRUE(art) << why;
+        engine::Vec3 at = Fly().Trans->WorldPosition();
+        at.x += (want.x - art->x) * worldPerPixel / FlyRewardProxy::SHOWN_SCALE_X;
+        at.y += (want.y - art->y) * worldPerPixel / FlyRewardProxy::SHOWN_SCALE_Y;
+        Fly().Trans->SetWorldPosition(at);
+        Frame();
+    }
+    auto art = ScriptPlayer::CentreOf(FLY + "/Button/fly", why);
+    ASSERT_TRUE(art);
+    ASSERT_NEAR(art->y, want.y, 2);
+    TapAt(*button);
+    Frame();
+    EXPECT_EQ(Factory().Floors().front()->Level(), 2);
+    EXPECT_TRUE(Shown(FLY));
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("FlyRewardWindow"));
+    TapAt(*art);
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("FlyRewardWindow"));
 }
 
 TEST(FlyRewardPathTest, APathWavesFromAboveItsStartToItsEnd) {

@@ -107,6 +107,19 @@ TEST_F(NewFloorWindowTest, WithoutAFloorTheModelsStayAndOkStillCloses) {
     EXPECT_FALSE(log.Contains(INTERSTITIAL_ASKED));
 }
 
+// The greeting has no close: the back key does its OK, and then reaches nothing more.
+TEST_F(NewFloorWindowTest, TheBackKeyDoesTheGreetingsOK) {
+    StartGame();
+    Tap("Pool/Factory_1_1(Clone)/FactoryUI/Lock/btnUpgrade");
+    Run(0.5);
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("NewFloorWindow"));
+    PressBack();
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("NewFloorWindow"));
+    EXPECT_EQ(NewFloorWindow::Instance()->floorInfo, nullptr);
+    EXPECT_FALSE(WindowMgr::Instance().CloseTopmostClosable());  // the main screen stays
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("MainWindow"));
+}
+
 class NewWorldWindowTest : public MainScreenTest {
 protected:
     // The first world with its first two buildings complete and the third one floor short.
@@ -180,6 +193,19 @@ TEST_F(NewWorldWindowTest, UnlockingEverythingWhileOpenLetsThePlayerIntoTheNextW
     EXPECT_EQ(Checks(), (std::vector<bool>{true, true, true}));
 }
 
+// Entering is for good: the back key never takes the player through the portal.
+TEST_F(NewWorldWindowTest, TheBackKeyDoesNotEnterTheNextWorld) {
+    for (int id = 1; id <= 30; ++id) LocalSave::SetInt(SaveKeys::FloorLevel(id, (id - 1) / 10 + 1), 1);
+    LocalSave::SetInt(SaveKeys::CurrentFactoryId, 3);
+    StartGame();
+    Tap(BOTTOM + "btnPortal");
+    Run(0.5);
+    ASSERT_FALSE(Covered());
+    PressBack();
+    EXPECT_EQ(FactoryMgr::Instance().CurWorldID(), 100);
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("NewWorldWindow"));
+}
+
 TEST_F(NewWorldWindowTest, AWorldOfFewerBuildingsHidesTheSurplusPoints) {
     StartAtTheLastBuilding();
     Tap(BOTTOM + "btnPortal");
@@ -224,6 +250,12 @@ TEST_F(RateWindowTest, YesMakesOneStoreRequestNoOnlyCloses) {
     Send::Instance().SendMsg<SendType::ShowRate>({1, 15});
     Run(0.5);
     Tap("Win_RateWindow/Root/BG/btnYes");
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("RateWindow"));
+    EXPECT_EQ(requests, 1);
+    // The back key says No.
+    Send::Instance().SendMsg<SendType::ShowRate>({1, 15});
+    Run(0.5);
+    PressBack();
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("RateWindow"));
     EXPECT_EQ(requests, 1);
     // Closed, the prompt takes no taps: the bottom bar under it works again.

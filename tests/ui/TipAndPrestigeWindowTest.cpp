@@ -106,6 +106,14 @@ TEST_F(TipWindowTest, AChestSellsAtOnceAndGoesBackToItsGroup) {
     EXPECT_DOUBLE_EQ(Cash(), before + std::round(reward));
     EXPECT_FALSE(Open("GoldItemWindow"));
     EXPECT_EQ(gifts.curShowCount, 0);
+    // Selling is the only way out, so the back key sells too.
+    OfferAndTap(gifts, Gift(TipGiftType::GoldProduct));
+    ASSERT_TRUE(Open("GoldItemWindow"));
+    before = Cash();
+    reward = GoldItemWindow::Instance()->reward;
+    PressBack();
+    EXPECT_FALSE(Open("GoldItemWindow"));
+    EXPECT_DOUBLE_EQ(Cash(), before + std::round(reward));
 }
 
 TEST_F(TipWindowTest, AGuideSaysGoOnlyWhereItLeadsSomewhere) {

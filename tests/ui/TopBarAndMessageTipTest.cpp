@@ -110,6 +110,32 @@ TEST_F(MsgTipTest, ATapStartsTheClosingAtOnce) {
     EXPECT_EQ(At("Win_MsgTipWindow/Root/imgBG")->GetComponent<engine::Animator>()->CurrentState(), "show");
 }
 
+// A refusal passes: the back key still reaches the window below it...
+TEST_F(MsgTipTest, TheBackKeyGoesToTheWindowBelowIt) {
+    WindowMgr::Instance().OpenWindow("UpgradeWindow");
+    MsgTipWindow::ShowTip("Not much cash");
+    PressBack();
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("UpgradeWindow"));
+    EXPECT_TRUE(TipOpen());
+}
+
+// ... and the tower can be dragged while it shows.
+TEST_F(MsgTipTest, TheTowerCanBeDraggedWhileItShows) {
+    MsgTipWindow::ShowTip("Not much cash");
+    ASSERT_EQ(WindowMgr::Instance().OpenList().size(), 3u);  // with the main screen and its bar
+    CameraViewMgr& cam = CameraViewMgr::Instance();
+    const float before = cam.TargetPos().y;
+    engine::Input::BeginFrame();
+    engine::Input::PointerDown({540, 960});
+    cam.Update();
+    engine::Input::BeginFrame();
+    engine::Input::PointerMove({540, 960 - 384});  // finger down by a fifth of the screen
+    cam.Update();
+    engine::Input::PointerUp({540, 960 - 384});
+    EXPECT_NEAR(cam.TargetPos().y, before + 3, 1e-3);
+    EXPECT_TRUE(TipOpen());
+}
+
 TEST_F(MsgTipTest, TheAdStepAndTheLowerLayersShowTheirRefusalsHere) {
     EXPECT_FALSE(VantoGames::TryShowRewardAD(VantoGames::AdPlacement::Fly));
     EXPECT_TRUE(TipOpen());

@@ -104,6 +104,12 @@ protected:
         engine::Input::PointerUp(at);
         engine::EventSystem::Current().Process();
     }
+    // The back key (Escape; a phone's back key is the same key) pressed in a frame.
+    void PressBack() {
+        engine::Input::BeginFrame();
+        engine::Input::Back();
+        UIRootTwoD::Instance->Update();
+    }
     engine::SceneObject* Win(const std::string& name) { return engine::Scene::Current().FindAnywhere("Win_" + name); }
 
     TempDir overlay;

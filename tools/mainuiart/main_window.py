@@ -146,13 +146,15 @@ def fly_reward():
         {"property": "scale", "ease": "inOutSine",
          "keys": [[0, [1, 1, 1]], [0.4, [1.06, 1.06, 1]], [0.8, [1, 1, 1]], [1.2, [1.06, 1.06, 1]], [1.6, [1, 1, 1]]]},
     ]}]}
-    # The tap target reaches well past the art, so a thumb or a mouse hits the bonus while it moves.
+    # The tap target reaches well past the art, so a thumb or a mouse hits the bonus while it moves;
+    # the reach gives way to any button it passes over, the art itself does not.
     return obj("FlyReward", {"anchor": "center", "size": [220, 180]}, None, [
-        obj("Button", {"anchor": "stretch", "size": [FLY_REACH, FLY_REACH]}, [img(None, color="#FFFFFF00"), BTN], [
+        obj("Button", {"anchor": "stretch", "size": [FLY_REACH, FLY_REACH]},
+            [img(None, color="#FFFFFF00", yieldsToControls=True), BTN], [
             obj("fly", {"anchor": "stretch", "size": [-FLY_REACH, -FLY_REACH]}, [sway], [
-                obj("Bonus_1", {"anchor": "stretch"}, [img("Main/fly_auto", False)], active=False),
-                obj("Bonus_2", {"anchor": "stretch"}, [img("Main/fly_boost", False)], active=False),
-                obj("Bonus_3", {"anchor": "stretch"}, [img("Main/fly_cash", False)]),
+                obj("Bonus_1", {"anchor": "stretch"}, [img("Main/fly_auto")], active=False),
+                obj("Bonus_2", {"anchor": "stretch"}, [img("Main/fly_boost")], active=False),
+                obj("Bonus_3", {"anchor": "stretch"}, [img("Main/fly_cash")]),
             ]),
         ]),
     ])
