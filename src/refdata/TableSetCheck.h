@@ -1,8 +1,9 @@
 #pragma once
 // Whether the design tables of the current assets folder can start a game at all. Without
 // floors there is no factory to show, without worlds nothing to play in, without map rows
-// no building: such a set would open an empty game that still uses up the player's time
-// away, so start-up refuses it before the save is touched.
+// no building, and a first world whose first factory has no floors opens a new game on
+// nothing: such a set would start an empty game that still uses up the player's time away,
+// so start-up refuses it before the save is touched.
 #include <optional>
 #include <string>
 

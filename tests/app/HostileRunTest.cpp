@@ -114,6 +114,12 @@ TEST(HostileRunTest, TablesThatCannotStartAGameAreRefusedBeforeTheSave) {
         {"no worlds", headerOnly("world", "Index\tWorldID\tMapName\tStartFactory\tEndFactory"),
          "refdata/world holds no worlds"},
         {"no factories", headerOnly("map", "Index\tMapName\tShowZoo\tFactoryType"), "refdata/map holds no factories"},
+        {"a first world on a factory without floors",
+         [](const fs::path& refdata) {
+             std::ofstream(refdata / "world", std::ios::trunc)
+                 << "note\nIndex\tWorldID\tMapName\tStartFactory\tEndFactory\n100\t1\tNowhere\t40\t42\n";
+         },
+         "refdata/world starts world 100 at factory 40, which has no floors in refdata/floor"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
