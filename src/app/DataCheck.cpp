@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "core/CoDelegator.h"
+#include "core/EnumNames.h"
 #include "core/LocalAssetMgr.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
@@ -26,6 +28,7 @@ constexpr int FIRST_WORLD = 100;
 // Where the windows find the tables' icons, and the pool the factories' scenes.
 constexpr const char* UI_ATLAS = "UI";
 constexpr const char* FACTORY_TEMPLATES = "Factory";
+constexpr int CEO_MAX_LEVEL = 5;
 
 namespace fs = std::filesystem;
 
@@ -138,6 +141,40 @@ void CheckRanges(Problems& problems) {
         cell(r, key, "Difficulty", r.Difficulty, B::AboveZero);  // the goal is Condition times this
     }
     for (const auto& [key, r] : RefTipGuide::cacheMap) cell(r, key, "Time", r.Time, B::AboveZero);
+}
+
+// Bonuses that add up. Nothing holds the factors they make: at their highest levels the
+// CEOs' cuts must leave a price to pay, a countdown to wait and a profit to earn, and a
+// world's research discount must leave research a price.
+void CheckTotals(Problems& problems) {
+    std::map<CEOSkillType, double> lowest;
+    for (const auto& [key, ceo] : RefCEO::cacheMap) {
+        std::string_view skills = ceo.Skills;
+        for (std::size_t start = 0; start <= skills.size();) {
+            std::size_t comma = std::min(skills.find(',', start), skills.size());
+            int id = 0;
+            if (refdata::ParseIntCell(skills.substr(start, comma - start), id))
+                if (const RefCEOSkill* skill = RefCEOSkill::cacheMap.Find(id))
+                    lowest[skill->CEOSkillType] += std::min(0.0, static_cast<double>(skill->Add) * CEO_MAX_LEVEL);
+            start = comma + 1;
+        }
+    }
+    for (const auto& [type, total] : lowest)
+        // (the time away is a number of minutes added to a cap, not a factor)
+        if (type != CEOSkillType::AwayTime && total <= -1)
+            problems.push_back(fmt::format("ceoskill: the {0} skills of all CEOs at level {1} add up to {2:.6g}; "
+                                           "together they must stay above -1 (the factor is 1 plus the total)",
+                                           EnumName(type), CEO_MAX_LEVEL, total));
+    for (const auto& [world, record] : RefWorld::cacheMap) {
+        double discount = 0;
+        for (const auto& [key, r] : RefUpgrade::cacheMap)
+            if (r.ProfitType == ProfitType::ResearchCost && (r.WorldID == 0 || r.WorldID == world))
+                discount += std::max(0.0, static_cast<double>(r.Profit) * r.Max);
+        if (discount >= 1)
+            problems.push_back(fmt::format("upgrade: the ResearchCost research of world {0} at its highest levels takes "
+                                           "{1:.6g} of the price off; it must stay below 1",
+                                           world, discount));
+    }
 }
 
 // Sprite and template names in the tables, resolved as the game resolves them. A folder of
@@ -294,6 +331,7 @@ std::vector<std::string> CheckDesignData() {
     CheckWorlds(problems, factories);
     CheckReferences(problems, factories);
     CheckRanges(problems);
+    CheckTotals(problems);
     CheckArt(problems);
     return problems;
 }

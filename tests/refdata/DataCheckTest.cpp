@@ -125,6 +125,15 @@ TEST_F(DataCheckTest, ReportsEachBrokenRule) {
          "spin: row 3, column Probability: -1000, it must be at least 0 (Index 1)"},
         {"a negative research maximum", [](Tables& t) { t["upgrade"] = SetCell(t["upgrade"], 0, "Max", "-3"); },
          "upgrade: row 3, column Max: -3, it must be at least 0 (Index 1)"},
+        {"CEOs whose profit cuts leave no profit",
+         [](Tables& t) { t["ceoskill"] = SetCell(t["ceoskill"], 1, "Add", "-0.2"); },
+         "ceoskill: the Profits skills of all CEOs at level 5 add up to -1; together they must stay above -1"},
+        {"research that makes research free",
+         [](Tables& t) {
+             t["upgrade"] = SetCell(t["upgrade"], 1, "ProfitType", "ResearchCost");
+             t["upgrade"] = SetCell(t["upgrade"], 1, "Profit", "0.2");
+         },
+         "upgrade: the ResearchCost research of world 100 at its highest levels takes 1 of the price off"},
         {"a negative price", [](Tables& t) { t["shop"] = SetCell(t["shop"], 0, "Param", "-5"); },
          "shop: row 3, column Param: -5, it must be more than 0 (ItemId 1)"},
     };
