@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -142,16 +141,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::filesystem::path base = std::filesystem::is_directory("/dev/shm", shm)
                                          ? std::filesystem::path("/dev/shm")
                                          : std::filesystem::temp_directory_path();
-        static const auto d = base / ("idlefactory-fuzz-store-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        std::atexit([] {
-            std::error_code gone;
-            std::filesystem::remove_all(d, gone);
-        });
-        return d;
+        return base / ("idlefactory-fuzz-store-" + std::to_string(::getpid()));
     }();
+    // Made for each input and removed after it, since the fuzzer ends without cleaning up.
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove(e.path(), ec);
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir, ec);
     // The store's bytes, and after the marker those of a log left beside it.
     std::string_view input(reinterpret_cast<const char*>(data), size);
     std::size_t marker = input.find(WAL_MARKER);
@@ -183,5 +178,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     store.Close();
+    std::filesystem::remove_all(dir, ec);
     return 0;
 }
