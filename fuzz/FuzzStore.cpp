@@ -155,7 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(file, std::ios::binary).write(db.data(), static_cast<std::streamsize>(db.size()));
     if (marker != std::string_view::npos) {
         std::string_view wal = input.substr(marker + WAL_MARKER.size());
-        std::ofstream(dir / "progress.db-wal", std::ios::binary).write(wal.data(), static_cast<std::streamsize>(wal.size()));
+        std::ofstream(dir / "progress.db-wal", std::ios::binary)
+            .write(wal.data(), static_cast<std::streamsize>(wal.size()));
     }
 
     FreshRun();

@@ -3,6 +3,7 @@
 #include "app/TemplateCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -86,8 +87,14 @@ public:
         if (ok) return;
         std::string place = fmt::format("{0}: row {1}, column {2}: ", T::TableName(), record.line, column);
         if (noted_.count(place)) return;
-        const char* must = bound == Bound::AboveZero ? "more than 0" : bound == Bound::AtLeastOne ? "at least 1" : "at least 0";
-        problems_.push_back(fmt::format("{0}{1}, it must be {2} ({3} {4})", place, value, must, record.GetFirstKeyName(), key));
+        const char* must = bound == Bound::AboveZero   ? "more than 0"
+                           : bound == Bound::AtLeastOne ? "at least 1"
+                                                        : "at least 0";
+        // Whole numbers in full, fractions as a float column holds them.
+        std::string shown = std::floor(value) == value && std::fabs(value) < 1e15 ? fmt::format("{:.0f}", value)
+                                                                                   : fmt::format("{:.7g}", value);
+        problems_.push_back(
+            fmt::format("{0}{1}, it must be {2} ({3} {4})", place, shown, must, record.GetFirstKeyName(), key));
     }
 
 private:
@@ -171,8 +178,8 @@ void CheckTotals(Problems& problems) {
             if (r.ProfitType == ProfitType::ResearchCost && (r.WorldID == 0 || r.WorldID == world))
                 discount += std::max(0.0, static_cast<double>(r.Profit) * r.Max);
         if (discount >= 1)
-            problems.push_back(fmt::format("upgrade: the ResearchCost research of world {0} at its highest levels takes "
-                                           "{1:.6g} of the price off; it must stay below 1",
+            problems.push_back(fmt::format("upgrade: the ResearchCost research of world {0} at its highest levels "
+                                           "takes {1:.6g} of the price off; it must stay below 1",
                                            world, discount));
     }
 }
@@ -185,9 +192,10 @@ void CheckArt(Problems& problems) {
     if (fs::is_directory(root / "Atlas", ec)) {
         auto sprite = [&problems](const auto& record, int key, const char* column, const std::string& name) {
             if (engine::Sprites::Load(UI_ATLAS, name)) return;
-            problems.push_back(fmt::format("{0}: row {1}, column {2}: \"{3}\" is no sprite (Atlas/{4}/{3}.svg) ({5} {6})",
-                                           std::decay_t<decltype(record)>::TableName(), record.line, column, name,
-                                           UI_ATLAS, record.GetFirstKeyName(), key));
+            problems.push_back(
+                fmt::format("{0}: row {1}, column {2}: \"{3}\" is no sprite (Atlas/{4}/{3}.svg) ({5} {6})",
+                            std::decay_t<decltype(record)>::TableName(), record.line, column, name, UI_ATLAS,
+                            record.GetFirstKeyName(), key));
         };
         for (const auto& [key, r] : RefCEO::cacheMap) sprite(r, key, "Icon", r.Icon);
         for (const auto& [key, r] : RefBoost::cacheMap) sprite(r, key, "IconStr", r.IconStr);

@@ -92,9 +92,12 @@ TEST(HostileRunTest, TablesThatCannotStartAGameAreRefusedBeforeTheSave) {
     RunResult first = RunGame("--headless --seconds 1 --save-dir " + dir + " --dump-state");
     ASSERT_EQ(first.code, 0) << first.err;
     for (auto& e : fs::directory_iterator(IDLEFACTORY_ASSETS))
-        if (e.path().filename() != "refdata") fs::create_directory_symlink(e.path(), assets.Path() / e.path().filename());
+        if (e.path().filename() != "refdata")
+            fs::create_directory_symlink(e.path(), assets.Path() / e.path().filename());
     auto headerOnly = [](const char* table, const char* fields) {
-        return [=](const fs::path& refdata) { std::ofstream(refdata / table, std::ios::trunc) << "note\n" << fields << "\n"; };
+        return [=](const fs::path& refdata) {
+            std::ofstream(refdata / table, std::ios::trunc) << "note\n" << fields << "\n";
+        };
     };
     struct Case {
         const char* name;
@@ -109,7 +112,9 @@ TEST(HostileRunTest, TablesThatCannotStartAGameAreRefusedBeforeTheSave) {
         {"floor table missing", [](const fs::path& refdata) { fs::remove(refdata / "floor"); },
          "refdata/floor holds no floors"},
         {"floor rows without their key column",
-         [](const fs::path& refdata) { std::ofstream(refdata / "floor", std::ios::trunc) << "note\nId\tFactory\n1\t1\n"; },
+         [](const fs::path& refdata) {
+             std::ofstream(refdata / "floor", std::ios::trunc) << "note\nId\tFactory\n1\t1\n";
+         },
          "refdata/floor holds no floors"},
         {"no worlds", headerOnly("world", "Index\tWorldID\tMapName\tStartFactory\tEndFactory"),
          "refdata/world holds no worlds"},

@@ -182,7 +182,8 @@ TEST_F(DataCheckTest, NamesEachUnusableCellByTableRowAndColumn) {
         {"upgrade", 1, "Icon", "../icon_1", "upgrade: row 4, column Icon: \"../icon_1\" is no sprite"},
         {"tipguide", 0, "IconStr", "guide_2", "tipguide: row 3, column IconStr: \"guide_2\" is no sprite"},
         {"map", 1, "MapName", "Factory_Barn",
-         "map: row 4, column MapName: \"Factory_Barn\" is no factory template (Prefab/Factory/Factory_Barn.json) (Index 2)"},
+         "map: row 4, column MapName: \"Factory_Barn\" is no factory template "
+         "(Prefab/Factory/Factory_Barn.json) (Index 2)"},
     };
     EXPECT_EQ(CheckWithArt(MiniTables()), std::vector<std::string>{});
     for (const auto& c : cases) {
