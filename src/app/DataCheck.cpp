@@ -174,9 +174,21 @@ void CheckTotals(Problems& problems) {
                                            EnumName(type), CEO_MAX_LEVEL, total));
     for (const auto& [world, record] : RefWorld::cacheMap) {
         double discount = 0;
-        for (const auto& [key, r] : RefUpgrade::cacheMap)
-            if (r.ProfitType == ProfitType::ResearchCost && (r.WorldID == 0 || r.WorldID == world))
-                discount += std::max(0.0, static_cast<double>(r.Profit) * r.Max);
+        std::map<ProfitType, double> cuts;  // of the kinds whose factor is 1 plus the bonus
+        for (const auto& [key, r] : RefUpgrade::cacheMap) {
+            if (r.WorldID != 0 && r.WorldID != world) continue;
+            double top = static_cast<double>(r.Profit) * std::max(0, r.Max);
+            if (r.ProfitType == ProfitType::ResearchCost) discount += std::max(0.0, top);
+            if (r.ProfitType == ProfitType::ProductPrice || r.ProfitType == ProfitType::Revenue ||
+                r.ProfitType == ProfitType::ConveyorSpeed)
+                cuts[r.ProfitType] += std::min(0.0, top);
+        }
+        for (const auto& [type, total] : cuts)
+            if (total <= -1)
+                problems.push_back(fmt::format("upgrade: the {0} research of world {1} at its highest levels adds up "
+                                               "to {2:.6g}; together it must stay above -1 (the factor is 1 plus the "
+                                               "total)",
+                                               EnumName(type), world, total));
         if (discount >= 1)
             problems.push_back(fmt::format("upgrade: the ResearchCost research of world {0} at its highest levels "
                                            "takes {1:.6g} of the price off; it must stay below 1",

@@ -134,6 +134,9 @@ TEST_F(DataCheckTest, ReportsEachBrokenRule) {
              t["upgrade"] = SetCell(t["upgrade"], 1, "Profit", "0.2");
          },
          "upgrade: the ResearchCost research of world 100 at its highest levels takes 1 of the price off"},
+        {"research that stops the customers",
+         [](Tables& t) { t["upgrade"] = SetCell(t["upgrade"], 0, "Profit", "-0.1"); },
+         "upgrade: the ConveyorSpeed research of world 100 at its highest levels adds up to -1"},
         {"a negative price", [](Tables& t) { t["shop"] = SetCell(t["shop"], 0, "Param", "-5"); },
          "shop: row 3, column Param: -5, it must be more than 0 (ItemId 1)"},
     };
