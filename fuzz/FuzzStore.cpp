@@ -1,35 +1,184 @@
-// Save files of any bytes: opened as the game opens its store (kept, moved aside or
-// refused), written to and closed.
+// Save files of any bytes, opened as the game opens its store (kept, moved aside or
+// refused) and, once open, read the way a start of the game reads them: every manager
+// built on the store in start-up's order, the time away settled, a few seconds played,
+// the state dumped, then saved and closed. So edited and damaged values reach the code
+// that reads them, not only the opening of the file. An input may carry a write-ahead log
+// after the store's bytes (see WAL_MARKER); the seeds are fuzz/seeds/FuzzStore, remade by
+// tools/fuzz_store_seeds.py.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
+#include "app/StateDump.h"
+#include "core/CoDelegator.h"
+#include "core/GameStateMgr.h"
+#include "core/ObjectPool.h"
+#include "core/Send.h"
+#include "core/TimeMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryMgr.h"
+#include "economy/OfflineMgr.h"
+#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Tasks.h"
+#include "engine/Time.h"
+#include "engine/WallClock.h"
+#include "features/AchievementMgr.h"
+#include "features/BoostMgr.h"
+#include "features/CEOMgr.h"
+#include "features/GradeMgr.h"
+#include "features/MissionMgr.h"
+#include "features/RateMgr.h"
+#include "features/SettingsMgr.h"
+#include "features/ShopMgr.h"
+#include "features/SpinMgr.h"
+#include "features/TipMgr.h"
+#include "features/UpgradeMgr.h"
+#include "refdata/RefDataMgr.h"
+#include "scene/CameraViewMgr.h"
+#include "scene/FactoryViewMgr.h"
+#include "sdk/SdkReset.h"
+#include "ui/WindowMgr.h"
+
+namespace {
+
+// A fixed "now" keeps runs repeatable; a store that has seen a later moment moves it on,
+// as the game's clock does.
+constexpr std::int64_t NOW_MICROS = 1'800'000'000'000'000;
+constexpr double FRAME = 1.0 / 60;
+// Splits an input into the store and its write-ahead log (tools/fuzz_store_seeds.py).
+constexpr std::string_view WAL_MARKER = "IDLEFACTORY-WAL:";
+
+void LoadTablesOnce() {
+    engine::TaskHandle task = CoDelegator::Coroutine(RefDataMgr::Instance().Init(), "RefDataMgr.Init");
+    for (int frame = 1; frame <= 600 && engine::Tasks().IsRunning(task); ++frame)
+        engine::Tasks().Tick(frame * FRAME, frame * FRAME);
+}
+
+// What a new run of the game starts from: no objects, no tasks, no managers yet.
+void FreshRun() {
+    engine::Scene::Current().Clear();
+    VantoGames::ResetSdkForTests();
+    engine::Tasks().StopAll();
+    engine::Tasks().Tick(0, 0);
+    engine::Time::Reset();
+    Send::ResetForTests();
+    GameStateMgr::ResetForTests();
+    BattleMgr::ResetForTests();
+    WindowMgr::ResetForTests();
+    ObjectPool::ResetForTests();
+    FactoryViewMgr::ResetForTests();
+    CameraViewMgr::ResetForTests();
+    SettingsMgr::ResetForTests();
+    GradeMgr::ResetForTests();
+    CurrencyMgr::ResetForTests();
+    MissionMgr::ResetForTests();
+    CEOMgr::ResetForTests();
+    UpgradeMgr::ResetForTests();
+    AchievementMgr::ResetForTests();
+    BoostMgr::ResetForTests();
+    ShopMgr::ResetForTests();
+    OfflineMgr::ResetForTests();
+    FactoryMgr::ResetForTests();
+    RateMgr::ResetForTests();
+    TimeMgr::ResetForTests();
+    TipMgr::ResetForTests();
+}
+
+// The model part of start-up, in its order; each manager reads its stored values here.
+void InitManagers() {
+    SettingsMgr::Instance().Init();
+    BattleMgr::Instance().Init();
+    GradeMgr::Instance().Init();
+    CurrencyMgr::Instance().Init();
+    MissionMgr::Instance().InitList();
+    MissionMgr::Instance().InitMsg();
+    CEOMgr::Instance().Init();
+    UpgradeMgr::Instance().Init();
+    AchievementMgr::Instance().Init();
+    BoostMgr::Instance().Init();
+    ShopMgr::Instance().Init();
+    SpinMgr::Instance().Init();
+    OfflineMgr::Instance().Init();
+    FactoryMgr::Instance().Init();
+    RateMgr::Instance().Init();
+    TimeMgr::Instance().Init();
+    TimeMgr::Instance().totalIncomePerSecond = [] { return FactoryMgr::Instance().FactorysPerSecondIncome; };
+    TipMgr::Instance().Init();
+}
+
+void Play(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine::Time::BeginFrame(FRAME);
+        engine::WallClock::Advance(FRAME);
+        TimeMgr::Instance().Update();
+        FactoryMgr::Instance().Update();
+        BoostMgr::Instance().Update();
+        TipMgr::Instance().Update();
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path dir = [] {
         engine::Log::SetStderrEnabled(false);
-        auto d = std::filesystem::temp_directory_path() / ("idlefactory-fuzz-store-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
+        engine::Log::SetLevel(engine::LogLevel::Error);
+        engine::Resources::SetRoot(IDLEFACTORY_ASSETS);
+        engine::SetAudio(engine::MakeSilentAudio());
+        LoadTablesOnce();
+        // In memory where there is such a folder: the store syncs every commit to its disk.
+        std::error_code shm;
+        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", shm)
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
+        return base / ("idlefactory-fuzz-store-" + std::to_string(::getpid()));
     }();
+    // Made for each input and removed after it, since the fuzzer ends without cleaning up.
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove(e.path(), ec);
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir, ec);
+    // The store's bytes, and after the marker those of a log left beside it.
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::size_t marker = input.find(WAL_MARKER);
     auto file = dir / "progress.db";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    engine::PrefStore store;
+    std::string_view db = input.substr(0, marker);
+    std::ofstream(file, std::ios::binary).write(db.data(), static_cast<std::streamsize>(db.size()));
+    if (marker != std::string_view::npos) {
+        std::string_view wal = input.substr(marker + WAL_MARKER.size());
+        std::ofstream(dir / "progress.db-wal", std::ios::binary)
+            .write(wal.data(), static_cast<std::streamsize>(wal.size()));
+    }
+
+    FreshRun();
+    engine::PrefStore& store = engine::Prefs();
     engine::PrefStore::OpenOptions options;
     options.busyTimeoutMs = 0;
     if (store.Open(file, options)) {
-        for (const auto& [key, value] : store.All()) (void)key;
-        store.SetString("Gold", "1");
-        store.Commit();
+        std::int64_t seen = store.GetMeta(engine::WallClock::SEEN_META).value_or(0);
+        // (the game refuses a calendar past its last year rather than run on it)
+        if (seen / 1'000'000 <= engine::WallClock::MAX_SECONDS) {
+            engine::WallClock::SetSimulatedMicros(std::max(seen, NOW_MICROS));
+            engine::WallClock::SetFloorMicros(seen);
+            InitManagers();
+            BattleMgr::Instance().StartBattle();  // pays the time away
+            Play(120);
+            (void)DumpState();
+            OfflineMgr::Instance().OnPause(true);
+            Send::Instance().SendMsg<SendType::SaveGame>();
+            store.SetMeta(engine::WallClock::SEEN_META, engine::WallClock::NowMicros());
+        }
     }
     store.Close();
+    std::filesystem::remove_all(dir, ec);
     return 0;
 }

@@ -3,6 +3,9 @@
 #include "app/TemplateCheck.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string_view>
@@ -10,9 +13,12 @@
 #include <fmt/format.h>
 
 #include "core/CoDelegator.h"
+#include "core/EnumNames.h"
 #include "core/LocalAssetMgr.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefTables.h"
 
@@ -20,6 +26,12 @@ namespace {
 
 constexpr int FLOORS_PER_FACTORY = 10;
 constexpr int FIRST_WORLD = 100;
+// Where the windows find the tables' icons, and the pool the factories' scenes.
+constexpr const char* UI_ATLAS = "UI";
+constexpr const char* FACTORY_TEMPLATES = "Factory";
+constexpr int CEO_MAX_LEVEL = 5;
+
+namespace fs = std::filesystem;
 
 using Problems = std::vector<std::string>;
 
@@ -53,51 +65,163 @@ void LoadTables(Problems& problems) {
     for (const auto& cell : RefBase::UnreadCells()) problems.push_back(cell);
 }
 
-// Values the game would take but cannot use: negative prices, chances, maxima and times,
-// and multipliers that would stop or reverse earning.
-void CheckRanges(Problems& problems) {
-    auto atLeast = [&problems](const char* table, int key, const char* column, double value, double min) {
-        if (!(value >= min))
-            problems.push_back(fmt::format("{0} {1}: {2} is {3}, it must be at least {4}", table, key, column, value, min));
-    };
-    for (const auto& [key, r] : RefFloor::cacheMap) {
-        atLeast("floor", key, "GrindRate", r.GrindRate, 0);
-        atLeast("floor", key, "UnlockTime", r.UnlockTime, 0);
+// The usable values of a numeric column, by what the game does with it: prices,
+// durations, speeds, goals and multipliers above 0 (a price of 0 gives the thing away, a
+// boost of 0 s does nothing), counts, weights and thresholds at least 0.
+enum class Bound { AtLeastZero, AboveZero, AtLeastOne };
+
+class RangeCheck {
+public:
+    explicit RangeCheck(Problems& problems) : problems_(problems) {
+        // A cell the loader could not read, or found empty, is named once, by the loader.
+        for (const auto& cell : RefBase::UnreadCells()) {
+            std::size_t column = cell.find(", column ");
+            std::size_t end = column == std::string::npos ? column : cell.find(": ", column);
+            if (end != std::string::npos) noted_.insert(cell.substr(0, end + 2));
+        }
     }
+
+    template <class T>
+    void operator()(const T& record, int key, const char* column, double value, Bound bound) {
+        bool ok = bound == Bound::AboveZero ? value > 0 : value >= (bound == Bound::AtLeastOne ? 1 : 0);
+        if (ok) return;
+        std::string place = fmt::format("{0}: row {1}, column {2}: ", T::TableName(), record.line, column);
+        if (noted_.count(place)) return;
+        const char* must = bound == Bound::AboveZero   ? "more than 0"
+                           : bound == Bound::AtLeastOne ? "at least 1"
+                                                        : "at least 0";
+        // Whole numbers in full, fractions as a float column holds them.
+        std::string shown = std::floor(value) == value && std::fabs(value) < 1e15 ? fmt::format("{:.0f}", value)
+                                                                                   : fmt::format("{:.7g}", value);
+        problems_.push_back(
+            fmt::format("{0}{1}, it must be {2} ({3} {4})", place, shown, must, record.GetFirstKeyName(), key));
+    }
+
+private:
+    Problems& problems_;
+    std::set<std::string> noted_;
+};
+
+void CheckRanges(Problems& problems) {
+    RangeCheck cell(problems);
+    using B = Bound;
+    for (const auto& [key, r] : RefFloor::cacheMap) {
+        cell(r, key, "GrindRate", r.GrindRate, B::AboveZero);  // 0 would make every level free
+        cell(r, key, "UnlockTime", r.UnlockTime, B::AtLeastZero);  // 0: no countdown
+    }
+    for (const auto& [key, r] : RefProduct::cacheMap) cell(r, key, "Speed", r.Speed, B::AboveZero);
     for (const auto& [key, r] : RefBoost::cacheMap) {
-        atLeast("boost", key, "Multiple", r.Multiple, 1);
-        atLeast("boost", key, "Time", r.Time, 0);
+        cell(r, key, "Multiple", r.Multiple, B::AtLeastOne);
+        cell(r, key, "Time", r.Time, B::AboveZero);
     }
     for (const auto& [key, r] : RefShop::cacheMap) {
-        atLeast("shop", key, "Param", r.Param, 0);
-        atLeast("shop", key, "Value", r.Value, 0);
+        // Bought with diamonds it needs a price; the other kinds take a threshold or none.
+        cell(r, key, "Param", r.Param, r.UnLockType == UnLockType::Diamond ? B::AboveZero : B::AtLeastZero);
+        // A time warp pays seconds of income; a boost item names its record (checked below).
+        cell(r, key, "Value", r.Value, r.ItemType == ItemType::TimeWarp ? B::AboveZero : B::AtLeastZero);
     }
     long long spinTotal = 0;
     for (const auto& [key, r] : RefSpin::cacheMap) {
-        atLeast("spin", key, "Probability", r.Probability, 0);
-        atLeast("spin", key, "Value", r.Value, 0);
+        cell(r, key, "Probability", r.Probability, B::AtLeastZero);
+        cell(r, key, "Value", r.Value, B::AboveZero);  // seconds of income or diamonds won
         spinTotal += r.Probability;
     }
     if (!RefSpin::cacheMap.empty() && spinTotal <= 0)
         problems.push_back("spin: the probabilities add up to nothing, so the wheel cannot stop");
     for (const auto& [key, r] : RefUpgrade::cacheMap) {
-        atLeast("upgrade", key, "Max", r.Max, 0);
-        atLeast("upgrade", key, "BaseCost", r.BaseCost, 0);
-        atLeast("upgrade", key, "GrindRate", r.GrindRate, 0);
+        cell(r, key, "Max", r.Max, B::AtLeastZero);
+        cell(r, key, "BaseCost", r.BaseCost, B::AboveZero);
+        cell(r, key, "GrindRate", r.GrindRate, B::AtLeastZero);
     }
+    // The first hire is free by rule (the hire price counts the hires); a level-up costs Cost.
     for (const auto& [key, r] : RefCEO::cacheMap) {
-        atLeast("ceo", key, "Probability", r.Probability, 0);
-        atLeast("ceo", key, "Cost", r.Cost, 0);
+        cell(r, key, "Probability", r.Probability, B::AtLeastZero);
+        cell(r, key, "Cost", r.Cost, B::AboveZero);
     }
     for (const auto& [key, r] : RefMission::cacheMap) {
-        atLeast("mission", key, "Condition", r.Condition, 0);
-        atLeast("mission", key, "RewardValue", r.RewardValue, 0);
+        cell(r, key, "Condition", r.Condition, B::AboveZero);  // 0 would be done before it starts
+        cell(r, key, "RewardValue", r.RewardValue, B::AtLeastZero);
     }
     for (const auto& [key, r] : RefAchievement::cacheMap) {
-        atLeast("achievement", key, "Condition", r.Condition, 0);
-        atLeast("achievement", key, "Profit", r.Profit, 0);
+        cell(r, key, "Condition", r.Condition, B::AboveZero);
+        cell(r, key, "Profit", r.Profit, B::AboveZero);
+        cell(r, key, "Difficulty", r.Difficulty, B::AboveZero);  // the goal is Condition times this
     }
-    for (const auto& [key, r] : RefTipGuide::cacheMap) atLeast("tipguide", key, "Time", r.Time, 0);
+    for (const auto& [key, r] : RefTipGuide::cacheMap) cell(r, key, "Time", r.Time, B::AboveZero);
+}
+
+// Bonuses that add up. Nothing holds the factors they make: at their highest levels the
+// CEOs' cuts must leave a price to pay, a countdown to wait and a profit to earn, and a
+// world's research discount must leave research a price.
+void CheckTotals(Problems& problems) {
+    std::map<CEOSkillType, double> lowest;
+    for (const auto& [key, ceo] : RefCEO::cacheMap) {
+        std::string_view skills = ceo.Skills;
+        for (std::size_t start = 0; start <= skills.size();) {
+            std::size_t comma = std::min(skills.find(',', start), skills.size());
+            int id = 0;
+            if (refdata::ParseIntCell(skills.substr(start, comma - start), id))
+                if (const RefCEOSkill* skill = RefCEOSkill::cacheMap.Find(id))
+                    lowest[skill->CEOSkillType] += std::min(0.0, static_cast<double>(skill->Add) * CEO_MAX_LEVEL);
+            start = comma + 1;
+        }
+    }
+    for (const auto& [type, total] : lowest)
+        // (the time away is a number of minutes added to a cap, not a factor)
+        if (type != CEOSkillType::AwayTime && total <= -1)
+            problems.push_back(fmt::format("ceoskill: the {0} skills of all CEOs at level {1} add up to {2:.6g}; "
+                                           "together they must stay above -1 (the factor is 1 plus the total)",
+                                           EnumName(type), CEO_MAX_LEVEL, total));
+    for (const auto& [world, record] : RefWorld::cacheMap) {
+        double discount = 0;
+        std::map<ProfitType, double> cuts;  // of the kinds whose factor is 1 plus the bonus
+        for (const auto& [key, r] : RefUpgrade::cacheMap) {
+            if (r.WorldID != 0 && r.WorldID != world) continue;
+            double top = static_cast<double>(r.Profit) * std::max(0, r.Max);
+            if (r.ProfitType == ProfitType::ResearchCost) discount += std::max(0.0, top);
+            if (r.ProfitType == ProfitType::ProductPrice || r.ProfitType == ProfitType::Revenue ||
+                r.ProfitType == ProfitType::ConveyorSpeed)
+                cuts[r.ProfitType] += std::min(0.0, top);
+        }
+        for (const auto& [type, total] : cuts)
+            if (total <= -1)
+                problems.push_back(fmt::format("upgrade: the {0} research of world {1} at its highest levels adds up "
+                                               "to {2:.6g}; together it must stay above -1 (the factor is 1 plus the "
+                                               "total)",
+                                               EnumName(type), world, total));
+        if (discount >= 1)
+            problems.push_back(fmt::format("upgrade: the ResearchCost research of world {0} at its highest levels "
+                                           "takes {1:.6g} of the price off; it must stay below 1",
+                                           world, discount));
+    }
+}
+
+// Sprite and template names in the tables, resolved as the game resolves them. A folder of
+// tables alone is checked as tables: without art there is nothing to resolve against.
+void CheckArt(Problems& problems) {
+    const fs::path& root = engine::Resources::Root();
+    std::error_code ec;
+    if (fs::is_directory(root / "Atlas", ec)) {
+        auto sprite = [&problems](const auto& record, int key, const char* column, const std::string& name) {
+            if (engine::Sprites::Load(UI_ATLAS, name)) return;
+            problems.push_back(
+                fmt::format("{0}: row {1}, column {2}: \"{3}\" is no sprite (Atlas/{4}/{3}.svg) ({5} {6})",
+                            std::decay_t<decltype(record)>::TableName(), record.line, column, name, UI_ATLAS,
+                            record.GetFirstKeyName(), key));
+        };
+        for (const auto& [key, r] : RefCEO::cacheMap) sprite(r, key, "Icon", r.Icon);
+        for (const auto& [key, r] : RefBoost::cacheMap) sprite(r, key, "IconStr", r.IconStr);
+        for (const auto& [key, r] : RefUpgrade::cacheMap) sprite(r, key, "Icon", r.Icon);
+        for (const auto& [key, r] : RefTipGuide::cacheMap) sprite(r, key, "IconStr", r.IconStr);
+    }
+    if (fs::is_directory(root / "Prefab", ec)) {
+        // The factory's scene would silently be the first one's instead.
+        for (const auto& [key, r] : RefMap::cacheMap)
+            if (!engine::Resources::Locate("Prefab/" + std::string(FACTORY_TEMPLATES) + "/" + r.MapName, {".json"}))
+                problems.push_back(fmt::format(
+                    "map: row {0}, column MapName: \"{1}\" is no factory template (Prefab/{2}/{1}.json) (Index {3})",
+                    r.line, r.MapName, FACTORY_TEMPLATES, key));
+    }
 }
 
 // Floors are numbered 1, 2, 3 … in table order, ten per factory, factories in ascending
@@ -227,6 +351,8 @@ std::vector<std::string> CheckDesignData() {
     CheckWorlds(problems, factories);
     CheckReferences(problems, factories);
     CheckRanges(problems);
+    CheckTotals(problems);
+    CheckArt(problems);
     return problems;
 }
 

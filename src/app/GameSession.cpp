@@ -27,6 +27,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
+#include "refdata/TableSetCheck.h"
 #include "sdk/LocalServices.h"
 #include "sdk/PlatformServices.h"
 #include "sdk/VantoSDKBundleBehaviour.h"
@@ -151,6 +152,16 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
     if (opt_.checkData) {
         engine::Log::SetStderrEnabled(false);
         return RunDataCheck(std::cout);
+    }
+    // Tables without floors, worlds or factories would open an empty game that still uses
+    // up the time away. (Quietly: start-up reads them again and reports what it finds.)
+    engine::Log::SetStderrEnabled(false);
+    std::optional<std::string> unusable = WhyTableSetUnusable();
+    engine::Log::SetStderrEnabled(true);
+    if (unusable) {
+        std::cerr << "idlefactory: unusable design tables in the assets folder " << engine::Resources::Root().string()
+                  << " (" << *unusable << "); see --assets\n";
+        return 1;
     }
 
     if (!opt_.script.empty()) {

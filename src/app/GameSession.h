@@ -28,7 +28,8 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     // Returns an exit code when the game cannot start (the reason is printed on stderr:
-    // 1 for a missing asset, save folder or store, 2 for a usage error), nothing when it can.
+    // 1 for missing or unusable assets, save folder or store, 2 for a usage error), nothing
+    // when it can.
     // program is argv[0] (null: none), used to find the assets beside the program.
     std::optional<int> Start(const Options& options, const char* program);
     // Valid between a successful Start and the end.

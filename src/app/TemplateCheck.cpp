@@ -57,7 +57,9 @@ void CheckWindow(const std::string& name, std::vector<std::string>& problems) {
     bool carries = false;
     if (components && components->is_array())
         for (const auto& c : *components)
-            if (c.is_object() && c.value("type", "") == name) carries = true;
+            // (a "type" of another kind is the template check's to name, not a reason to stop)
+            if (c.is_object() && c.contains("type") && c["type"].is_string() && c["type"].get<std::string>() == name)
+                carries = true;
     if (!carries) problems.push_back(fmt::format("{}: the template's root carries no {} component", path, name));
 }
 

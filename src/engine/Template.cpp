@@ -62,8 +62,13 @@ void ReadComponents(SceneObject& obj, const json& list, const std::string& where
         return;
     }
     for (const json& entry : list) {
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+        if (!entry.is_object() || !entry.contains("type")) {
             problems.push_back(where + ": a component entry needs a \"type\"");
+            continue;
+        }
+        if (!entry["type"].is_string()) {
+            problems.push_back(where + ": a component's \"type\" should be the text of a component kind, not " +
+                               entry["type"].dump());
             continue;
         }
         std::string kind = entry["type"].get<std::string>();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "refdata/RefRecord.h"
 
 void RefBase::LoadByLine(const TableRow& _value, int _line) {
     lineValue = &_value;
@@ -34,11 +35,16 @@ void RefBase::ReportBadValue(std::string_view typeName, std::string_view value, 
 }
 
 void RefBase::NoteUnreadCell(std::string_view key, std::string_view text, const char* expected) const {
-    if (refdata::TrimCell(text).empty()) return;
+    // An empty cell reads as 0 as well: a price of nothing, a boost of no time.
+    if (refdata::TrimCell(text).empty()) {
+        unreadCells_.push_back(fmt::format("{0}: row {1}, column {2}: the cell is empty (it reads as 0); it must be {3}",
+                                           RefTableName(RefName()), line, key, expected));
+        return;
+    }
     std::string shown(text.substr(0, 40));
     if (text.size() > 40) shown += "...";
-    unreadCells_.push_back(fmt::format("{0}: row {1}, column {2}: \"{3}\" is not {4}", RefName(), line, key, shown,
-                                       expected));
+    unreadCells_.push_back(fmt::format("{0}: row {1}, column {2}: \"{3}\" is not {4}", RefTableName(RefName()), line,
+                                       key, shown, expected));
 }
 
 int RefBase::GetInt(std::string_view key) const {

@@ -88,8 +88,8 @@ private:
     const std::string* Cell(std::string_view key) const;
     void ReportBadCell(std::string_view key, std::string_view text) const;
 public:
-    // Cells GetInt and GetFloat could not read since the last call of ClearUnreadCells:
-    // "table: row N, column K: text".
+    // Cells GetInt and GetFloat could not read, or found empty, since the last call of
+    // ClearUnreadCells: "table: row N, column K: what is wrong" (table as in its file name).
     static const std::vector<std::string>& UnreadCells() { return unreadCells_; }
     static void ClearUnreadCells() { unreadCells_.clear(); }
 

@@ -10,6 +10,8 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <regex>
 
 #include <nlohmann/json.hpp>
@@ -69,6 +71,84 @@ TEST(HostileRunTest, NonsenseOptionsAreUsageErrorsOrNamedErrors) {
     }
     // None of the refused runs started a game on the save folder.
     EXPECT_FALSE(fs::exists(work.Path() / "save" / "progress.db"));
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (auto& e : fs::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        files[e.path().filename().string()] = ss.str();
+    }
+    return files;
+}
+
+// Tables that cannot start a game are refused as a missing refdata/ is, before the save
+// folder is touched, so the next run with good tables is still paid its time away.
+TEST(HostileRunTest, TablesThatCannotStartAGameAreRefusedBeforeTheSave) {
+    TempDir save, assets;
+    std::string dir = save.Path().string();
+    RunResult first = RunGame("--headless --seconds 1 --save-dir " + dir + " --dump-state");
+    ASSERT_EQ(first.code, 0) << first.err;
+    for (auto& e : fs::directory_iterator(IDLEFACTORY_ASSETS))
+        if (e.path().filename() != "refdata")
+            fs::create_directory_symlink(e.path(), assets.Path() / e.path().filename());
+    auto headerOnly = [](const char* table, const char* fields) {
+        return [=](const fs::path& refdata) {
+            std::ofstream(refdata / table, std::ios::trunc) << "note\n" << fields << "\n";
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+        std::string says;
+    } cases[] = {
+        {"empty floor table", [](const fs::path& refdata) { std::ofstream(refdata / "floor", std::ios::trunc); },
+         "refdata/floor holds no floors"},
+        {"floor table of a header only",
+         headerOnly("floor", "FloorID\tFactory\tGrindRate\tUnlockTime\tFactoryType\tProductID\tProductType\tTipModel"),
+         "refdata/floor holds no floors"},
+        {"floor table missing", [](const fs::path& refdata) { fs::remove(refdata / "floor"); },
+         "refdata/floor holds no floors"},
+        {"floor rows without their key column",
+         [](const fs::path& refdata) {
+             std::ofstream(refdata / "floor", std::ios::trunc) << "note\nId\tFactory\n1\t1\n";
+         },
+         "refdata/floor holds no floors"},
+        {"no worlds", headerOnly("world", "Index\tWorldID\tMapName\tStartFactory\tEndFactory"),
+         "refdata/world holds no worlds"},
+        {"no factories", headerOnly("map", "Index\tMapName\tShowZoo\tFactoryType"), "refdata/map holds no factories"},
+        {"a first world on a factory without floors",
+         [](const fs::path& refdata) {
+             std::ofstream(refdata / "world", std::ios::trunc)
+                 << "note\nIndex\tWorldID\tMapName\tStartFactory\tEndFactory\n100\t1\tNowhere\t40\t42\n";
+         },
+         "refdata/world starts world 100 at factory 40, which has no floors in refdata/floor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(assets.Path() / "refdata");
+        fs::copy(fs::path(IDLEFACTORY_ASSETS) / "refdata", assets.Path() / "refdata");
+        c.spoil(assets.Path() / "refdata");
+        auto before = Snapshot(save.Path());
+        RunResult r = RunGame("--headless --seconds 1 --clock-offset 7200 --dump-state --save-dir " + dir +
+                              " --assets " + assets.Path().string());
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_NE(r.err.find("idlefactory: unusable design tables in the assets folder " + assets.Path().string() +
+                             " (" + c.says + "); see --assets"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(Snapshot(save.Path()) == before) << "the refused run changed the save folder";
+    }
+    RunResult good = RunGame("--headless --seconds 1 --clock-offset 7200 --save-dir " + dir + " --dump-state");
+    ASSERT_EQ(good.code, 0) << good.err;
+    EXPECT_NE(good.err.find("[info] OffTime :300"), std::string::npos) << good.err;
+    // Two hours after the first run: the refused runs moved no clock on.
+    EXPECT_LT(nlohmann::json::parse(good.out)["unixTime"].get<std::int64_t>(),
+              nlohmann::json::parse(first.out)["unixTime"].get<std::int64_t>() + 7200 + 60);
 }
 
 TEST(HostileRunTest, AStoreInTheWayIsKeptAndNamedWithExitOne) {

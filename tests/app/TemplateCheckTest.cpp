@@ -3,7 +3,10 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "Fixtures.h"
+#include "GameProcess.h"
 #include "app/TemplateCheck.h"
 #include "ui/WindowCatalogue.h"
 
@@ -42,6 +45,29 @@ TEST_F(TemplateCheckTest, EveryKindOfProblemIsReportedWithItsPlace) {
     EXPECT_TRUE(has("ui/Win_RateWindow: the template's root carries no RateWindow component"));
     EXPECT_TRUE(has("ui/Win_OfflineWindow: the game opens OfflineWindow, but it has no template"));
     EXPECT_EQ(problems.size(), 5u + WindowCatalogue().size()) << testing::PrintToString(problems);
+}
+
+// The game skips a component whose kind is not a text; the check names it and fails as
+// for any other problem instead of stopping on it.
+TEST(TemplateCheckBinaryTest, AComponentKindThatIsNoTextIsNamed) {
+    for (const char* kind : {"5", "null", "[\"Image\"]", "{\"name\": \"Image\"}", "true"}) {
+        SCOPED_TRACE(kind);
+        TempDir root;
+        std::filesystem::create_directories(root.Path() / "ui");
+        std::filesystem::create_directory_symlink(std::filesystem::path(IDLEFACTORY_ASSETS) / "refdata",
+                                                  root.Path() / "refdata");
+        std::ofstream(root.Path() / "ui/Win_MainWindow.json")
+            << R"({"name": "MainWindow", "components": [{"type": )" << kind << R"(}, {"type": "MainWindow"}]})";
+        RunResult r = RunGame("--check-data --assets " + root.Path().string());
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_NE(r.out.find(std::string("ui/Win_MainWindow: MainWindow: a component's \"type\" should be the text "
+                                         "of a component kind, not ") +
+                             nlohmann::json::parse(kind).dump() + "\n"),
+                  std::string::npos)
+            << r.out;
+        // The window's own class is still found beside the broken entry.
+        EXPECT_EQ(r.out.find("ui/Win_MainWindow: the template's root carries no"), std::string::npos) << r.out;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "RefdataSupport.h"
 #include "app/DataCheck.h"
+#include "engine/Sprite.h"
 
 namespace {
 
@@ -19,6 +21,21 @@ protected:
         TempDir dir;
         WriteTables(dir.Path(), tables);
         engine::Resources::SetRoot(dir.Path());
+        return CheckDesignData();
+    }
+    // The same with the art the tables name: every icon as a sprite, every factory's scene.
+    std::vector<std::string> CheckWithArt(const Tables& tables) {
+        TempDir dir;
+        WriteTables(dir.Path(), tables);
+        std::filesystem::create_directories(dir.Path() / "Atlas/UI");
+        std::filesystem::create_directories(dir.Path() / "Prefab/Factory");
+        for (const char* icon : {"ceo_1", "boost_x2", "icon_1", "icon_2", "guide_1"})
+            std::ofstream(dir.Path() / "Atlas/UI" / (std::string(icon) + ".svg"))
+                << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"></svg>)";
+        for (const char* scene : {"Factory_Toilet", "Factory_Cow"})
+            std::ofstream(dir.Path() / "Prefab/Factory" / (std::string(scene) + ".json")) << R"({"name": "Factory"})";
+        engine::Resources::SetRoot(dir.Path());
+        engine::Sprites::ClearCache();
         return CheckDesignData();
     }
 };
@@ -105,11 +122,23 @@ TEST_F(DataCheckTest, ReportsEachBrokenRule) {
         {"a multiple beyond a float", [](Tables& t) { t["boost"] = SetCell(t["boost"], 0, "Multiple", "1e400"); },
          "column Multiple: \"1e400\" is not a number"},
         {"a negative chance", [](Tables& t) { t["spin"] = SetCell(t["spin"], 0, "Probability", "-1000"); },
-         "spin 1: Probability is -1000, it must be at least 0"},
+         "spin: row 3, column Probability: -1000, it must be at least 0 (Index 1)"},
         {"a negative research maximum", [](Tables& t) { t["upgrade"] = SetCell(t["upgrade"], 0, "Max", "-3"); },
-         "upgrade 1: Max is -3, it must be at least 0"},
+         "upgrade: row 3, column Max: -3, it must be at least 0 (Index 1)"},
+        {"CEOs whose profit cuts leave no profit",
+         [](Tables& t) { t["ceoskill"] = SetCell(t["ceoskill"], 1, "Add", "-0.2"); },
+         "ceoskill: the Profits skills of all CEOs at level 5 add up to -1; together they must stay above -1"},
+        {"research that makes research free",
+         [](Tables& t) {
+             t["upgrade"] = SetCell(t["upgrade"], 1, "ProfitType", "ResearchCost");
+             t["upgrade"] = SetCell(t["upgrade"], 1, "Profit", "0.2");
+         },
+         "upgrade: the ResearchCost research of world 100 at its highest levels takes 1 of the price off"},
+        {"research that stops the customers",
+         [](Tables& t) { t["upgrade"] = SetCell(t["upgrade"], 0, "Profit", "-0.1"); },
+         "upgrade: the ConveyorSpeed research of world 100 at its highest levels adds up to -1"},
         {"a negative price", [](Tables& t) { t["shop"] = SetCell(t["shop"], 0, "Param", "-5"); },
-         "shop 1: Param is -5, it must be at least 0"},
+         "shop: row 3, column Param: -5, it must be more than 0 (ItemId 1)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,6 +146,57 @@ TEST_F(DataCheckTest, ReportsEachBrokenRule) {
         c.breakIt(tables);
         std::vector<std::string> problems = Check(tables);
         EXPECT_TRUE(Has(problems, c.problem)) << ::testing::PrintToString(problems);
+    }
+}
+
+// Cells that load (as 0, or as a number) but play wrong, and names of art that is not
+// there: each is one line naming its table, row and column.
+TEST_F(DataCheckTest, NamesEachUnusableCellByTableRowAndColumn) {
+    struct Case {
+        const char* table;
+        int row;
+        const char* column;
+        std::string value;
+        std::string problem;
+    };
+    const std::string empty = "the cell is empty (it reads as 0); it must be a ";
+    const std::vector<Case> cases = {
+        {"ceo", 0, "Cost", "", "ceo: row 3, column Cost: " + empty + "whole number"},
+        {"ceo", 0, "Cost", "0", "ceo: row 3, column Cost: 0, it must be more than 0 (Index 1)"},
+        {"boost", 0, "Time", "", "boost: row 3, column Time: " + empty + "whole number"},
+        {"boost", 0, "Time", "0", "boost: row 3, column Time: 0, it must be more than 0 (Index 1)"},
+        {"boost", 0, "Multiple", "0.5", "boost: row 3, column Multiple: 0.5, it must be at least 1 (Index 1)"},
+        {"product", 1, "Speed", "-0.5", "product: row 4, column Speed: -0.5, it must be more than 0 (Lv 2)"},
+        {"product", 2, "Speed", "", "product: row 5, column Speed: " + empty + "number"},
+        {"floor", 0, "GrindRate", "0", "floor: row 3, column GrindRate: 0, it must be more than 0 (FloorID 1)"},
+        {"floor", 1, "UnlockTime", "", "floor: row 4, column UnlockTime: " + empty + "whole number"},
+        {"shop", 0, "Param", "0", "shop: row 3, column Param: 0, it must be more than 0 (ItemId 1)"},
+        {"shop", 0, "Value", "0", "shop: row 3, column Value: 0, it must be more than 0 (ItemId 1)"},
+        {"upgrade", 1, "BaseCost", "0", "upgrade: row 4, column BaseCost: 0, it must be more than 0 (Index 2)"},
+        {"mission", 1, "Condition", "0", "mission: row 4, column Condition: 0, it must be more than 0 (MissionId 2)"},
+        {"achievement", 0, "Difficulty", "0",
+         "achievement: row 3, column Difficulty: 0, it must be more than 0 (Index 1)"},
+        {"achievement", 1, "Profit", "", "achievement: row 4, column Profit: " + empty + "number"},
+        {"spin", 1, "Value", "0", "spin: row 4, column Value: 0, it must be more than 0 (Index 2)"},
+        {"tipguide", 0, "Time", "0", "tipguide: row 3, column Time: 0, it must be more than 0 (Index 1)"},
+        {"ceoskill", 1, "Add", "", "ceoskill: row 4, column Add: " + empty + "number"},
+        {"ceo", 0, "Icon", "ceo_9", "ceo: row 3, column Icon: \"ceo_9\" is no sprite (Atlas/UI/ceo_9.svg) (Index 1)"},
+        {"boost", 0, "IconStr", "", "boost: row 3, column IconStr: \"\" is no sprite (Atlas/UI/.svg) (Index 1)"},
+        {"upgrade", 1, "Icon", "../icon_1", "upgrade: row 4, column Icon: \"../icon_1\" is no sprite"},
+        {"tipguide", 0, "IconStr", "guide_2", "tipguide: row 3, column IconStr: \"guide_2\" is no sprite"},
+        {"map", 1, "MapName", "Factory_Barn",
+         "map: row 4, column MapName: \"Factory_Barn\" is no factory template "
+         "(Prefab/Factory/Factory_Barn.json) (Index 2)"},
+    };
+    EXPECT_EQ(CheckWithArt(MiniTables()), std::vector<std::string>{});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column + " = \"" + c.value + "\"");
+        Tables tables = MiniTables();
+        tables[c.table] = SetCell(tables[c.table], c.row, c.column, c.value);
+        std::vector<std::string> problems = CheckWithArt(tables);
+        // Named once, however many rules the cell breaks.
+        ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+        EXPECT_EQ(problems[0].rfind(c.problem, 0), 0u) << problems[0];
     }
 }
 
