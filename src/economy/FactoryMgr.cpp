@@ -1,6 +1,10 @@
 #include "economy/FactoryMgr.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
@@ -14,7 +18,7 @@
 
 void FactoryMgr::Init() {
     m_curFactoryID = LocalSave::GetInt(SaveKeys::CurrentFactoryId, 1);
-    m_curWorldID = LocalSave::GetInt(SaveKeys::CurWorldId, 100);
+    m_curWorldID = HeldWorld(LocalSave::GetInt(SaveKeys::CurWorldId, 100));
 
     refWorldDic.clear();
     for (const auto& [key, world] : RefWorld::cacheMap) refWorldDic[world.WorldID] = &world;
@@ -31,9 +35,34 @@ void FactoryMgr::Init() {
     }
     factories_.clear();
     for (int id : order) factories_.push_back(std::make_unique<FactoryInfo>(id, groups[id]));
+    m_curFactoryID = HeldFactory(m_curFactoryID);
     RefreshTotalPerSecondIncome();
     RefreshProfit();
     InitMsg();
+}
+
+int FactoryMgr::HeldWorld(int stored) const {
+    if (RefWorld::cacheMap.empty() || RefWorld::cacheMap.Find(stored)) return stored;
+    int held = RefWorld::cacheMap.begin()->second.Index;
+    for (const auto& [key, world] : RefWorld::cacheMap)
+        if (std::llabs(static_cast<long long>(world.Index) - stored) < std::llabs(static_cast<long long>(held) - stored))
+            held = world.Index;
+    engine::Log::Warning(fmt::format("Stored {} = {} is not a world of the tables; using {}", SaveKeys::CurWorldId,
+                                     stored, held));
+    return held;
+}
+
+int FactoryMgr::HeldFactory(int stored) const {
+    if (factories_.empty()) return stored;
+    int held = stored;
+    // Only the factories of the current world are shown and updated, and the arrows move
+    // within it: one outside is held to the nearest end of the world.
+    if (refWorld) held = std::clamp(stored, refWorld->StartFactory, std::max(refWorld->StartFactory, refWorld->EndFactory));
+    if (!Find(held)) held = refWorld && Find(refWorld->StartFactory) ? refWorld->StartFactory : factories_.front()->FactoryID;
+    if (held != stored)
+        engine::Log::Warning(fmt::format("Stored {} = {} is not a factory of the current world; using {}",
+                                         SaveKeys::CurrentFactoryId, stored, held));
+    return held;
 }
 
 void FactoryMgr::InitMsg() {

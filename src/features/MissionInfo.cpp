@@ -1,11 +1,15 @@
 #include "features/MissionInfo.h"
 
+#include <fmt/format.h>
+
 #include "core/DecimalText.h"
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
+#include "core/SaveLimits.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
+#include "engine/Log.h"
 #include "features/DescFormat.h"
 #include "features/MissionData.h"
 #include "features/MissionMgr.h"
@@ -71,10 +75,18 @@ void MissionInfo::RefreshData() {
         m_curValue = RoundHalfEven(MissionMgr::GetCounter(ref->MissionType, ref->FactorId));
         return;
     }
-    m_targetValue = RoundHalfEven(SaveCodec::ParseNumber(LocalSave::GetString(SaveKeys::MissionTarget(MissionIndex), "0")));
-    m_reward = LocalSave::GetInt(SaveKeys::MissionReward(MissionIndex), 0);
-    m_missionType = static_cast<::MissionType>(LocalSave::GetInt(SaveKeys::MissionTypeKey(MissionIndex), 0));
-    m_curValue = RoundHalfEven(SaveCodec::ParseNumber(LocalSave::GetString(SaveKeys::MissionCur(MissionIndex), "0")));
+    m_targetValue = RoundHalfEven(LocalSave::GetMoney(SaveKeys::MissionTarget(MissionIndex)));
+    // A reward is paid in diamonds: a negative one would take them.
+    m_reward = LocalSave::GetIntIn(SaveKeys::MissionReward(MissionIndex), 0, 0, SaveLimits::MAX_COUNTER);
+    // A type no mission has would keep the slot busy for ever; an empty slot is refilled.
+    const std::string typeKey = SaveKeys::MissionTypeKey(MissionIndex);
+    int type = LocalSave::GetInt(typeKey, 0);
+    if (!IsEnumMember<::MissionType>(type)) {
+        engine::Log::Warning(fmt::format("Stored {} = {} is not a mission type; using 0", typeKey, type));
+        type = 0;
+    }
+    m_missionType = static_cast<::MissionType>(type);
+    m_curValue = RoundHalfEven(LocalSave::GetMoney(SaveKeys::MissionCur(MissionIndex)));
 }
 
 void MissionInfo::AddValue(double value) {
