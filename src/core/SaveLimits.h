@@ -10,7 +10,8 @@
 //   MissionCur_*, MissionTarget_*,
 //   mission progress counts          0 .. LocalSave::MAX_MONEY          MissionInfo, MissionMgr
 //   MissionReward_*                  0 .. MAX_COUNTER                   MissionInfo
-//   CUR_WORLD_ID_KEY                 a world of the world table         FactoryMgr (the nearest world)
+//   CUR_WORLD_ID_KEY                 a world of the world table         FactoryMgr (the stored factory's
+//                                                                      world, else the nearest)
 //   CURRENT_FACTORY_ID_KEY           a factory of the current world     FactoryMgr (its nearest end)
 //   FLOOR_LEVEL_*                    0 .. FactoryInfo::MAX_FLOOR_LEVEL  FloorInfo
 //   FLOOR_PRESTIGE_LEVEL_*           0 .. the floor's number (1 .. 10)  FloorInfo

@@ -18,7 +18,7 @@
 
 void FactoryMgr::Init() {
     m_curFactoryID = LocalSave::GetInt(SaveKeys::CurrentFactoryId, 1);
-    m_curWorldID = HeldWorld(LocalSave::GetInt(SaveKeys::CurWorldId, 100));
+    m_curWorldID = HeldWorld(LocalSave::GetInt(SaveKeys::CurWorldId, 100), m_curFactoryID);
 
     refWorldDic.clear();
     for (const auto& [key, world] : RefWorld::cacheMap) refWorldDic[world.WorldID] = &world;
@@ -41,11 +41,19 @@ void FactoryMgr::Init() {
     InitMsg();
 }
 
-int FactoryMgr::HeldWorld(int stored) const {
+int FactoryMgr::HeldWorld(int stored, int storedFactory) const {
     if (RefWorld::cacheMap.empty() || RefWorld::cacheMap.Find(stored)) return stored;
+    // The world of the stored factory keeps the player where they were; without one, the
+    // nearest world.
     int held = RefWorld::cacheMap.begin()->second.Index;
+    bool found = false;
     for (const auto& [key, world] : RefWorld::cacheMap)
-        if (std::llabs(static_cast<long long>(world.Index) - stored) < std::llabs(static_cast<long long>(held) - stored))
+        if (!found && storedFactory >= world.StartFactory && storedFactory <= world.EndFactory) {
+            held = world.Index;
+            found = true;
+        }
+    for (const auto& [key, world] : RefWorld::cacheMap)
+        if (!found && std::llabs(static_cast<long long>(world.Index) - stored) < std::llabs(static_cast<long long>(held) - stored))
             held = world.Index;
     engine::Log::Warning(fmt::format("Stored {} = {} is not a world of the tables; using {}", SaveKeys::CurWorldId,
                                      stored, held));
