@@ -71,21 +71,21 @@ TEST(EditedSaveTest, ValuesBeyondWhatTheGameCanUseAreHeldWithAWarningNamingTheKe
              EXPECT_EQ(s["progression"]["ceo"]["hirePrice"], 180);
          }},
         {"a countdown started in the year 5138",
-         Put("FLOOR_LEVEL_1_1", "1", false) + Put("FLOOR_UNLOCK_TIME_2_1", year5138, true), "FLOOR_UNLOCK_TIME_2_1",
+         Put("FLOOR_UNLOCK_TIME_3_1", year5138, true), "FLOOR_UNLOCK_TIME_3_1",
          [](const json& s) {
-             const json& floor = Floor(s, 1, 2);
+             const json& floor = Floor(s, 1, 3);
              EXPECT_EQ(floor["state"], "WaitCutDown");
              // Restarted now: the whole countdown is left, and it ends.
              EXPECT_LE(floor["unlockTime"].get<std::int64_t>(), Now(s));
              EXPECT_GE(floor["unlockTime"].get<std::int64_t>(), Now(s) - 5);
              EXPECT_LE(floor["unlockEnds"].get<std::int64_t>(), Now(s) + 60 * floor["unlockMinutes"].get<double>());
          }},
-        {"a countdown at the largest stamp", Put("FLOOR_UNLOCK_TIME_2_1", int64Max, true), "FLOOR_UNLOCK_TIME_2_1",
-         [](const json& s) { EXPECT_LE(Floor(s, 1, 2)["unlockTime"].get<std::int64_t>(), Now(s)); }},
-        {"a countdown before 1970", Put("FLOOR_UNLOCK_TIME_2_1", int64Min, true), "FLOOR_UNLOCK_TIME_2_1",
+        {"a countdown at the largest stamp", Put("FLOOR_UNLOCK_TIME_3_1", int64Max, true), "FLOOR_UNLOCK_TIME_3_1",
+         [](const json& s) { EXPECT_LE(Floor(s, 1, 3)["unlockEnds"].get<std::int64_t>(), Now(s) + 60); }},
+        {"a countdown before 1970", Put("FLOOR_UNLOCK_TIME_3_1", int64Min, true), "FLOOR_UNLOCK_TIME_3_1",
          [](const json& s) {
-             EXPECT_EQ(Floor(s, 1, 2)["unlockTime"], 0);
-             EXPECT_EQ(Floor(s, 1, 2)["state"], "Lock");
+             EXPECT_EQ(Floor(s, 1, 3)["unlockTime"], 0);
+             EXPECT_EQ(Floor(s, 1, 3)["state"], "Lock");
          }},
         {"an offline date in the year 2100", Put("OfflineDate", year2100, true), "OfflineDate",
          [](const json& s) { EXPECT_LE(s["offline"]["offlineDate"].get<std::int64_t>(), Now(s)); }},
@@ -120,7 +120,8 @@ TEST(EditedSaveTest, ValuesBeyondWhatTheGameCanUseAreHeldWithAWarningNamingTheKe
         fs::copy(base.Path() / "progress.db", save.Path() / "progress.db");
         Sql(save.Path(), c.edit);
         RunResult r = RunGame("--headless --seconds 1 --save-dir " + save.Path().string() + " --dump-state");
-        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.code, 0) << r.err;
+        if (r.code != 0) continue;
         EXPECT_NE(r.err.find("Stored " + c.key + " = "), std::string::npos) << r.err;
         c.check(json::parse(r.out));
     }
