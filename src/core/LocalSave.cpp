@@ -48,6 +48,10 @@ double LocalSave::GetMoney(const std::string& key) {
     return held;
 }
 
+void LocalSave::WarnNotAMember(const std::string& key, int value, const char* typeName, int held) {
+    engine::Log::Warning(fmt::format("Stored {} = {} is not a {}; using {}", key, value, typeName, held));
+}
+
 std::int64_t LocalSave::GetStamp(const std::string& key, std::int64_t latest) {
     std::string text = GetString(key, "0");
     std::int64_t v = 0;

@@ -45,6 +45,19 @@ public:
     static void SetInt(E key, int value) {
         SetInt(EnumName(key), value);
     }
+
+    // An enumeration stored as its integer value: a number that is no member (an edited
+    // save) is logged and read as the default.
+    template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
+    static E GetEnum(const std::string& key, E defaultValue) {
+        int v = GetInt(key, static_cast<int>(defaultValue));
+        if (IsEnumMember<E>(v)) return static_cast<E>(v);
+        WarnNotAMember(key, v, EnumTypeName<E>(), static_cast<int>(defaultValue));
+        return defaultValue;
+    }
+
+private:
+    static void WarnNotAMember(const std::string& key, int value, const char* typeName, int held);
 };
 
 // Value encodings shared by the owners of stored values.

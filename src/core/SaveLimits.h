@@ -25,6 +25,8 @@
 //   HireCEOCount                     0 .. the number of CEOs            CEOMgr
 //   Grade                            1 .. MAX_GRADE                     GradeMgr
 //   AchievementCurValue_*            0 .. INT_MAX                       AchievementData
+//   MissionType_*, MissionState_*,
+//   AchievementState_*               a member of the enumeration        LocalSave::GetEnum (the default)
 //   CountMinute, CountDay, PLAYER_AD_COUNT, PLAYER_INTERSTITIAL_AD_COUNT,
 //   VantoSDK_COUNT_*                 (default) .. MAX_COUNTER           their owners
 namespace SaveLimits {

@@ -1,7 +1,5 @@
 #include "features/MissionInfo.h"
 
-#include <fmt/format.h>
-
 #include "core/DecimalText.h"
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
@@ -9,7 +7,6 @@
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
-#include "engine/Log.h"
 #include "features/DescFormat.h"
 #include "features/MissionData.h"
 #include "features/MissionMgr.h"
@@ -79,13 +76,7 @@ void MissionInfo::RefreshData() {
     // A reward is paid in diamonds: a negative one would take them.
     m_reward = LocalSave::GetIntIn(SaveKeys::MissionReward(MissionIndex), 0, 0, SaveLimits::MAX_COUNTER);
     // A type no mission has would keep the slot busy for ever; an empty slot is refilled.
-    const std::string typeKey = SaveKeys::MissionTypeKey(MissionIndex);
-    int type = LocalSave::GetInt(typeKey, 0);
-    if (!IsEnumMember<::MissionType>(type)) {
-        engine::Log::Warning(fmt::format("Stored {} = {} is not a mission type; using 0", typeKey, type));
-        type = 0;
-    }
-    m_missionType = static_cast<::MissionType>(type);
+    m_missionType = LocalSave::GetEnum(SaveKeys::MissionTypeKey(MissionIndex), ::MissionType::Null);
     m_curValue = RoundHalfEven(LocalSave::GetMoney(SaveKeys::MissionCur(MissionIndex)));
 }
 

@@ -94,6 +94,10 @@ TEST(EditedSaveTest, ValuesBeyondWhatTheGameCanUseAreHeldWithAWarningNamingTheKe
              EXPECT_GE(s["offline"]["offlineDate"].get<std::int64_t>(), 0);
              EXPECT_LE(s["offline"]["offlineDate"].get<std::int64_t>(), Now(s));
          }},
+        {"an achievement state no row has", Put("AchievementState_101", "9", false), "AchievementState_101",
+         [](const json& s) {
+             EXPECT_EQ(s["progression"]["achievements"]["worlds"][0]["rows"][0]["state"], "Doing");
+         }},
         {"the largest grade", Put("Grade", "2147483647", false), "Grade",
          [](const json& s) { EXPECT_EQ(s["settings"]["grade"], 1000000); }},
         {"cash beyond the largest double", Put("Gold", "1e400", true), "Gold",
