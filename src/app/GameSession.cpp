@@ -176,15 +176,19 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
 
     // The latest moment any run on this save folder has seen: the clock never shows an
     // earlier one, so no stamp moves back and no time away is paid twice.
-    std::int64_t seen = std::max(engine::Prefs().GetMeta(engine::WallClock::SEEN_META).value_or(0),
-                                 engine::Prefs().GetMeta(kOldClockMeta).value_or(0));
     // A stored reading is data, not a command: one beyond the calendar (an edit, or a save
     // from a build whose clock ran on past 9999) is held to it, never a reason to refuse
-    // the save.
-    if (std::int64_t held = engine::WallClock::HeldToCalendar(seen); held != seen) {
-        engine::Log::Warning(fmt::format("Stored {} = {} is outside the years 1970 to 9999; using {}",
-                                         engine::WallClock::SEEN_META, seen, held));
-        seen = held;
+    // the save. The held reading is stored back, so that the warning is given once.
+    std::int64_t seen = 0;
+    for (const char* name : {engine::WallClock::SEEN_META, kOldClockMeta}) {
+        std::int64_t stored = engine::Prefs().GetMeta(name).value_or(0);
+        std::int64_t held = engine::WallClock::HeldToCalendar(stored);
+        if (held != stored) {
+            engine::Log::Warning(
+                fmt::format("Stored {} = {} is outside the years 1970 to 9999; using {}", name, stored, held));
+            engine::Prefs().SetMeta(name, held);
+        }
+        seen = std::max(seen, held);
     }
     // Headless runs go on from the save's clock, so an offset given here may carry it past
     // the calendar's end where the real time would not: that offset is refused.

@@ -169,6 +169,15 @@ TEST(EditedSaveTest, AClockAtTheCalendarsEndNeverLocksThePlayerOut) {
     ASSERT_EQ(edited.code, 0) << edited.err;
     EXPECT_NE(edited.err.find("Stored latest_clock_us = 9000000000000000000"), std::string::npos) << edited.err;
     EXPECT_EQ(json::parse(edited.out)["unixTime"], kEnd);
+    // So is one under the name earlier builds used, and once held it is not named again.
+    Sql(save.Path(), "INSERT INTO meta(name, value) VALUES('simulated_clock_us', 9000000000000000000)");
+    RunResult old = RunGame("--headless --seconds 1 --dump-state" + dir);
+    ASSERT_EQ(old.code, 0) << old.err;
+    EXPECT_NE(old.err.find("Stored simulated_clock_us = 9000000000000000000"), std::string::npos) << old.err;
+    EXPECT_EQ(json::parse(old.out)["unixTime"], kEnd);
+    RunResult quiet = RunGame("--headless --seconds 1" + dir);
+    ASSERT_EQ(quiet.code, 0) << quiet.err;
+    EXPECT_EQ(quiet.err.find("Stored "), std::string::npos) << quiet.err;
 
     RunResult pushed = RunGame("--headless --seconds 1 --clock-offset 3600" + dir);
     EXPECT_EQ(pushed.code, 2);
