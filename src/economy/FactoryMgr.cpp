@@ -45,6 +45,7 @@ int FactoryMgr::HeldWorld(int stored, int storedFactory) const {
     if (RefWorld::cacheMap.empty() || RefWorld::cacheMap.Find(stored)) return stored;
     // The world of the stored factory keeps the player where they were; without one, the
     // nearest world.
+    auto distance = [stored](int index) { return std::llabs(static_cast<long long>(index) - stored); };
     int held = RefWorld::cacheMap.begin()->second.Index;
     bool found = false;
     for (const auto& [key, world] : RefWorld::cacheMap)
@@ -53,8 +54,7 @@ int FactoryMgr::HeldWorld(int stored, int storedFactory) const {
             found = true;
         }
     for (const auto& [key, world] : RefWorld::cacheMap)
-        if (!found && std::llabs(static_cast<long long>(world.Index) - stored) < std::llabs(static_cast<long long>(held) - stored))
-            held = world.Index;
+        if (!found && distance(world.Index) < distance(held)) held = world.Index;
     engine::Log::Warning(fmt::format("Stored {} = {} is not a world of the tables; using {}", SaveKeys::CurWorldId,
                                      stored, held));
     return held;
@@ -65,8 +65,12 @@ int FactoryMgr::HeldFactory(int stored) const {
     int held = stored;
     // Only the factories of the current world are shown and updated, and the arrows move
     // within it: one outside is held to the nearest end of the world.
-    if (refWorld) held = std::clamp(stored, refWorld->StartFactory, std::max(refWorld->StartFactory, refWorld->EndFactory));
-    if (!Find(held)) held = refWorld && Find(refWorld->StartFactory) ? refWorld->StartFactory : factories_.front()->FactoryID;
+    if (refWorld) {
+        int first = refWorld->StartFactory;
+        held = std::clamp(stored, first, std::max(first, refWorld->EndFactory));
+        if (!Find(held)) held = first;
+    }
+    if (!Find(held)) held = factories_.front()->FactoryID;
     if (held != stored)
         engine::Log::Warning(fmt::format("Stored {} = {} is not a factory of the current world; using {}",
                                          SaveKeys::CurrentFactoryId, stored, held));

@@ -43,7 +43,8 @@ void WallClock::Advance(double seconds) {
     pendingMicros_ -= whole;
     // Held at the calendar's end (and clear of overflow however long a run lasts).
     std::int64_t room = MAX_MICROS - simulatedMicros_;
-    simulatedMicros_ = whole >= static_cast<double>(room) ? MAX_MICROS : simulatedMicros_ + static_cast<std::int64_t>(whole);
+    if (whole >= static_cast<double>(room)) simulatedMicros_ = MAX_MICROS;
+    else simulatedMicros_ += static_cast<std::int64_t>(whole);
 }
 
 }  // namespace engine

@@ -57,8 +57,8 @@ TEST(EditedSaveTest, ValuesBeyondWhatTheGameCanUseAreHeldWithAWarningNamingTheKe
              EXPECT_EQ(s["economy"]["world"], 100);  // the world of the stored factory
              EXPECT_EQ(s["economy"]["factory"], 1);
          }},
-        {"a world and factory both unknown", Put("CUR_WORLD_ID_KEY", "999", false) + Put("CURRENT_FACTORY_ID_KEY", "999", false),
-         "CUR_WORLD_ID_KEY",
+        {"a world and factory both unknown",
+         Put("CUR_WORLD_ID_KEY", "999", false) + Put("CURRENT_FACTORY_ID_KEY", "999", false), "CUR_WORLD_ID_KEY",
          [](const json& s) {
              EXPECT_EQ(s["economy"]["world"], 104);  // the nearest world, at its last factory
              EXPECT_EQ(s["economy"]["factory"], 15);
