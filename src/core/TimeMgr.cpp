@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "core/LocalSave.h"
-#include "core/SaveLimits.h"
 #include "core/SaveKeys.h"
+#include "core/SaveLimits.h"
 #include "core/Send.h"
 #include "engine/Log.h"
 #include "engine/Time.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/LocalSave.h"
-#include "core/SaveLimits.h"
 #include "core/SaveKeys.h"
+#include "core/SaveLimits.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
