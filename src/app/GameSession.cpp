@@ -180,7 +180,7 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
         }
     }
     // A calendar before 1970 or past 9999 is refused before anything is stored.
-    if (std::int64_t at = engine::WallClock::NowMicros() / 1'000'000 + opt_.clockOffset;
+    if (std::int64_t at = engine::WallClock::SystemMicros() / 1'000'000 + opt_.clockOffset;
         at < 0 || at > engine::WallClock::MAX_SECONDS) {
         std::cerr << "idlefactory: --clock-offset " << opt_.clockOffset
                   << " puts the calendar outside the years 1970 to 9999 (see --help)\n";
@@ -191,8 +191,29 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
 
     // The latest moment any run on this save folder has seen: the clock never shows an
     // earlier one, so no stamp moves back and no time away is paid twice.
-    std::int64_t seen = std::max(engine::Prefs().GetMeta(engine::WallClock::SEEN_META).value_or(0),
-                                 engine::Prefs().GetMeta(kOldClockMeta).value_or(0));
+    // A stored reading is data, not a command: one beyond the calendar (an edit, or a save
+    // from a build whose clock ran on past 9999) is held to it, never a reason to refuse
+    // the save. The held reading is stored back, so that the warning is given once.
+    std::int64_t seen = 0;
+    for (const char* name : {engine::WallClock::SEEN_META, kOldClockMeta}) {
+        std::int64_t stored = engine::Prefs().GetMeta(name).value_or(0);
+        std::int64_t held = engine::WallClock::HeldToCalendar(stored);
+        if (held != stored) {
+            engine::Log::Warning(
+                fmt::format("Stored {} = {} is outside the years 1970 to 9999; using {}", name, stored, held));
+            engine::Prefs().SetMeta(name, held);
+        }
+        seen = std::max(seen, held);
+    }
+    // Headless runs go on from the save's clock, so an offset given here may carry it past
+    // the calendar's end where the real time would not: that offset is refused.
+    if (std::int64_t at = std::max(engine::WallClock::SystemMicros(), opt_.headless ? seen : 0) / 1'000'000 +
+                          opt_.clockOffset;
+        opt_.clockOffset != 0 && (at < 0 || at > engine::WallClock::MAX_SECONDS)) {
+        std::cerr << "idlefactory: --clock-offset " << opt_.clockOffset
+                  << " puts the calendar outside the years 1970 to 9999 (see --help)\n";
+        return 2;
+    }
     if (!opt_.headless) {
         std::string why;
         window_ = engine::MakeSdlWindow({}, why);
@@ -212,11 +233,6 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
         engine::Screen::SetSize(view.width, view.height);
     }
     std::int64_t startSeconds = engine::WallClock::NowMicros() / 1'000'000;
-    if (startSeconds < 0 || startSeconds > engine::WallClock::MAX_SECONDS) {
-        std::cerr << "idlefactory: --clock-offset " << opt_.clockOffset
-                  << " puts the calendar outside the years 1970 to 9999 (see --help)\n";
-        return 2;
-    }
     if (engine::WallClock::NowMicros() < seen)
         engine::Log::Warning(fmt::format("The calendar clock ({} s) is behind the latest moment this save has seen "
                                          "({} s): the game's time stands still until it catches up",

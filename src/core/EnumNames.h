@@ -37,6 +37,14 @@ std::optional<E> EnumFromName(std::string_view text, bool ignoreCase = true) {
     return std::nullopt;
 }
 
+// Whether an integer (a stored one, say) is the value of a member.
+template <class E>
+bool IsEnumMember(long long value) {
+    for (auto& [v, name] : EnumTraits<E>::members)
+        if (static_cast<long long>(v) == value) return true;
+    return false;
+}
+
 template <class E>
 constexpr const char* EnumTypeName() {
     return EnumTraits<E>::typeName;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/DecimalText.h"
+#include "core/NumberText.h"
 #include "core/Util.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
@@ -39,10 +40,25 @@ int LocalSave::GetIntIn(const std::string& key, int defaultValue, int min, int m
 
 double LocalSave::GetMoney(const std::string& key) {
     double v = 0;
-    Util::TryDoubleParse(GetString(key, "0"), v);
+    std::string text = GetString(key, "0");
+    if (!ParseEnUsNumberOrInfinity(text, v)) Util::TryDoubleParse(text, v);
     if (std::isfinite(v) && v >= 0 && v <= MAX_MONEY) return v;
     double held = std::isnan(v) || v < 0 ? 0 : MAX_MONEY;
     engine::Log::Warning(fmt::format("Stored {} = {} is not an amount the game can hold; using {}", key, v, held));
+    return held;
+}
+
+void LocalSave::WarnNotAMember(const std::string& key, int value, const char* typeName, int held) {
+    engine::Log::Warning(fmt::format("Stored {} = {} is not a {}; using {}", key, value, typeName, held));
+}
+
+std::int64_t LocalSave::GetStamp(const std::string& key, std::int64_t latest) {
+    std::string text = GetString(key, "0");
+    std::int64_t v = 0;
+    if (!SaveCodec::ParseLongSaturating(text, v)) return 0;
+    if (v >= 0 && v <= latest) return v;
+    std::int64_t held = v < 0 ? 0 : latest;
+    engine::Log::Warning(fmt::format("Stored {} = {} is outside 0..{}; using {}", key, text, latest, held));
     return held;
 }
 
@@ -69,16 +85,32 @@ double ParseNumber(const std::string& text) {
 
 std::string LongText(std::int64_t value) { return std::to_string(value); }
 
-std::int64_t ParseLong(const std::string& text) {
+namespace {
+// The whole text (white space aside) as an integer; beyond 64 bits it is the nearest bound.
+bool ParseWholeLong(const std::string& text, std::int64_t& out, bool& outOfRange) {
     std::size_t b = text.find_first_not_of(" \t\r\n");
     std::size_t e = text.find_last_not_of(" \t\r\n");
-    if (b == std::string::npos) return 0;
+    if (b == std::string::npos) return false;
     std::string t = text.substr(b, e - b + 1);
     errno = 0;
     char* end = nullptr;
     long long v = std::strtoll(t.c_str(), &end, 10);
-    if (errno != 0 || end == t.c_str() || *end != '\0') return 0;
-    return v;
+    if (end == t.c_str() || *end != '\0' || (errno != 0 && errno != ERANGE)) return false;
+    outOfRange = errno == ERANGE;
+    out = v;
+    return true;
+}
+}  // namespace
+
+std::int64_t ParseLong(const std::string& text) {
+    std::int64_t v = 0;
+    bool outOfRange = false;
+    return ParseWholeLong(text, v, outOfRange) && !outOfRange ? v : 0;
+}
+
+bool ParseLongSaturating(const std::string& text, std::int64_t& out) {
+    bool outOfRange = false;
+    return ParseWholeLong(text, out, outOfRange);
 }
 
 }  // namespace SaveCodec

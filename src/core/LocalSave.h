@@ -22,8 +22,14 @@ public:
     static int GetIntIn(const std::string& key, int defaultValue, int min, int max);
     // Money read back for a balance or a pile: unreadable, negative or beyond
     // MAX_MONEY reads as the nearest usable value (0 for unreadable), with a log line.
+    // A number too large for a double ("1e400") is taken as MAX_MONEY, not as unreadable.
     static double GetMoney(const std::string& key);
     static constexpr double MAX_MONEY = 1e300;
+    // A Unix time stamp in seconds (decimal text, 0 = none) held to [0, latest]: every stamp
+    // is taken from the clock, so one after `latest` (the present, or the furthest the game
+    // could have set) is an edit, and so is a negative one. Held values are logged; text
+    // that is no integer reads as 0, and an integer beyond 64 bits as the nearest bound.
+    static std::int64_t GetStamp(const std::string& key, std::int64_t latest);
     static void SetFloat(const std::string& key, float value);
     static void SetInt(const std::string& key, int value);
     static void SetString(const std::string& key, const std::string& value);
@@ -39,6 +45,19 @@ public:
     static void SetInt(E key, int value) {
         SetInt(EnumName(key), value);
     }
+
+    // An enumeration stored as its integer value: a number that is no member (an edited
+    // save) is logged and read as the default.
+    template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
+    static E GetEnum(const std::string& key, E defaultValue) {
+        int v = GetInt(key, static_cast<int>(defaultValue));
+        if (IsEnumMember<E>(v)) return static_cast<E>(v);
+        WarnNotAMember(key, v, EnumTypeName<E>(), static_cast<int>(defaultValue));
+        return defaultValue;
+    }
+
+private:
+    static void WarnNotAMember(const std::string& key, int value, const char* typeName, int held);
 };
 
 // Value encodings shared by the owners of stored values.
@@ -55,4 +74,7 @@ std::string LongText(std::int64_t value);
 // The whole text (surrounding white space aside) must be an integer; anything else,
 // including a value out of range, reads as 0.
 std::int64_t ParseLong(const std::string& text);
+// The same parse, but an integer beyond 64 bits is taken as the nearest 64-bit value.
+// False (out untouched) when the text is no integer.
+bool ParseLongSaturating(const std::string& text, std::int64_t& out);
 }  // namespace SaveCodec

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-bool ParseEnUsNumber(std::string_view str, double& value) {
+namespace {
+
+bool Parse(std::string_view str, double& value, bool overflowIsInfinity) {
     std::size_t b = str.find_first_not_of(" \t\r\n\v\f");
     if (b == std::string::npos) return false;
     std::size_t e = str.find_last_not_of(" \t\r\n\v\f");
@@ -48,8 +50,14 @@ bool ParseEnUsNumber(std::string_view str, double& value) {
     char* end = nullptr;
     double v = std::strtod(plain.c_str(), &end);
     if (end != plain.c_str() + plain.size()) return false;
-    if (errno == ERANGE && std::isinf(v)) return false;
+    if (errno == ERANGE && std::isinf(v) && !overflowIsInfinity) return false;
     value = v;
     return true;
 }
+
+}  // namespace
+
+bool ParseEnUsNumber(std::string_view str, double& value) { return Parse(str, value, false); }
+
+bool ParseEnUsNumberOrInfinity(std::string_view str, double& value) { return Parse(str, value, true); }
 

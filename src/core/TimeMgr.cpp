@@ -7,14 +7,15 @@
 
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
+#include "core/SaveLimits.h"
 #include "core/Send.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
 
 void TimeMgr::Init() {
-    m_countDay = LocalSave::GetInt(COUNT_DAY_KEY, 0);
-    m_countMinute = LocalSave::GetInt(COUNT_MINUTE_KEY, 0);
+    m_countDay = LocalSave::GetIntIn(COUNT_DAY_KEY, 0, 0, SaveLimits::MAX_COUNTER);
+    m_countMinute = LocalSave::GetIntIn(COUNT_MINUTE_KEY, 0, 0, SaveLimits::MAX_COUNTER);
 }
 
 void TimeMgr::SetCountMinute(int value) {

@@ -1,6 +1,10 @@
 #include "economy/FactoryMgr.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
@@ -14,7 +18,7 @@
 
 void FactoryMgr::Init() {
     m_curFactoryID = LocalSave::GetInt(SaveKeys::CurrentFactoryId, 1);
-    m_curWorldID = LocalSave::GetInt(SaveKeys::CurWorldId, 100);
+    m_curWorldID = HeldWorld(LocalSave::GetInt(SaveKeys::CurWorldId, 100), m_curFactoryID);
 
     refWorldDic.clear();
     for (const auto& [key, world] : RefWorld::cacheMap) refWorldDic[world.WorldID] = &world;
@@ -31,9 +35,46 @@ void FactoryMgr::Init() {
     }
     factories_.clear();
     for (int id : order) factories_.push_back(std::make_unique<FactoryInfo>(id, groups[id]));
+    m_curFactoryID = HeldFactory(m_curFactoryID);
     RefreshTotalPerSecondIncome();
     RefreshProfit();
     InitMsg();
+}
+
+int FactoryMgr::HeldWorld(int stored, int storedFactory) const {
+    if (RefWorld::cacheMap.empty() || RefWorld::cacheMap.Find(stored)) return stored;
+    // The world of the stored factory keeps the player where they were; without one, the
+    // nearest world.
+    auto distance = [stored](int index) { return std::llabs(static_cast<long long>(index) - stored); };
+    int held = RefWorld::cacheMap.begin()->second.Index;
+    bool found = false;
+    for (const auto& [key, world] : RefWorld::cacheMap)
+        if (!found && storedFactory >= world.StartFactory && storedFactory <= world.EndFactory) {
+            held = world.Index;
+            found = true;
+        }
+    for (const auto& [key, world] : RefWorld::cacheMap)
+        if (!found && distance(world.Index) < distance(held)) held = world.Index;
+    engine::Log::Warning(fmt::format("Stored {} = {} is not a world of the tables; using {}", SaveKeys::CurWorldId,
+                                     stored, held));
+    return held;
+}
+
+int FactoryMgr::HeldFactory(int stored) const {
+    if (factories_.empty()) return stored;
+    int held = stored;
+    // Only the factories of the current world are shown and updated, and the arrows move
+    // within it: one outside is held to the nearest end of the world.
+    if (refWorld) {
+        int first = refWorld->StartFactory;
+        held = std::clamp(stored, first, std::max(first, refWorld->EndFactory));
+        if (!Find(held)) held = first;
+    }
+    if (!Find(held)) held = factories_.front()->FactoryID;
+    if (held != stored)
+        engine::Log::Warning(fmt::format("Stored {} = {} is not a factory of the current world; using {}",
+                                         SaveKeys::CurrentFactoryId, stored, held));
+    return held;
 }
 
 void FactoryMgr::InitMsg() {

@@ -96,6 +96,9 @@ private:
     FactoryInfo* Find(int factoryID) const;
     // Re-sums every factory's and the total income (after the boost changes the figures).
     void RefreshIncomeSums();
+    // The stored world and factory held to ones the game can show (edited saves).
+    int HeldWorld(int stored, int storedFactory) const;
+    int HeldFactory(int stored) const;
 
     int m_curFactoryID = 0;
     int m_curWorldID = 0;

@@ -28,15 +28,15 @@ namespace {
 // A uniform float in [0.7, 0.95]: a new floor's first customer comes after 5 to 30 % of
 // the interval.
 float FirstCustomerFactor() { return 0.7f + 0.25f * Random::Value(); }
-// No play reaches it; a stored prestige beyond it (an edited save) is held to it.
-constexpr int MAX_PRESTIGE_LEVEL = 200;
 }  // namespace
 
 FloorInfo::FloorInfo(FactoryInfo* owner, const RefFloor* record) : refFloor(record), factoryInfo(owner) {
     m_level = LocalSave::GetIntIn(SaveKeys::FloorLevel(refFloor->FloorID, refFloor->Factory), 0, 0, FactoryInfo::MAX_FLOOR_LEVEL);
-    // Each prestige doubles gain and cost: beyond MAX_PRESTIGE_LEVEL they would leave a double.
-    m_prestigeLv = LocalSave::GetIntIn(SaveKeys::FloorPrestigeLevel(refFloor->FloorID, refFloor->Factory), 0, 0, MAX_PRESTIGE_LEVEL);
-    m_unlockTime = SaveCodec::ParseLong(LocalSave::GetString(SaveKeys::FloorUnlockTime(refFloor->FloorID, refFloor->Factory), "0"));
+    // Prestige is offered only below the floor's number (floor 3 prestiges three times).
+    m_prestigeLv = LocalSave::GetIntIn(SaveKeys::FloorPrestigeLevel(refFloor->FloorID, refFloor->Factory), 0, 0, N10());
+    // A countdown starts at the moment it is bought: a start after now would never end.
+    m_unlockTime = LocalSave::GetStamp(SaveKeys::FloorUnlockTime(refFloor->FloorID, refFloor->Factory),
+                                       TimeMgr::GetTimeStamp(true));
     State = m_level > 0 ? FloorState::Unlock : m_unlockTime > 0 ? FloorState::WaitCutDown : FloorState::Lock;
     FactoryType = refFloor->FactoryType;
     CurStepLevel = m_level % 5 + 1;

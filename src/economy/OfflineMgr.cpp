@@ -13,7 +13,8 @@
 #include "ui/OfflineWindow.h"
 
 void OfflineMgr::Init() {
-    m_offlineDate = SaveCodec::ParseLong(LocalSave::GetString(SaveKeys::OfflineDate, "0"));
+    // A date after now would hold every return at 0 s away until the calendar got there.
+    m_offlineDate = LocalSave::GetStamp(SaveKeys::OfflineDate, TimeMgr::GetTimeStamp(true));
     hasInit = true;
 }
 

@@ -12,7 +12,7 @@ std::int64_t WallClock::SystemMicros() {
 
 std::int64_t WallClock::NowMicros() {
     std::int64_t now = simulated_ ? simulatedMicros_ : SystemMicros() + offsetSeconds_ * 1'000'000;
-    return now < floorMicros_ ? floorMicros_ : now;
+    return HeldToCalendar(now < floorMicros_ ? floorMicros_ : now);
 }
 
 void WallClock::UseSystemClock(std::int64_t offsetSeconds) {
@@ -25,13 +25,13 @@ void WallClock::UseSimulatedClock(std::int64_t offsetSeconds, std::int64_t notBe
     offsetSeconds_ = offsetSeconds;
     std::int64_t start = SystemMicros();
     if (notBeforeMicros > start) start = notBeforeMicros;
-    simulatedMicros_ = start + offsetSeconds * 1'000'000;
+    simulatedMicros_ = HeldToCalendar(start + offsetSeconds * 1'000'000);
     pendingMicros_ = 0;
 }
 
 void WallClock::SetSimulatedMicros(std::int64_t micros) {
     simulated_ = true;
-    simulatedMicros_ = micros;
+    simulatedMicros_ = HeldToCalendar(micros);
     pendingMicros_ = 0;
 }
 
@@ -40,8 +40,11 @@ void WallClock::Advance(double seconds) {
     // Keep the sub-microsecond remainder so that 1/60 s steps do not drift.
     pendingMicros_ += seconds * 1e6;
     double whole = std::floor(pendingMicros_);
-    simulatedMicros_ += static_cast<std::int64_t>(whole);
     pendingMicros_ -= whole;
+    // Held at the calendar's end (and clear of overflow however long a run lasts).
+    std::int64_t room = MAX_MICROS - simulatedMicros_;
+    if (whole >= static_cast<double>(room)) simulatedMicros_ = MAX_MICROS;
+    else simulatedMicros_ += static_cast<std::int64_t>(whole);
 }
 
 }  // namespace engine

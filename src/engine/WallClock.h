@@ -7,6 +7,9 @@
 // It never goes back: given the latest moment the game has seen (kept in the store), a
 // calendar set earlier stands still until it has caught up. Every stamp the game keeps
 // is taken from it, so countdowns, boosts and the offline date cannot be rewound.
+//
+// Nor does it run past the end of the year 9999: there it stands still, so that no stamp
+// or stored reading leaves the calendar that every later run must be able to start in.
 #include <cstdint>
 #include <limits>
 
@@ -14,8 +17,10 @@ namespace engine {
 
 class WallClock {
 public:
-    // Microseconds since 1970-01-01 00:00 UTC.
+    // Microseconds since 1970-01-01 00:00 UTC, never beyond MAX_MICROS.
     static std::int64_t NowMicros();
+    // The system's own clock, without offset, floor or simulation.
+    static std::int64_t SystemMicros();
 
     static void UseSystemClock(std::int64_t offsetSeconds);
     // Starts at the real time, or at `notBeforeMicros` when that is later (so that runs
@@ -34,12 +39,16 @@ public:
     static constexpr std::int64_t MAX_OFFSET_SECONDS = 100LL * 366 * 24 * 3600;
     // The latest calendar instant the clock may show (the end of the year 9999).
     static constexpr std::int64_t MAX_SECONDS = 253402300799LL;
+    static constexpr std::int64_t MAX_MICROS = MAX_SECONDS * 1'000'000;
+    // A reading held to the calendar the clock can show: 1970 to the end of 9999.
+    static std::int64_t HeldToCalendar(std::int64_t micros) {
+        return micros < 0 ? 0 : micros > MAX_MICROS ? MAX_MICROS : micros;
+    }
     // The store's name for the latest moment seen.
     static constexpr const char* SEEN_META = "latest_clock_us";
     static std::int64_t OffsetSeconds() { return offsetSeconds_; }
 
 private:
-    static std::int64_t SystemMicros();
     static inline bool simulated_ = false;
     static inline std::int64_t offsetSeconds_ = 0;
     static inline std::int64_t simulatedMicros_ = 0;

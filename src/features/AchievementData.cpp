@@ -11,7 +11,7 @@
 AchievementData::AchievementData(AchievementInfo* owner, const RefAchievement* record)
     : achInfo(owner), refAchievement(record) {
     m_curValue = LocalSave::GetIntIn(SaveKeys::AchievementCurValue(record->Index), 0, 0, INT_MAX);
-    m_state = static_cast<AchievementState>(LocalSave::GetInt(SaveKeys::AchievementState(record->Index), 1));
+    m_state = LocalSave::GetEnum(SaveKeys::AchievementState(record->Index), AchievementState::Doing);
 }
 
 void AchievementData::SetState(AchievementState value) {

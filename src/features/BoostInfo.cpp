@@ -2,15 +2,17 @@
 
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
+#include "core/SaveLimits.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/WallClock.h"
 #include "features/BoostMgr.h"
 #include "refdata/RefBoost.h"
 
 BoostInfo::BoostInfo(const RefBoost* record) : refBoost(record), index(record->Index) {
-    m_boostBackpack = LocalSave::GetIntIn(SaveKeys::BoostBackpack(index), 0, 0, 1000000);
+    m_boostBackpack = LocalSave::GetIntIn(SaveKeys::BoostBackpack(index), 0, 0, SaveLimits::MAX_BOOST_BACKPACK);
 }
 
 void BoostInfo::SetBoostBackpack(int value) {
@@ -37,8 +39,10 @@ BoostTimer::BoostTimer(BoostType t) : type(t) {
             iconStr = record.IconStr;
             break;
         }
-    m_totalTime = SaveCodec::ParseLong(LocalSave::GetString(SaveKeys::BoostTotalTime(type), "0"));
-    m_lastTime = SaveCodec::ParseLong(LocalSave::GetString(SaveKeys::BoostLastTime(type), "0"));
+    // The end may lie far ahead (boosts add up), but not past the calendar; the last save
+    // was taken from the clock, so never after now.
+    m_totalTime = LocalSave::GetStamp(SaveKeys::BoostTotalTime(type), engine::WallClock::MAX_SECONDS);
+    m_lastTime = LocalSave::GetStamp(SaveKeys::BoostLastTime(type), TimeMgr::GetTimeStamp(true));
     CountTime();
 }
 

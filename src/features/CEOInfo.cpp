@@ -6,13 +6,14 @@
 
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
+#include "core/SaveLimits.h"
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
 #include "refdata/RefCEO.h"
 #include "refdata/RefCEOSkill.h"
 
 CEOInfo::CEOInfo(const RefCEO* record) : refCEO(record) {
-    m_lv = LocalSave::GetIntIn(SaveKeys::CEOLv(refCEO->Index), 0, 0, 1000000);
+    m_lv = LocalSave::GetIntIn(SaveKeys::CEOLv(refCEO->Index), 0, 0, SaveLimits::MAX_CEO_LEVEL);
     std::stringstream in(refCEO->Skills);
     for (std::string piece; std::getline(in, piece, ',');) {
         try {

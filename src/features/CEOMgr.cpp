@@ -9,9 +9,10 @@
 #include "refdata/RefCEOSkill.h"
 
 void CEOMgr::Init() {
-    m_hireCount = LocalSave::GetInt(SaveKeys::HireCEOCount, 0);
     infoList.clear();
     for (const auto& [key, record] : RefCEO::cacheMap) infoList.push_back(std::make_unique<CEOInfo>(&record));
+    // Each paid hire takes a CEO still to hire, so there are never more than CEOs.
+    m_hireCount = LocalSave::GetIntIn(SaveKeys::HireCEOCount, 0, 0, static_cast<int>(infoList.size()));
     RefreshAddition();
     Send::Instance().AddListener<SendType::CEOUpgrade>(this, &CEOMgr::CEOUpgrade);
 }

@@ -2,10 +2,11 @@
 
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
+#include "core/SaveLimits.h"
 #include "core/Send.h"
 
 void GradeMgr::Init() {
-    m_curGrade = LocalSave::GetInt(SaveKeys::Grade, 1);
+    m_curGrade = LocalSave::GetIntIn(SaveKeys::Grade, 1, 1, SaveLimits::MAX_GRADE);
     m_maxExp = MaxExpOf(m_curGrade);
     m_curExp = 0;
 }
@@ -20,7 +21,7 @@ void GradeMgr::SetCurGrade(int value) {
 
 void GradeMgr::SetCurExp(int value) {
     int before = m_curExp;
-    if (value >= m_maxExp) {
+    if (value >= m_maxExp && m_curGrade < SaveLimits::MAX_GRADE) {
         value -= m_maxExp;
         SetCurGrade(m_curGrade + 1);
     }

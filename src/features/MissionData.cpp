@@ -5,7 +5,7 @@
 #include "refdata/RefMission.h"
 
 MissionData::MissionData(const RefMission* record) : refMission(record) {
-    m_missionState = static_cast<::MissionState>(LocalSave::GetInt(SaveKeys::MissionState(record->MissionId), 0));
+    m_missionState = LocalSave::GetEnum(SaveKeys::MissionState(record->MissionId), ::MissionState::Idle);
 }
 
 void MissionData::SetMissionState(::MissionState value) {

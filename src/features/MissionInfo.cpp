@@ -5,6 +5,7 @@
 #include "core/DecimalText.h"
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
+#include "core/SaveLimits.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
@@ -74,11 +75,14 @@ void MissionInfo::RefreshData() {
         m_curValue = RoundHalfEven(MissionMgr::GetCounter(ref->MissionType, ref->FactorId));
         return;
     }
-    m_targetValue = RoundHalfEven(SaveCodec::ParseNumber(LocalSave::GetString(SaveKeys::MissionTarget(MissionIndex), "0")));
-    m_reward = LocalSave::GetInt(SaveKeys::MissionReward(MissionIndex), 0);
-    m_missionType = static_cast<::MissionType>(LocalSave::GetInt(SaveKeys::MissionTypeKey(MissionIndex), 0));
-    // Older versions could store a progress below 0 (spending lowered it); it reads as 0.
-    m_curValue = std::max(0.0, RoundHalfEven(SaveCodec::ParseNumber(LocalSave::GetString(SaveKeys::MissionCur(MissionIndex), "0"))));
+    m_targetValue = RoundHalfEven(LocalSave::GetMoney(SaveKeys::MissionTarget(MissionIndex)));
+    // A reward is paid in diamonds: a negative one would take them.
+    m_reward = LocalSave::GetIntIn(SaveKeys::MissionReward(MissionIndex), 0, 0, SaveLimits::MAX_COUNTER);
+    // A type no mission has would keep the slot busy for ever; an empty slot is refilled.
+    m_missionType = LocalSave::GetEnum(SaveKeys::MissionTypeKey(MissionIndex), ::MissionType::Null);
+    // Older versions could store a progress below 0 (spending lowered it); an amount read
+    // from the store is never below 0.
+    m_curValue = RoundHalfEven(LocalSave::GetMoney(SaveKeys::MissionCur(MissionIndex)));
 }
 
 void MissionInfo::AddValue(double value) {

@@ -98,7 +98,7 @@ void MissionMgr::RefreshMissionTip() {
 }
 
 double MissionMgr::GetCounter(MissionType type, int factoryId) {
-    return SaveCodec::ParseNumber(LocalSave::GetString(SaveKeys::MissionProgress(type, factoryId), "0"));
+    return LocalSave::GetMoney(SaveKeys::MissionProgress(type, factoryId));
 }
 
 void MissionMgr::MissionValueAdd(const MissionValueAddArgs& args) {

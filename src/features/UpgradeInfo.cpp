@@ -30,7 +30,9 @@ void UpgradeInfo::SetLv(int value) {
     LocalSave::SetInt(SaveKeys::UpgradeLv(refUpgrade->Index), value);
 }
 
-void UpgradeInfo::ResetAll() { m_Lv = LocalSave::GetInt(SaveKeys::UpgradeLv(refUpgrade->Index), 0); }
+void UpgradeInfo::ResetAll() {
+    m_Lv = LocalSave::GetIntIn(SaveKeys::UpgradeLv(refUpgrade->Index), 0, 0, std::max(0, refUpgrade->Max));
+}
 
 bool UpgradeInfo::IsMax() const { return m_Lv >= refUpgrade->Max; }
 

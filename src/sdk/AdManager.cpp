@@ -6,6 +6,7 @@
 
 #include "core/CoDelegator.h"
 #include "core/LocalSave.h"
+#include "core/SaveLimits.h"
 #include "engine/Time.h"
 #include "sdk/AdsHandler.h"
 #include "sdk/PlatformServices.h"
@@ -26,8 +27,8 @@ void AdManager::Init() {
     }
     initialized_ = true;
     // Read without the setters: a restart must not report the counts again.
-    m_rewardAdCount = LocalSave::GetInt(REWARD_AD_COUNT, 0);
-    m_interstitialAdCount = LocalSave::GetInt(INTERSTITIAL_AD_COUNT, 0);
+    m_rewardAdCount = LocalSave::GetIntIn(REWARD_AD_COUNT, 0, 0, SaveLimits::MAX_COUNTER);
+    m_interstitialAdCount = LocalSave::GetIntIn(INTERSTITIAL_AD_COUNT, 0, 0, SaveLimits::MAX_COUNTER);
     // The first interstitial is allowed as soon as the first frame has run.
     curInterTime = SDKBundle::GetInterIntervalTime();
 

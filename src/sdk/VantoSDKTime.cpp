@@ -4,6 +4,7 @@
 
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
+#include "core/SaveLimits.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
@@ -46,9 +47,10 @@ int VantoSDKTime::CheckDay() const {
 void VantoSDKTime::Start() {
     // Every date and number text of ours is written and read the en-US way already; there
     // is no process culture to switch.
-    m_countDayKey = LocalSave::GetInt(SaveKeys::VantoSdkCountDay, 0);
-    m_countMinutes = LocalSave::GetInt(SaveKeys::VantoSdkCountMinute, -1);
-    m_countRealMinutes = LocalSave::GetInt(SaveKeys::VantoSdkCountRealMinute, -1);
+    m_countDayKey = LocalSave::GetIntIn(SaveKeys::VantoSdkCountDay, 0, 0, SaveLimits::MAX_COUNTER);
+    // -1 is "not started yet"; below it means the same.
+    m_countMinutes = LocalSave::GetIntIn(SaveKeys::VantoSdkCountMinute, -1, -1, SaveLimits::MAX_COUNTER);
+    m_countRealMinutes = LocalSave::GetIntIn(SaveKeys::VantoSdkCountRealMinute, -1, -1, SaveLimits::MAX_COUNTER);
 
     if (m_countMinutes < 0) {
         SetFirstTime(TodayMidnight());

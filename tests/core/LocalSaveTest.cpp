@@ -53,6 +53,44 @@ TEST_F(LocalSaveTest, UnreadableNumbersAreZeroWithALogLine) {
     EXPECT_EQ(SaveCodec::ParseLong(SaveCodec::LongText(-42)), -42);
 }
 
+// Edited values are held to what their owner can use and the warning names the key;
+// values inside the range read as stored, without a word.
+TEST_F(LocalSaveTest, HeldReadsTakeTheNearestUsableValueAndNameTheKey) {
+    struct Case {
+        const char* text;
+        double money;        // GetMoney
+        std::int64_t stamp;  // GetStamp with latest 1000
+        bool warns;
+    } cases[] = {
+        {"500", 500, 500, false},
+        {"0", 0, 0, false},
+        {"1e400", LocalSave::MAX_MONEY, 0, true},  // a number, just too large: the largest amount
+        {"-1e400", 0, 0, true},
+        {"2000", 2000, 1000, true},  // a stamp after the latest the game could have set
+        {"-5", 0, 0, true},
+        {"9223372036854775807", 9223372036854775807.0, 1000, true},
+        {"99999999999999999999", 1e20, 1000, true},  // beyond 64 bits: the far end, not 0
+        {"-9223372036854775808", 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        LocalSave::SetString("Edited", c.text);
+        engine::LogCapture capture;
+        EXPECT_EQ(LocalSave::GetMoney("Edited"), c.money);
+        bool moneyWarned = capture.Contains("Stored Edited = ");
+        capture.Clear();
+        EXPECT_EQ(LocalSave::GetStamp("Edited", 1000), c.stamp);
+        EXPECT_EQ(moneyWarned || capture.Contains("Stored Edited = "), c.warns);
+    }
+    // Text that is no number at all is unreadable, as before: 0, with the parse's own line.
+    LocalSave::SetString("Edited", "12abc");
+    engine::LogCapture capture;
+    EXPECT_EQ(LocalSave::GetMoney("Edited"), 0);
+    EXPECT_EQ(LocalSave::GetStamp("Edited", 1000), 0);
+    EXPECT_TRUE(capture.Contains("12abc Error:"));
+    EXPECT_EQ(SaveCodec::ParseLong("99999999999999999999"), 0);  // the strict parse is unchanged
+}
+
 TEST_F(LocalSaveTest, TypedAccessWithDefaultsAndKinds) {
     EXPECT_EQ(LocalSave::GetInt("Grade", 1), 1);
     EXPECT_FALSE(LocalSave::HasKey("Grade"));

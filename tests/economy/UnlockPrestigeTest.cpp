@@ -157,4 +157,26 @@ TEST_F(UnlockTest, AClockSetBackNeitherCrashesNorOvercharges) {
     EXPECT_EQ(Floor(2).State, FloorState::CompleteCutDown);
 }
 
+// Edited beyond what play can reach: prestige past the floor's number, a countdown that
+// started after now. Both are held, and the countdown ends as one started now would.
+TEST_F(UnlockTest, EditedPrestigeAndCountdownStartAreHeldToWhatPlayCanReach) {
+    SetFloor(2, 1, 10);
+    LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 1);
+    LocalSave::SetInt(SaveKeys::FloorLevel(3, 1), 25);
+    LocalSave::SetInt(SaveKeys::FloorPrestigeLevel(3, 1), 200);
+    LocalSave::SetString(SaveKeys::FloorUnlockTime(2, 1), "99999999999");  // the year 5138
+    engine::LogCapture log;
+    Start();
+    EXPECT_EQ(Floor(3).PrestigeLv(), 3);
+    EXPECT_TRUE(Floor(3).IsPrestigeMax());
+    EXPECT_EQ(Floor(3).CurPrestigeProfit, 8);
+    EXPECT_TRUE(log.Contains("Stored FLOOR_PRESTIGE_LEVEL_3_1 = 200"));
+    EXPECT_TRUE(log.Contains("Stored FLOOR_UNLOCK_TIME_2_1 = 99999999999"));
+    EXPECT_EQ(Floor(2).State, FloorState::WaitCutDown);
+    EXPECT_EQ(Floor(2).UnlockTime(), TimeMgr::GetTimeStamp(true));
+    Advance(600);
+    Frames(61);
+    EXPECT_EQ(Floor(2).State, FloorState::CompleteCutDown);
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 
 #include "ProgressionFixture.h"
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
+#include "core/SaveLimits.h"
 #include "features/GradeMgr.h"
 #include "features/Haptics.h"
 #include "features/NativeRating.h"
@@ -116,6 +118,15 @@ TEST_F(MinorMgrTest, GradeKeepsTheExcessExperienceAndIsStored) {
     EXPECT_EQ(grade.CurExp(), 50);
     EXPECT_EQ(grade.MaxExp(), 400);
     EXPECT_EQ(LocalSave::GetInt(SaveKeys::Grade, 0), 3);
+
+    // An edited grade at the top of an int is held where its experience still fits one,
+    // and experience no longer raises it from there.
+    LocalSave::SetInt(SaveKeys::Grade, INT_MAX);
+    grade.Init();
+    EXPECT_EQ(grade.CurGrade(), SaveLimits::MAX_GRADE);
+    EXPECT_EQ(grade.MaxExp(), SaveLimits::MAX_GRADE * 100 + 100);
+    grade.SetCurExp(INT_MAX);
+    EXPECT_EQ(grade.CurGrade(), SaveLimits::MAX_GRADE);
 }
 
 // The dormant services, as they would run if started: a finished task unlocks its shop item.

@@ -242,4 +242,25 @@ TEST_F(MissionTest, SlotsSurviveARestart) {
     EXPECT_EQ(Slot(2).TargetValue(), 6);
 }
 
+// A slot edited into nonsense: a reward that would take diamonds, a target beyond a double,
+// a type no mission has. The slot keeps what can be used and an unknown type is refilled.
+TEST_F(MissionTest, EditedSlotValuesAreHeldAndAnUnknownTypeIsRefilled) {
+    LocalSave::SetInt(SaveKeys::MissionTypeKey(1), static_cast<int>(MissionType::Earn));
+    LocalSave::SetInt(SaveKeys::MissionReward(1), -50);
+    LocalSave::SetString(SaveKeys::MissionTarget(1), "1e400");
+    LocalSave::SetString(SaveKeys::MissionCur(1), "-7");
+    LocalSave::SetInt(SaveKeys::MissionTypeKey(2), 7);
+    LocalSave::SetString(SaveKeys::MissionTarget(2), "10");
+    engine::LogCapture log;
+    StartGame();
+    EXPECT_EQ(Slot(1).MissionType(), MissionType::Earn);
+    EXPECT_EQ(Slot(1).Reward(), 0);
+    EXPECT_EQ(Slot(1).TargetValue(), LocalSave::MAX_MONEY);
+    EXPECT_EQ(Slot(1).CurValue(), 0);
+    EXPECT_TRUE(log.Contains("Stored MissionReward_1 = -50"));
+    EXPECT_TRUE(log.Contains("Stored MissionType_2 = 7"));
+    EXPECT_TRUE(IsEnumMember<MissionType>(static_cast<int>(Slot(2).MissionType())));
+    EXPECT_NE(static_cast<int>(Slot(2).MissionType()), 7);
+}
+
 }  // namespace
