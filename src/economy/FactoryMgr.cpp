@@ -180,6 +180,21 @@ void FactoryMgr::OnAchievementProfitChange(const NoArgs&) { RefreshProfit(); }
 
 void FactoryMgr::OnOfflineTimeGain(const OfflineTimeGainArgs& args) {
     for (auto& f : factories_) f->OffTimeGain(args.seconds);
+    // The worlds behind the player earn while away too, but no arrow leads back to them:
+    // what they earned goes straight into cash.
+    if (refWorld) BankPilesOutside(*refWorld);
+}
+
+double FactoryMgr::BankPilesOutside(const RefWorld& world) {
+    double banked = 0;
+    for (auto& f : factories_) {
+        if ((f->FactoryID >= world.StartFactory && f->FactoryID <= world.EndFactory) || f->Coin() <= 0) continue;
+        banked += f->Coin();
+        f->CollectCoin();
+        // Cash is stored at once; so is the emptied pile, or a restart would pay it twice.
+        f->SaveData();
+    }
+    return banked;
 }
 
 void FactoryMgr::OnTrySetTotalSecondIncome(const NoArgs&) { RefreshTotalPerSecondIncome(); }
@@ -267,18 +282,10 @@ bool FactoryMgr::IsFactoryInfoComplete(int index) const {
 }
 
 double FactoryMgr::EnterNextWorld() {
-    double banked = 0;
     // No way leads back from the next world: every pile outside it goes into cash now
     // (also one left behind at an earlier portal), or it would be out of reach for ever.
-    if (const RefWorld* next = RefWorld::GetRef(m_curWorldID + 1)) {
-        for (auto& f : factories_) {
-            if ((f->FactoryID >= next->StartFactory && f->FactoryID <= next->EndFactory) || f->Coin() <= 0) continue;
-            banked += f->Coin();
-            f->CollectCoin();
-            // Cash is stored at once; so is the emptied pile, or a restart would pay it twice.
-            f->SaveData();
-        }
-    }
+    double banked = 0;
+    if (const RefWorld* next = RefWorld::GetRef(m_curWorldID + 1)) banked = BankPilesOutside(*next);
     SetCurWorldID(m_curWorldID + 1);
     refWorld = RefWorld::GetRef(m_curWorldID);
     if (!refWorld) return banked;

@@ -87,6 +87,8 @@ public:
     void OnUpgradeRefresh(const NoArgs&);
     void OnAchievementProfitChange(const NoArgs&);
     void OnOfflineTimeGain(const OfflineTimeGainArgs& args);
+    // Moves every pile of a factory outside the world into cash; returns the cash banked.
+    double BankPilesOutside(const RefWorld& world);
     void OnTrySetTotalSecondIncome(const NoArgs&);
 
 private:

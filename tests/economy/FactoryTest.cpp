@@ -105,6 +105,31 @@ TEST_F(FactoryTest, EnteringTheNextWorldBanksEveryPileLeftOutsideIt) {
     Send::Instance().RemoveListener<SendType::MissionValueAdd>(&listener, &Earnings::On);
 }
 
+// The worlds behind the player earn while away as well; with no way back to them that
+// credit goes straight into cash, and the current world's piles keep theirs.
+TEST_F(FactoryTest, TimeAwayPaysTheWorldsBehindIntoCash) {
+    LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 1);
+    LocalSave::SetInt(SaveKeys::FloorLevel(21, 3), 1);
+    Start();
+    fm().SetCurFactoryID(2);
+    fm().EnterNextWorld();
+    ASSERT_EQ(fm().CurWorldID(), 101);
+    cash().SetGold(0);
+    FactoryInfo* behind = fm().GetFacotryInfoFromID(1);
+    FactoryInfo* here = fm().GetFacotryInfoFromID(3);
+    ASSERT_GT(behind->FloorsPerSecondIncome(), 0);
+    ASSERT_GT(here->FloorsPerSecondIncome(), 0);
+    Send::Instance().SendMsg<SendType::OfflineTimeGain>({200});
+    EXPECT_EQ(behind->Coin(), 0);
+    EXPECT_EQ(LocalSave::GetString(SaveKeys::FactoryCoin(1), ""), "0");
+    EXPECT_GT(cash().Gold(), 0);
+    // (the rate of 0.1 is a float)
+    double behindCredit = behind->FloorsPerSecondIncome() * 200 * 0.1;
+    double hereCredit = here->FloorsPerSecondIncome() * 200 * 0.1;
+    EXPECT_NEAR(cash().Gold(), behindCredit, behindCredit * 1e-6);
+    EXPECT_NEAR(here->Coin(), hereCredit, hereCredit * 1e-6);
+}
+
 TEST_F(FactoryTest, OnlyTheCurrentWorldProduces) {
     LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 1);
     LocalSave::SetInt(SaveKeys::FloorLevel(21, 3), 1);
