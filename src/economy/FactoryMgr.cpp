@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include <fmt/format.h>
@@ -182,13 +183,13 @@ void FactoryMgr::OnOfflineTimeGain(const OfflineTimeGainArgs& args) {
     for (auto& f : factories_) f->OffTimeGain(args.seconds);
     // The worlds behind the player earn while away too, but no arrow leads back to them:
     // what they earned goes straight into cash.
-    if (refWorld) BankPilesOutside(*refWorld);
+    if (refWorld) BankPilesOutside(refWorld->StartFactory, std::numeric_limits<int>::max());
 }
 
-double FactoryMgr::BankPilesOutside(const RefWorld& world) {
+double FactoryMgr::BankPilesOutside(int firstFactory, int lastFactory) {
     double banked = 0;
     for (auto& f : factories_) {
-        if ((f->FactoryID >= world.StartFactory && f->FactoryID <= world.EndFactory) || f->Coin() <= 0) continue;
+        if ((f->FactoryID >= firstFactory && f->FactoryID <= lastFactory) || f->Coin() <= 0) continue;
         banked += f->Coin();
         f->CollectCoin();
         // Cash is stored at once; so is the emptied pile, or a restart would pay it twice.
@@ -285,7 +286,8 @@ double FactoryMgr::EnterNextWorld() {
     // No way leads back from the next world: every pile outside it goes into cash now
     // (also one left behind at an earlier portal), or it would be out of reach for ever.
     double banked = 0;
-    if (const RefWorld* next = RefWorld::GetRef(m_curWorldID + 1)) banked = BankPilesOutside(*next);
+    if (const RefWorld* next = RefWorld::GetRef(m_curWorldID + 1))
+        banked = BankPilesOutside(next->StartFactory, next->EndFactory);
     SetCurWorldID(m_curWorldID + 1);
     refWorld = RefWorld::GetRef(m_curWorldID);
     if (!refWorld) return banked;

@@ -87,8 +87,9 @@ public:
     void OnUpgradeRefresh(const NoArgs&);
     void OnAchievementProfitChange(const NoArgs&);
     void OnOfflineTimeGain(const OfflineTimeGainArgs& args);
-    // Moves every pile of a factory outside the world into cash; returns the cash banked.
-    double BankPilesOutside(const RefWorld& world);
+    // Moves the pile of every factory whose id is outside [firstFactory, lastFactory] into
+    // cash and stores the emptied piles; returns the cash banked.
+    double BankPilesOutside(int firstFactory, int lastFactory);
     void OnTrySetTotalSecondIncome(const NoArgs&);
 
 private:
