@@ -45,3 +45,4 @@ def generate():
 # The freshness check compares the drawing only: the PNGs are what the machine's rasteriser
 # makes of it, which scripts/setup installs only on request and whose versions differ.
 checked = draw
+UNCHECKED = "PNG sizes"

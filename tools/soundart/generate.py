@@ -46,3 +46,4 @@ def generate(names=()):
 # Left out of the freshness check: the encoder is not among what the tests install, and
 # the bytes it writes are its own version's, not only the descriptions'.
 checked = None
+UNCHECKED = "Ogg sounds"
