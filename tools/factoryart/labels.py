@@ -1,7 +1,7 @@
 """The build panel that floats in front of the next floor: its plate, buttons and icons."""
 import math
 
-from .svg import OUT, svg, rect, circle, path, poly, line, polyline
+from tools.svgkit.sprite import OUT, svg, rect, circle, path, poly, line, polyline
 
 GOLD, GOLD_SH, GOLD_HI = "#FFC93C", "#E59E1E", "#FFF3B0"
 

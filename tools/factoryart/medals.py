@@ -2,7 +2,7 @@
 each with its number in a rounded stroke lettering."""
 import math
 
-from .svg import OUT, svg, circle, path, poly, star, shade, tint
+from tools.svgkit.sprite import OUT, svg, circle, path, poly, star_points, shade, tint
 
 # Digits drawn as strokes in a 20 x 32 box.
 DIGITS = {
@@ -51,7 +51,7 @@ def medal(level):
     b += poly([(66, 58), (78, 92), (66, 86), (58, 94), (50, 62)], shade(ribbon, 0.15), sw=3)
     if level >= 7:
         # A starburst behind the higher medals.
-        b += poly(star(48, 42, 42, 34, 16 if level < 10 else 20, -90), tint(face, 0.2), sw=3)
+        b += poly(star_points(48, 42, 42, 34, 16 if level < 10 else 20, -90), tint(face, 0.2), sw=3)
     b += circle(48, 42, 34, rim, sw=3.5)
     b += circle(48, 42, 27, face, sw=3)
     b += path("M27 34 Q33 19 48 16", "none", stroke=hi, sw=4)

@@ -1,25 +1,5 @@
 """Template entries: objects, sprites in the scene, interface elements."""
-
-
-def node(name, pos=None, rot=None, scale=None, comps=None, children=None, active=None, rect=None, layer=None):
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    if layer is not None:
-        n["layer"] = layer
-    if pos is not None:
-        n["position"] = [round(v, 3) for v in pos]
-    if rot is not None:
-        n["rotation"] = [round(v, 3) for v in rot]
-    if scale is not None:
-        n["scale"] = [scale, scale, scale] if isinstance(scale, (int, float)) else list(scale)
-    if rect is not None:
-        n["rect"] = rect
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
+from tools.scenekit import node
 
 
 def sprite(ref, size=None, pivot=None, billboard=True, color=None, sorting=None, flip=False):

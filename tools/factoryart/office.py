@@ -7,7 +7,7 @@ walk past; right: a lit window behind the collect plate; a sign on the cornice."
 import math
 import random
 
-from .svg import OUT, svg, rect, circle, ellipse, path, poly, line, polyline, shade, tint, blob
+from tools.svgkit.sprite import OUT, svg, rect, circle, ellipse, path, poly, line, polyline, shade, tint, blob
 
 W, H = 800, 245
 GLOW = "#FFE9A8"      # warm light inside the windows

@@ -3,7 +3,7 @@ soft glow, crystals and sparkles, and a twilight backdrop of its own."""
 import math
 import random
 
-from .svg import OUT, svg, rect, circle, ellipse, path, poly, line, polyline, linear, mix, shade, tint, star
+from tools.svgkit.sprite import OUT, svg, rect, circle, ellipse, path, poly, line, polyline, linear, mix, shade, tint, star_points
 
 VIOLET, TEAL = "#B57EDC", "#3FB8AF"
 
@@ -98,7 +98,7 @@ def crystal(c=TEAL):
 
 
 def sparkle():
-    return svg(32, 32, poly(star(16, 16, 15, 4, 4, -90), "#FFFFFF", stroke=None) +
+    return svg(32, 32, poly(star_points(16, 16, 15, 4, 4, -90), "#FFFFFF", stroke=None) +
                circle(16, 16, 4, "#FFF3B0", stroke=None))
 
 
@@ -112,7 +112,7 @@ def backdrop():
         b += circle(rnd.random() * w, rnd.random() * h * 0.5, 1.5 + rnd.random() * 2, "#FFFFFF", stroke=None,
                     opacity=0.4 + rnd.random() * 0.6)
     for i in range(10):
-        b += poly(star(rnd.random() * w, rnd.random() * h * 0.4, 10, 3.5, 4, 0), "#FFF3B0", stroke=None)
+        b += poly(star_points(rnd.random() * w, rnd.random() * h * 0.4, 10, 3.5, 4, 0), "#FFF3B0", stroke=None)
     # Floating islands.
     for x, y, s in ((420, 250, 0.7), (1900, 230, 0.85), (1300, 290, 0.5)):
         b += path(f"M{x - 120 * s} {y} Q{x} {y - 30 * s} {x + 120 * s} {y} L{x + 40 * s} {y + 100 * s} "

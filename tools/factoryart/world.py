@@ -6,8 +6,8 @@ the bottom centre."""
 import math
 import random
 
-from .svg import (OUT, svg, rect, circle, ellipse, path, poly, line, polyline, group, linear, shade,
-                  tint, blob, star)
+from tools.svgkit.sprite import (OUT, svg, rect, circle, ellipse, path, poly, line, polyline, group, linear, shade,
+                  tint, blob, star_points)
 
 GOLD, GOLD_SH, GOLD_HI = "#FFC93C", "#E59E1E", "#FFF3B0"
 GLOW = "#FFE9A8"
@@ -319,7 +319,7 @@ def _w5_far():
         b += circle(x, y, r, "#FFFFFF", stroke=None, opacity=0.5 + rnd.random() * 0.5)
     for i in range(14):
         x, y = rnd.random() * w, rnd.random() * h * 0.45
-        b += poly(star(x, y, 9, 3.5, 4, 0), "#FFF3B0", stroke=None)
+        b += poly(star_points(x, y, 9, 3.5, 4, 0), "#FFF3B0", stroke=None)
     b += circle(1900, 170, 60, "#FFF3B0", stroke="#E8D890", sw=2)
     b += circle(1880, 160, 10, "#F0E0A0", stroke=None) + circle(1915, 195, 7, "#F0E0A0", stroke=None)
     b += _city(w, h, rnd, ["#4B3F6E", "#54487A", "#3F3560", "#5C4F82"], "#FFD36A", lit=0.35,

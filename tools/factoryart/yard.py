@@ -2,7 +2,7 @@
 unit, feet at the bottom centre; animals face right)."""
 import random
 
-from .svg import OUT, svg, rect, circle, ellipse, path, poly, line, shade, tint, blob
+from tools.svgkit.sprite import OUT, svg, rect, circle, ellipse, path, poly, line, shade, tint, blob
 
 
 def fence(c="#FFFFFF", length=600):

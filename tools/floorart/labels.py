@@ -1,8 +1,16 @@
 """The floor's label panel and small effects: plate, medal, progress bar, stars, buttons,
 coin icons, sparkles and the speed-boost look."""
-from .svg import OUT, svg, rect, circle, ellipse, path, poly, line, star_points, coin, mix
+from tools.svgkit.sprite import OUT, SW, svg, rect, circle, ellipse, path, poly, line, star_points, mix
 
 GOLD, GOLD_D, GOLD_L = "#FFC93C", "#E59E1E", "#FFF3B0"
+
+
+def coin(cx, cy, r, sw=SW):
+    """The gold coin: shade rim, face, embossed bar and a highlight."""
+    return (circle(cx, cy, r, "#E59E1E", sw=sw) +
+            circle(cx, cy - r * 0.06, r * 0.78, "#FFC93C", stroke=None) +
+            rect(cx - r * 0.14, cy - r * 0.5, r * 0.28, r * 0.9, "#E59E1E", rx=r * 0.1, stroke=None) +
+            ellipse(cx - r * 0.38, cy - r * 0.4, r * 0.16, r * 0.1, "#FFF3B0", stroke=None))
 
 
 def plate():

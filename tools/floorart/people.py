@@ -3,7 +3,7 @@ heads (60 x 60 px, neck at (30, 53)). Everything is drawn in profile facing righ
 renderer mirrors a figure that turns round."""
 import math
 
-from .svg import OUT, SW, svg, rect, circle, ellipse, path, limb, line, mix
+from tools.svgkit.sprite import OUT, SW, svg, rect, circle, ellipse, path, limb, line, mix
 
 W, H = 80, 130
 NECK_Y = 10      # neck, 1.2 units above the feet

@@ -1,7 +1,7 @@
 """Storey shells: the room (ground and back wall, one camera-facing sheet), the side walls,
 the front pillars and beam, the top of the storey's box, the look of a storey not built yet
 and the roof of a factory's top storey. Natural sizes are 100 px per world unit."""
-from .svg import OUT, svg, rect, circle, ellipse, path, poly, line, mix
+from tools.svgkit.sprite import OUT, svg, rect, circle, ellipse, path, poly, line, mix
 
 # The room sheet: 8.8 x 3.3 units; the wall's foot lies 1.0 unit above the bottom edge.
 ROOM_W, ROOM_H, SEAM = 880, 330, 230

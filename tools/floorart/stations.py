@@ -1,7 +1,7 @@
 """Stations (ten styles per kind), doors (ten styles per kind) and decoration props.
 Style k of ten: 0 plain … 9 fanciest for stations; doors and props use steps 0–4 in a
 first palette and 5–9 as the same steps in a second one."""
-from .svg import OUT, svg, rect, circle, ellipse, path, poly, line, limb, star_points, mix
+from tools.svgkit.sprite import OUT, svg, rect, circle, ellipse, path, poly, line, limb, star_points, mix
 
 GOLD, GOLD_D, GOLD_L = "#FFC93C", "#E59E1E", "#FFF3B0"
 

@@ -8,6 +8,8 @@ camera-facing sheet anchored at the wall's foot, and everything standing in the 
 anchored at its feet in front of it."""
 import copy
 
+from tools.scenekit import node
+
 ZQ, ZD, ZT, ZB = 0.3, 0.8, 1.45, 2.1
 VERT = 0.902  # screen height of a vertical metre, for camera-facing sheets that stand for walls
 TILT = 25.56  # the camera's pitch: labels turned by it face the camera squarely
@@ -19,23 +21,9 @@ BOOTH_X = 3.2
 POPUP_LEFT = 1.5
 
 
-def obj(name, pos=None, rot=None, scale=None, active=None, comps=None, children=None, rect=None):
-    o = {"name": name}
-    if active is not None:
-        o["active"] = active
-    if pos is not None:
-        o["position"] = [round(v, 4) for v in pos]
-    if rot is not None:
-        o["rotation"] = rot
-    if scale is not None:
-        o["scale"] = scale
-    if rect is not None:
-        o["rect"] = rect
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
+def obj(name, **fields):
+    """A storey's positions keep a tenth of a millimetre."""
+    return node(name, digits=4, **fields)
 
 
 def sr(sprite, size=None, pivot=(0.5, 0.0), billboard=True, color=None):

@@ -1,13 +1,9 @@
 """The scenery around the game's view when the window has another shape than the portrait
 one: sky, clouds, hills and trees that continue the factory's world
 (assets/Atlas/UI/backdrop.svg). The renderer draws it over the whole window, keeping its
-shape, and the view on top, so only its edges show.
-
-Run from the project folder: python3 -m tools.mainuiart.backdrop
-"""
-import os
-
-from .svg import svg, rect, ellipse, circle, path
+shape, and the view on top, so only its edges show."""
+from tools import output
+from tools.svgkit.ui import svg, rect, ellipse, circle, path
 
 W = H = 1600
 
@@ -45,11 +41,5 @@ def backdrop():
     return svg(W, H, b)
 
 
-def main():
-    out = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Atlas", "UI", "backdrop.svg")
-    with open(out, "w") as f:
-        f.write(backdrop())
-
-
-if __name__ == "__main__":
-    main()
+def generate():
+    output.sprite("UI/backdrop", backdrop())

@@ -1,19 +1,11 @@
-"""Writes the main screen's sprites into assets/Atlas/Main and assets/Atlas/UI.
-
-Run from the project folder: python3 -m tools.mainuiart.build
-"""
-import os
-from .svg import OUT, svg, rect, circle, ellipse, path, poly, line, group
+"""Writes the main screen's sprites into assets/Atlas/Main and assets/Atlas/UI."""
+from tools import output
+from tools.svgkit.ui import OUT, svg, rect, circle, ellipse, path, poly, line, group
 from . import icons as I
-
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Atlas")
 
 
 def write(pack, name, text):
-    folder = os.path.join(ROOT, pack)
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, name + ".svg"), "w") as f:
-        f.write(text)
+    output.sprite(f"{pack}/{name}", text)
 
 
 def icon_at(shapes, x, y, size):
@@ -172,7 +164,7 @@ def ceo_portrait(index):
 
 # ---------------------------------------------------------------- all of them
 
-def main():
+def generate():
     ui = {
         "coin_02": svg(96, 96, I.coin()),
         "diamond_11": svg(96, 96, I.diamond()),
@@ -222,7 +214,3 @@ def main():
             main_pack[f"btn_round_{colour}"] = round_button(face, rim)
     for name, text in main_pack.items():
         write("Main", name, text)
-
-
-if __name__ == "__main__":
-    main()

@@ -1,13 +1,9 @@
 """The first-time guide of the main screen: the pointing hand's sprite (assets/Atlas/UI/
 guide_hand.svg) and the "Guide" part of the main window's template (the hand with its
 hint bubble, the next-goal strip along the top of the bottom panel and the next factory's price
-beside its arrow).
-
-Sprite: python3 -m tools.mainuiart.guide   (the template part is written by main_window)
-"""
-import os
-
-from .svg import svg, rect, path, ellipse
+beside its arrow)."""
+from tools import output
+from tools.svgkit.ui import svg, rect, path, ellipse
 
 SKIN, SKIN_SH, CUFF = "#FFD9B8", "#F0B98F", "#58C3FF"
 HAND_W, HAND_H = 120, 160
@@ -73,11 +69,5 @@ def guide():
     return {"name": "Guide", "layer": L, "rect": {"anchor": "stretch"}, "children": [goal, next_price, hand_obj]}
 
 
-def main():
-    out = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Atlas", "UI", "guide_hand.svg")
-    with open(out, "w") as f:
-        f.write(hand())
-
-
-if __name__ == "__main__":
-    main()
+def generate():
+    output.sprite("UI/guide_hand", hand())

@@ -1,6 +1,6 @@
 """The icons of the main screen and of the rewards. Each function returns the shapes of
 one icon drawn in a 96 x 96 box, so that it can be used alone or inside a button."""
-from .svg import OUT, rect, circle, ellipse, path, poly, line, polyline, group
+from tools.svgkit.ui import OUT, rect, circle, ellipse, path, poly, line, polyline, group
 
 GOLD, GOLD_SH, GOLD_HI = "#FFC93C", "#E59E1E", "#FFF3B0"
 CREAM, BEIGE, SAND = "#FFF1D6", "#F6D7A7", "#EBC48E"

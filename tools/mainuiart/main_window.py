@@ -1,15 +1,10 @@
 """Writes the main window's template, assets/ui/Win_MainWindow.json: the top panel, the
-bottom panel and the flying bonus, laid out for a portrait 1080 x 1920 screen.
-
-Run from the project folder: python3 -m tools.mainuiart.main_window
-"""
-import os
-
+bottom panel and the flying bonus, laid out for a portrait 1080 x 1920 screen."""
+from tools import output
 from .guide import guide
 from .tjson import dump
 
 L = 5  # the interface layer
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "ui", "Win_MainWindow.json")
 
 
 def obj(name, rect=None, components=None, children=None, active=True):
@@ -166,14 +161,9 @@ def settings_button():
     return round_button("btnSettings", "bottomLeft", (76, 466), "Main/btn_round_blue", "Window/icon_settings", size=112)
 
 
-def main():
+def generate():
     window = {"name": "MainWindow", "layer": L, "rect": {"anchor": "stretch"},
               "components": [{"type": "MainWindow"}, {"type": "WindowInfo", "windowType": "Normal"}],
               "children": [obj("Root", {"anchor": "stretch"}, None,
                                [top_panel(), bottom_panel(), fly_reward(), settings_button(), guide()])]}
-    with open(OUT, "w") as f:
-        f.write(dump(window) + "\n")
-
-
-if __name__ == "__main__":
-    main()
+    output.write("assets/ui/Win_MainWindow.json", dump(window) + "\n")

@@ -1,28 +1,21 @@
 """The sprites of the mission, achievement, shop and spin windows: the prize wheel (its
 rim and slot wedges, the hub and the pointer), the cards of the mission
 and achievement rows with their progress bar, the shop cards, the time warp's hourglass
-and the boost badges the boost table names (UI atlas "boost_x2" … "boost_x1000").
-
-Run from the project folder: python3 -m tools.windowart.feature_sprites
-"""
+and the boost badges the boost table names (UI atlas "boost_x2" … "boost_x1000")."""
 import math
-import os
 
-from tools.mainuiart.svg import OUT, svg, rect, circle, ellipse, path, poly, group
+from tools import output
+from tools.svgkit.ui import OUT, svg, rect, circle, ellipse, path, poly, group
 from tools.mainuiart import icons as I
 
-HERE = os.path.dirname(__file__)
-WINDOW = os.path.join(HERE, "..", "..", "assets", "Atlas", "Window")
-UI = os.path.join(HERE, "..", "..", "assets", "Atlas", "UI")
+WINDOW, UI = "Window", "UI"  # the atlases they go into
 
 WHEEL = 760       # diameter of the wheel sprites
 SLOTS = 8         # wedges of the wheel (one per row of the spin table)
 
 
-def write(folder, name, text):
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, name + ".svg"), "w") as f:
-        f.write(text)
+def write(pack, name, text):
+    output.sprite(f"{pack}/{name}", text)
 
 
 def wheel():
@@ -118,7 +111,7 @@ def boost_badge(colour, rings):
     return svg(160, 160, body)
 
 
-def main():
+def generate():
     write(WINDOW, "wheel", wheel())
     write(WINDOW, "wheel_hub", hub())
     write(WINDOW, "wheel_pointer", pointer())
@@ -128,7 +121,3 @@ def main():
     write(UI, "time_warp", hourglass())
     for name, colour, rings in BOOSTS:
         write(UI, name, boost_badge(colour, rings))
-
-
-if __name__ == "__main__":
-    main()

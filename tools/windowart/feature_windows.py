@@ -1,9 +1,6 @@
 """Writes the templates of the mission, achievement, shop and spin windows
 (assets/ui/Win_MissionWindow.json, Win_AchievementWindow.json, Win_ShopWindow.json,
-Win_SpinWindow.json) with the shared window kit and the sprites of feature_sprites.
-
-Run from the project folder: python3 -m tools.windowart.feature_windows
-"""
+Win_SpinWindow.json) with the shared window kit and the sprites of feature_sprites."""
 from tools.windowart.kit import (BTN, at, close_button, dark_text, img, inset, label, obj, panel, picture,
                                  sliced, text, title_ribbon, window, write)
 
@@ -159,10 +156,6 @@ def spin_window(slots=8):
     return window("SpinWindow", [bg])
 
 
-def main():
+def generate():
     for t in (mission_window(), achievement_window(), shop_window(), spin_window()):
         write(t)
-
-
-if __name__ == "__main__":
-    main()

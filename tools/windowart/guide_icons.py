@@ -1,14 +1,9 @@
 """The guides' pictures named by the tip table (UI atlas "guide_*"): the feature's icon on
-a coloured disc, in the main screen's style.
-
-Run from the project folder: python3 -m tools.windowart.guide_icons
-"""
-import os
-
-from tools.mainuiart.svg import svg, circle, ellipse, rect, path, poly, group
+a coloured disc, in the main screen's style."""
+from tools import output
+from tools.svgkit.ui import svg, circle, ellipse, rect, path, poly, group
 from tools.mainuiart import icons as I
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Atlas", "UI")
 
 
 def barn():
@@ -30,8 +25,7 @@ def disc(shapes, colour):
     ])
 
 
-def main():
-    os.makedirs(ROOT, exist_ok=True)
+def generate():
     pictures = {
         "guide_upgrade": disc(I.arrow("up"), I.BLUE),
         "guide_research": disc(I.flask(), I.TEAL),
@@ -43,9 +37,4 @@ def main():
         "guide_spin": disc(I.wheel(), I.RED),
     }
     for name, text in pictures.items():
-        with open(os.path.join(ROOT, name + ".svg"), "w") as f:
-            f.write(text)
-
-
-if __name__ == "__main__":
-    main()
+        output.sprite("UI/" + name, text)

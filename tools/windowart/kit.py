@@ -2,12 +2,10 @@
 cream panel ("Root/BG") with a ribbon title, a red close button on its corner, insets for
 the figures and wide buttons with an optional mark (ad or diamond) beside their label.
 Sizes are for the 1080 x 1920 reference screen."""
-import os
-
+from tools import output
 # The main screen's object and image entries: one way of writing a template entry.
 from tools.mainuiart.main_window import L, obj, img  # noqa: F401 (used by the window modules)
 from tools.mainuiart.tjson import dump
-UI = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "ui")
 FONT = "DejaVuSans-Bold"
 BROWN = "#6B3F2AFF"
 
@@ -99,6 +97,4 @@ def panel(size, children, name="BG", pos=(0, 0)):
 
 
 def write(template):
-    path = os.path.join(UI, "Win_" + template["name"] + ".json")
-    with open(path, "w") as f:
-        f.write(dump(template) + "\n")
+    output.write("assets/ui/Win_" + template["name"] + ".json", dump(template) + "\n")

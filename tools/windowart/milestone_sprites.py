@@ -1,12 +1,9 @@
 """The sprites of the milestone windows, written into assets/Atlas/Window: the progress
 point of one building of a world (a little tower on a disc, the shared check mark sits on
-it), the portal mark of the enter button, and the stars of the rating card.
-
-Run from the project folder: python3 -m tools.windowart.milestone_sprites
-"""
+it), the portal mark of the enter button, and the stars of the rating card."""
 import math
 
-from tools.mainuiart.svg import OUT, svg, rect, circle, ellipse, path, poly, group
+from tools.svgkit.ui import OUT, svg, rect, circle, ellipse, path, poly, group
 from tools.mainuiart import icons as I
 from tools.windowart.sprites import write
 
@@ -50,11 +47,7 @@ def portal_mark():
     return svg(96, 96, I.portal())
 
 
-def main():
+def generate():
     sprites = {"point": point(), "star": star(), "portal_mark": portal_mark()}
     for name, text in sprites.items():
         write(name, text)
-
-
-if __name__ == "__main__":
-    main()

@@ -1,10 +1,6 @@
 """Templates of the milestone windows: the greeting of a new floor (one display model per
 floor number, in the tower's own station art), the world portal's progress window and the
-rating prompt. They use the shared window kit and sprites.
-
-Run from the project folder: python3 -m tools.windowart.milestone_windows
-(after python3 -m tools.windowart.milestone_sprites for the sprites they name)
-"""
+rating prompt. They use the shared window kit and sprites."""
 from tools.windowart.kit import (obj, at, img, sliced, text, dark_text, label, picture, button, window, panel,
                                  write, title_ribbon, inset)
 
@@ -100,10 +96,6 @@ def rate_window():
     return window("RateWindow", [bg], window_type="Modal", mask=True)
 
 
-def main():
+def generate():
     for template in (new_floor_window(), new_world_window(), rate_window()):
         write(template)
-
-
-if __name__ == "__main__":
-    main()

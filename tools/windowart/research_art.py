@@ -1,24 +1,16 @@
 """The research and CEO windows' own sprites: the research icons the research table names
 (UI atlas: "research_*" for common research, "epic_*" for epic research), and in the
 Window atlas the tab buttons (plain and chosen), the research row, its level bar, its
-maximum-level frame and the cover of research not open yet.
-
-Run from the project folder: python3 -m tools.windowart.research_art
-"""
+maximum-level frame and the cover of research not open yet."""
 import math
-import os
 
-from tools.mainuiart.svg import svg, rect, circle, ellipse, path, poly, group
+from tools import output
+from tools.svgkit.ui import svg, rect, circle, ellipse, path, poly, group
 from tools.mainuiart import icons as I
-
-ATLAS = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Atlas")
 
 
 def write(pack, name, text):
-    folder = os.path.join(ATLAS, pack)
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, name + ".svg"), "w") as f:
-        f.write(text)
+    output.sprite(f"{pack}/{name}", text)
 
 
 def star(cx, cy, r, fill):
@@ -127,7 +119,7 @@ def max_badge():
                          rect(4, 4, 192, 80, "none", rx=30)])
 
 
-def main():
+def generate():
     for kind, colour in COMMON.items():
         write("UI", "research_" + kind, research_icon(SHAPES[kind](), colour, False))
     for kind in EPIC:
@@ -140,7 +132,3 @@ def main():
     write("Window", "research_bar_bg", bar_bg())
     write("Window", "research_bar_fill", bar_fill())
     write("Window", "max_badge", max_badge())
-
-
-if __name__ == "__main__":
-    main()

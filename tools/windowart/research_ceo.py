@@ -1,9 +1,6 @@
 """Templates of the research window (two tabs, each a scrolling list of research rows),
 the CEO window (a card per CEO and the hire button) and the CEO upgrade window, built
-with the shared window kit. Sprites: tools/windowart/research_art.py.
-
-Run from the project folder: python3 -m tools.windowart.research_ceo
-"""
+with the shared window kit. Sprites: tools/windowart/research_art.py."""
 from tools.windowart.kit import (BTN, at, close_button, dark_text, img, label, obj, panel, picture,
                                  sliced, text, title_ribbon, window, write)
 
@@ -130,11 +127,7 @@ def ceo_upgrade_window():
     ], pos=(0, -60))])
 
 
-def main():
+def generate():
     write(upgrade_window())
     write(ceo_window())
     write(ceo_upgrade_window())
-
-
-if __name__ == "__main__":
-    main()

@@ -1,8 +1,5 @@
 """The templates of the reward windows: the offline offer, the flying bonus, the cash gift,
-the treasure chest, the guide, the news and the prestige offer.
-
-Run from the project folder: python3 -m tools.windowart.reward_windows
-"""
+the treasure chest, the guide, the news and the prestige offer."""
 from .kit import (obj, at, img, sliced, text, dark_text, label, picture, close_button, title_ribbon, inset, button,
                   window, panel, write)
 
@@ -151,11 +148,7 @@ def reset_floor_window():
     return window("ResetFloorWindow", [bg])
 
 
-def main():
+def generate():
     for build in (offline_window, fly_reward_window, tip_gift_window, gold_item_window, tip_guide_window,
                   tip_news_window, reset_floor_window):
         write(build())
-
-
-if __name__ == "__main__":
-    main()

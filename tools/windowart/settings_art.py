@@ -1,12 +1,9 @@
 """The settings panel's icons, written into assets/Atlas/Window: the gear of the main
 screen's settings button, the music note of the sound switch and the buzzing phone of the
-vibration switch. Drawn in the 96 x 96 box and outline of the main screen's icons.
-
-Run from the project folder: python3 -m tools.windowart.settings_art
-"""
+vibration switch. Drawn in the 96 x 96 box and outline of the main screen's icons."""
 import math
 
-from tools.mainuiart.svg import svg, rect, circle, path, line
+from tools.svgkit.ui import svg, rect, circle, path, line
 from tools.mainuiart import icons as I
 
 from .sprites import write
@@ -60,11 +57,7 @@ def vibrate():
     ]
 
 
-def main():
+def generate():
     write("icon_settings", svg(96, 96, gear()))
     write("icon_music", svg(96, 96, music_note()))
     write("icon_vibrate", svg(96, 96, vibrate()))
-
-
-if __name__ == "__main__":
-    main()

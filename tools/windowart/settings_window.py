@@ -1,9 +1,6 @@
 """The settings panel's template: the sound switch, the vibration switch and the game's
 version, on the shared window frame. Each switch is a wide button whose face and caption
-the game sets (green "ON", grey "OFF").
-
-Run from the project folder: python3 -m tools.windowart.settings_window
-"""
+the game sets (green "ON", grey "OFF")."""
 from .kit import obj, at, sliced, label, picture, close_button, title_ribbon, button, window, panel, write
 
 
@@ -28,9 +25,5 @@ def settings_window():
     return window("SettingsWindow", [bg])
 
 
-def main():
+def generate():
     write(settings_window())
-
-
-if __name__ == "__main__":
-    main()

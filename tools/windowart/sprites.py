@@ -1,15 +1,10 @@
 """The sprites every window shares, written into assets/Atlas/Window: the cream panel, its
 inset, the title ribbon, the wide buttons (with their pressed-off look), the ad and
-diamond marks that sit on a button, the glow behind a reward, a check mark and a lock.
-
-Run from the project folder: python3 -m tools.windowart.sprites
-"""
-import os
-
-from tools.mainuiart.svg import OUT, svg, rect, circle, ellipse, path, poly, line, polyline, group
+diamond marks that sit on a button, the glow behind a reward, a check mark and a lock."""
+from tools import output
+from tools.svgkit.ui import OUT, svg, rect, circle, ellipse, path, poly, line, polyline, group
 from tools.mainuiart import icons as I
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Atlas", "Window")
 
 # face, rim of the wide buttons
 BUTTONS = {
@@ -19,9 +14,8 @@ BUTTONS = {
 
 
 def write(name, text):
-    os.makedirs(ROOT, exist_ok=True)
-    with open(os.path.join(ROOT, name + ".svg"), "w") as f:
-        f.write(text)
+    """Into the Window atlas."""
+    output.sprite("Window/" + name, text)
 
 
 def panel():
@@ -105,7 +99,7 @@ def arrow_next():
     return svg(96, 96, [poly([(14, 36), (52, 36), (52, 18), (84, 48), (52, 78), (52, 60), (14, 60)], "#6CC24A")])
 
 
-def main():
+def generate():
     sprites = {
         "panel": panel(), "inset": inset(), "ribbon": ribbon(), "ad": ad_mark(), "glow": glow(),
         "check": check(), "lock": lock(), "arrow_next": arrow_next(),
@@ -115,7 +109,3 @@ def main():
         sprites[f"btn_{colour}"] = wide_button(face, rim)
     for name, text in sprites.items():
         write(name, text)
-
-
-if __name__ == "__main__":
-    main()

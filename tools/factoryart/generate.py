@@ -1,30 +1,20 @@
-#!/usr/bin/env python3
 """Writes the factory scene's art and templates: the fifteen factory templates
 (assets/Prefab/Factory), the portal (assets/Prefab/Portal), the sprites of the office,
 build panel, worlds, animal yard and portal, and the prestige medals (Atlas/UI/ranking*).
-
-Run from anywhere:  python3 tools/gen_factory_art.py
-The output is committed; rerun after changing anything under tools/factoryart/."""
+Which kind each factory is and whether it has a yard come from the map table."""
 import json
-import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from factoryart import labels, medals, office, portal, world, yard  # noqa: E402
-from factoryart.factory import factory  # noqa: E402
-from factoryart.palettes import OFFICES  # noqa: E402
-from factoryart.portal_template import portal as portal_template  # noqa: E402
-from factoryart.scenery import check  # noqa: E402
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+from tools import output
+from . import labels, medals, office, portal, world, yard
+from .factory import factory
+from .palettes import OFFICES
+from .portal_template import portal as portal_template
+from .scenery import check
 
 
 def write(rel, text):
-    path = os.path.normpath(os.path.join(ROOT, rel))
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    output.write("assets/" + rel, text)
 
 
 def write_json(rel, obj):
@@ -34,7 +24,7 @@ def write_json(rel, obj):
 def read_maps():
     """MapName -> (ShowZoo, FactoryType) from the design table."""
     out = {}
-    with open(os.path.join(ROOT, "refdata", "map"), encoding="utf-8") as f:
+    with open(output.source("assets/refdata/map"), encoding="utf-8") as f:
         rows = [line.rstrip("\n").split("\t") for line in f if line.strip()]
     header = rows[1]
     for row in rows[2:]:
@@ -100,7 +90,7 @@ def sprites():
     return s
 
 
-def main():
+def generate():
     for ref, text in sprites().items():
         write(f"Atlas/{ref}.svg", text)
     maps = read_maps()
@@ -113,10 +103,5 @@ def main():
             problems += check(t)
             write_json(f"Prefab/Factory/{name}.json", t)
     write_json("Prefab/Portal/Portal.json", portal_template())
-    for p in problems:
-        print(p, file=sys.stderr)
-    return 1 if problems else 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())
+    if problems:
+        sys.exit("factoryart:\n" + "\n".join(problems))

@@ -1,19 +1,15 @@
 """Draws the game's desktop icon from the main screen's shapes: a three-floor tower under
 its red roof on a sky tile, with a coin in front. Writes packaging/icons/idlefactory.svg and
-the PNG sizes desktops look for (rasterised by rsvg-convert: scripts/setup --icon-tools).
-
-Run from the project folder: python3 tools/gen_icon.py
-"""
-import os
+the PNG sizes desktops look for (rasterised by rsvg-convert)."""
 import shutil
 import subprocess
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__)))
-from mainuiart.svg import svg, rect, path, poly, group  # noqa: E402
-from mainuiart import icons as I  # noqa: E402
+from tools import output
+from tools.mainuiart import icons as I
+from tools.svgkit.ui import svg, rect, path, poly, group
 
-OUT_DIR = os.path.join(os.path.dirname(__file__), "..", "packaging", "icons")
+NEEDS = {"rsvg-convert": "scripts/setup --icon-tools"}
+SCALABLE = "packaging/icons/idlefactory.svg"
 SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
 
 
@@ -34,18 +30,19 @@ def tower():
     return svg(256, 256, out)
 
 
-def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
-    scalable = os.path.join(OUT_DIR, "idlefactory.svg")
-    with open(scalable, "w") as f:
-        f.write(tower())
-    tool = shutil.which("rsvg-convert")
-    if not tool:
-        sys.exit("rsvg-convert is missing: run scripts/setup --icon-tools")
+def draw():
+    output.write(SCALABLE, tower())
+
+
+def generate():
+    draw()
     for size in SIZES:
-        subprocess.run([tool, "-w", str(size), "-h", str(size), "-o",
-                        os.path.join(OUT_DIR, f"idlefactory-{size}.png"), scalable], check=True)
+        subprocess.run([shutil.which("rsvg-convert"), "-w", str(size), "-h", str(size), "-o",
+                        output.target(f"packaging/icons/idlefactory-{size}.png"), output.target(SCALABLE)],
+                       check=True)
 
 
-if __name__ == "__main__":
-    main()
+# The freshness check compares the drawing only: the PNGs are what the machine's rasteriser
+# makes of it, which scripts/setup installs only on request and whose versions differ.
+checked = draw
+UNCHECKED = "PNG sizes"

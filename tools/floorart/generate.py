@@ -1,27 +1,16 @@
-#!/usr/bin/env python3
 """Writes the art of the storeys and the customers: the sprites under assets/Atlas/Floor,
 assets/Atlas/Customer and assets/Atlas/FloorLabel, and the templates of the three floor
-kinds, the two customers, the flying coin, the roof and the coin pop-up.
-
-Run from the project folder:  python3 tools/gen_floor_art.py
-"""
+kinds, the two customers, the flying coin, the roof and the coin pop-up."""
 import json
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from floorart import labels, people, rooms, stations, templates  # noqa: E402
-from floorart.svg import svg, coin  # noqa: E402
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+from tools import output
+from tools.svgkit.sprite import svg
+from . import labels, people, rooms, stations, templates
+from .labels import coin
 
 
 def write(rel, content):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(content)
+    output.write("assets/" + rel, content)
 
 
 def write_json(rel, data):
@@ -105,7 +94,7 @@ def label_sprites():
     }
 
 
-def main():
+def generate():
     for pack, sprites in (("Floor", floor_sprites()), ("Customer", customer_sprites()),
                           ("FloorLabel", label_sprites())):
         for name, content in sprites.items():
@@ -117,7 +106,3 @@ def main():
     write_json("Prefab/money.json", templates.money())
     write_json("Prefab/floor_Top.json", templates.floor_top())
     write_json("Prefab/Particle/coinCount.json", templates.coin_count())
-
-
-if __name__ == "__main__":
-    main()

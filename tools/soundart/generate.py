@@ -1,24 +1,18 @@
-#!/usr/bin/env python3
 """Remakes the game's sounds and its music loop under assets/Sound as Ogg Vorbis, from
 their descriptions in tools/soundart (sounds.py: one function a sound; music.py: the
 loop's score). Needs oggenc (Debian's vorbis-tools: `scripts/setup --sound-tools`);
-building and playing the game do not.
-
-Run from the project folder:  python3 tools/gen_sounds.py [NAME...]
-"""
+building and playing the game do not."""
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import wave
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tools import output
+from . import music, sounds
+from .synth import RATE
 
-from soundart import music, sounds  # noqa: E402
-from soundart.synth import RATE  # noqa: E402
-
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Sound")
+NEEDS = {"oggenc": "scripts/setup --sound-tools"}
 MUSIC = "music_main"
 
 
@@ -30,7 +24,7 @@ def encode(name, buf, quality):
             w.setsampwidth(2)
             w.setframerate(RATE)
             w.writeframes(buf.pcm16())
-        dst = os.path.join(OUT, name + ".ogg")
+        dst = output.target(f"assets/Sound/{name}.ogg")
         # A fixed stream serial (oggenc picks a random one) so that remaking an unchanged
         # sound gives the same file and no change to commit.
         serial = sum(ord(c) for c in name) + 1
@@ -38,10 +32,7 @@ def encode(name, buf, quality):
     print(f"{name}.ogg  {buf.n / RATE:.2f} s  {os.path.getsize(dst)} bytes")
 
 
-def main(names):
-    if not shutil.which("oggenc"):
-        sys.exit("gen_sounds: oggenc is missing; install it with scripts/setup --sound-tools")
-    os.makedirs(OUT, exist_ok=True)
+def generate(names=()):
     wanted = names or list(sounds.SOUNDS) + [MUSIC]
     for name in wanted:
         if name == MUSIC:
@@ -49,8 +40,10 @@ def main(names):
         elif name in sounds.SOUNDS:
             encode(name, sounds.render(name), 3)
         else:
-            sys.exit(f"gen_sounds: no sound named {name}")
+            sys.exit(f"soundart: no sound named {name}")
 
 
-if __name__ == "__main__":
-    main(sys.argv[1:])
+# Left out of the freshness check: the encoder is not among what the tests install, and
+# the bytes it writes are its own version's, not only the descriptions'.
+checked = None
+UNCHECKED = "Ogg sounds"

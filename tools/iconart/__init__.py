@@ -1,0 +1,1 @@
+"""The game's desktop icon, drawn from the main screen's shapes."""
