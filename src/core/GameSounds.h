@@ -1,5 +1,5 @@
 #pragma once
-// The names of the game's sounds under "Sound/" (made by tools/gen_sounds.py) and the
+// The names of the game's sounds under "Sound/" (made by tools/generate soundart) and the
 // one-line way to play them. Every sound goes through SoundMgr's 0.1 s per-name limit,
 // so a burst of the same event (twenty coins arriving) is heard as one.
 #include "core/SoundMgr.h"
