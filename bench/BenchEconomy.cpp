@@ -5,10 +5,10 @@
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/Resources.h"
+#include "engine/Tasks.h"
 #include "engine/Time.h"
 #include "refdata/RefDataMgr.h"
 

@@ -15,10 +15,10 @@
 #include "core/CoDelegator.h"
 #include "core/EnumNames.h"
 #include "core/LocalAssetMgr.h"
-#include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
+#include "engine/Tasks.h"
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefTables.h"
 

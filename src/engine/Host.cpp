@@ -22,13 +22,6 @@ std::atomic<bool> g_quit{false};
 extern "C" void OnSignal(int) { g_quit.store(true); }
 }  // namespace
 
-TaskRunner& Tasks() {
-    // Never destroyed: components stop their tasks from their destructors, which may run
-    // during the program's exit.
-    static auto* runner = new TaskRunner();
-    return *runner;
-}
-
 Host::Host(HostConfig config) : config_(std::move(config)) {
     if (config_.frontend) renderer_ = std::make_unique<SceneRenderer>(config_.frontend->Device());
 }

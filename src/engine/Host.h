@@ -11,8 +11,6 @@
 #include <memory>
 #include <optional>
 
-#include "engine/Tasks.h"
-
 namespace engine {
 
 class Frontend;
@@ -32,9 +30,6 @@ struct HostConfig {
     // Runs at the start of every frame, before the pointer is dispatched (scripted input).
     std::function<void()> beforeInput;
 };
-
-// The task runner every component's tasks run on.
-TaskRunner& Tasks();
 
 class Host {
 public:

@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/Tasks.h"
 
 namespace engine {
 namespace {

@@ -139,4 +139,11 @@ void TaskRunner::Tick(double gameTime, double realTime) {
                  tasks_.end());
 }
 
+TaskRunner& Tasks() {
+    // Never destroyed: components stop their tasks from their destructors, which may run
+    // during the program's exit.
+    static auto* runner = new TaskRunner();
+    return *runner;
+}
+
 }  // namespace engine

@@ -78,4 +78,7 @@ private:
     double realTime_ = 0;
 };
 
+// The task runner every component's tasks run on.
+TaskRunner& Tasks();
+
 }  // namespace engine

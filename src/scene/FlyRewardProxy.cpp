@@ -4,9 +4,9 @@
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/Host.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
+#include "engine/Tasks.h"
 #include "engine/Time.h"
 #include "ui/FlyRewardWindow.h"
 

@@ -9,7 +9,7 @@
 #include "core/Util.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
-#include "engine/Host.h"
+#include "engine/Tasks.h"
 #include "engine/Text.h"
 #include "ui/BaseWindowWrapper.h"
 
