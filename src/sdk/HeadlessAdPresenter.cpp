@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "engine/Tasks.h"
+#include "engine/time/Tasks.h"
 #include "sdk/AdPresenter.h"
 
 namespace services {

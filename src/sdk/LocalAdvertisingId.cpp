@@ -1,6 +1,6 @@
 #include "sdk/LocalAdvertisingId.h"
 
-#include "engine/Tasks.h"
+#include "engine/time/Tasks.h"
 
 namespace services {
 

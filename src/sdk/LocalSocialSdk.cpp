@@ -1,6 +1,6 @@
 #include "sdk/LocalSocialSdk.h"
 
-#include "engine/Tasks.h"
+#include "engine/time/Tasks.h"
 #include "sdk/LocalAnalyticsService.h"
 
 namespace services {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
-#include "engine/Animator.h"
-#include "engine/Image.h"
-#include "engine/ParticleEffect.h"
-#include "engine/Template.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleEffect.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Image.h"
 
 namespace {
 

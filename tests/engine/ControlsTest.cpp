@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
-#include "engine/Button.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/Input.h"
-#include "engine/Layout.h"
-#include "engine/RecyclingList.h"
-#include "engine/Screen.h"
-#include "engine/ScrollRect.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/EventSystem.h"
+#include "engine/controls/Input.h"
+#include "engine/controls/RecyclingList.h"
+#include "engine/controls/ScrollRect.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Screen.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <functional>
 
 #include "Fixtures.h"
-#include "engine/Log.h"
-#include "engine/PrefStore.h"
+#include "engine/base/Log.h"
+#include "engine/store/PrefStore.h"
 
 namespace {
 

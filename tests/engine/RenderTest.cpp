@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Gui.h"
-#include "engine/Image.h"
-#include "engine/RenderDevice.h"
-#include "engine/SceneRenderer.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Template.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Sprite.h"
+#include "engine/scene/Camera.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/Image.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
-#include "engine/Resources.h"
+#include "engine/resources/Resources.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Tasks.h"
+#include "engine/time/Tasks.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Image.h"
-#include "engine/Layout.h"
-#include "engine/RectTransform.h"
-#include "engine/Sprite.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/resources/Sprite.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

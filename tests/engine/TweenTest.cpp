@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
-#include "engine/Canvas.h"
-#include "engine/Tween.h"
+#include "engine/animation/Tween.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
