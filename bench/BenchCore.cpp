@@ -3,7 +3,7 @@
 #include "BenchFolder.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
-#include "engine/PrefStore.h"
+#include "engine/store/PrefStore.h"
 
 namespace {
 

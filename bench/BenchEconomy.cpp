@@ -5,11 +5,11 @@
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/Host.h"
-#include "engine/Log.h"
-#include "engine/PrefStore.h"
-#include "engine/Resources.h"
-#include "engine/Time.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/PrefStore.h"
+#include "engine/time/Tasks.h"
+#include "engine/time/Time.h"
 #include "refdata/RefDataMgr.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/CoDelegator.h"
-#include "engine/Host.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Tasks.h"
 #include "refdata/D2TableMgr.h"
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefTables.h"

@@ -5,13 +5,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/RenderDevice.h"
-#include "engine/Resources.h"
-#include "engine/SceneRenderer.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/UiComponents.h"
 
 namespace {

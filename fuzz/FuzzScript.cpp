@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/ScriptPlayer.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bool quiet = [] {

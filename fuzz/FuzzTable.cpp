@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/D2TableMgr.h"
 #include "refdata/RefShop.h"
 

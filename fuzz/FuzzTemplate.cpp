@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Template.h"
+#include "engine/base/Log.h"
+#include "engine/templates/Template.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bool quiet = [] {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

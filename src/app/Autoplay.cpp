@@ -9,15 +9,15 @@
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "features/BoostMgr.h"
-#include "sdk/RewardedAdStep.h"
+#include "engine/base/Log.h"
+#include "engine/time/Time.h"
 #include "features/AchievementMgr.h"
+#include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
 #include "features/MissionMgr.h"
 #include "features/TipInfo.h"
 #include "features/UpgradeMgr.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "sdk/RewardedAdStep.h"
 
 std::optional<AutoplayConfig> AutoplayConfig::Parse(const std::string& text, std::string& error) {
     AutoplayConfig c;

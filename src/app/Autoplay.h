@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "core/SendType.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 class FactoryInfo;
 

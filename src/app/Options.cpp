@@ -13,7 +13,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 #include "sdk/LocalAdConfig.h"
 
 namespace {

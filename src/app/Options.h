@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 struct Options {
     bool headless = false;

@@ -1,7 +1,7 @@
 #include "app/Screenshot.h"
 
-#include "engine/RenderDevice.h"
-#include "engine/SceneRenderer.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SceneRenderer.h"
 
 Screenshotter::Screenshotter(int width, int height) : width_(width), height_(height) {}
 Screenshotter::~Screenshotter() = default;

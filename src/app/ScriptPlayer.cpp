@@ -9,13 +9,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Input.h"
-#include "engine/Layout.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/Text.h"
+#include "engine/controls/Input.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

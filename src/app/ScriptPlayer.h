@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 class SceneObject;

@@ -9,16 +9,16 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
+#include "engine/store/PrefStore.h"
+#include "engine/time/Time.h"
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
 #include "features/UpgradeMgr.h"
 #include "refdata/RefCEO.h"
 #include "refdata/RefUpgrade.h"
-#include "engine/PrefStore.h"
-#include "engine/Time.h"
-#include "ui/WindowMgr.h"
 #include "sdk/AdManager.h"
 #include "sdk/VantoSDKBundleBehaviour.h"
+#include "ui/WindowMgr.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
-#include "engine/Template.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/Template.h"
 #include "scene/SceneComponents.h"
 #include "ui/UiComponents.h"
 #include "ui/WindowCatalogue.h"

@@ -2,7 +2,7 @@
 // its frames until it quits.
 #include "app/GameSession.h"
 #include "app/Options.h"
-#include "engine/Host.h"
+#include "engine/platform/Host.h"
 
 int main(int argc, char** argv) {
     Options opt;

@@ -19,12 +19,12 @@
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
-#include "engine/BrowserPage.h"
-#include "engine/Frontend.h"
-#include "engine/Host.h"
-#include "engine/Input.h"
-#include "engine/SceneObject.h"
-#include "engine/Screen.h"
+#include "engine/controls/Input.h"
+#include "engine/platform/Frontend.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/web/BrowserPage.h"
 #include "ui/WindowMgr.h"
 
 namespace {

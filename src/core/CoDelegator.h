@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/Singleton.h"
-#include "engine/Host.h"
-#include "engine/Tasks.h"
+#include "engine/platform/Host.h"
+#include "engine/time/Tasks.h"
 
 class CoDelegator : public SingletonMonoBehavior<CoDelegator> {
 public:

@@ -1,6 +1,6 @@
 #include "core/DesignEvents.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace DesignEvents {
 namespace {

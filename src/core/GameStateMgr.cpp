@@ -4,7 +4,7 @@
 #include "core/GameSounds.h"
 #include "core/Send.h"
 #include "economy/OfflineMgr.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "ui/WindowMgr.h"
 
 void GameStateMgr::SwitchState(GameState state) {

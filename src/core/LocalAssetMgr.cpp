@@ -1,7 +1,7 @@
 #include "core/LocalAssetMgr.h"
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
 
 void LocalAssetMgr::Load_RefData(const std::string& name,
                                  const std::function<void(const std::optional<std::string>&)>& callback) {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/Singleton.h"
-#include "engine/Audio.h"
-#include "engine/Sprite.h"
-#include "engine/Template.h"
+#include "engine/audio/Audio.h"
+#include "engine/resources/Sprite.h"
+#include "engine/templates/Template.h"
 
 class LocalAssetMgr : public Singleton<LocalAssetMgr> {
 public:

@@ -7,8 +7,8 @@
 #include "core/DecimalText.h"
 #include "core/NumberText.h"
 #include "core/Util.h"
-#include "engine/Log.h"
-#include "engine/PrefStore.h"
+#include "engine/base/Log.h"
+#include "engine/store/PrefStore.h"
 
 #include <fmt/format.h>
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/templates/Template.h"
 
 class ObjectPool : public Singleton<ObjectPool> {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/GameEnums.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 class FloorInfo;
 class ProductInfo;

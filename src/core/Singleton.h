@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/TypeName.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/base/Log.h"
+#include "engine/scene/SceneObject.h"
 
 class ISingleton {};
 

@@ -2,8 +2,8 @@
 
 #include "core/GameSounds.h"
 #include "core/LocalAssetMgr.h"
-#include "engine/Button.h"
-#include "engine/Time.h"
+#include "engine/controls/Button.h"
+#include "engine/time/Time.h"
 
 void SoundMgr::OnAwake() {
     engine::Button::SetTapHook([] { GameSounds::Play(GameSounds::BUTTON_TAP); });

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/Singleton.h"
-#include "engine/Audio.h"
+#include "engine/audio/Audio.h"
 
 class SoundMgr : public SingletonMonoBehavior<SoundMgr> {
 public:

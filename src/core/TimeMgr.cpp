@@ -9,9 +9,9 @@
 #include "core/SaveKeys.h"
 #include "core/SaveLimits.h"
 #include "core/Send.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/WallClock.h"
+#include "engine/base/Log.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 
 void TimeMgr::Init() {
     m_countDay = LocalSave::GetIntIn(COUNT_DAY_KEY, 0, 0, SaveLimits::MAX_COUNTER);

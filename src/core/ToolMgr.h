@@ -7,8 +7,8 @@
 
 #include "core/Random.h"
 #include "core/Singleton.h"
-#include "engine/Log.h"
-#include "engine/Math.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
 
 class ToolMgr : public Singleton<ToolMgr> {
 public:

@@ -2,7 +2,7 @@
 
 #include "core/LocalAssetMgr.h"
 #include "core/NumberText.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 bool Util::TryDoubleParse(const std::string& str, double& value) {
     if (ParseEnUsNumber(str, value)) return true;

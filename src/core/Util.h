@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/Image.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class Util {
 public:

@@ -10,7 +10,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "features/BoostMgr.h"
 #include "refdata/RefFloor.h"
 

@@ -7,7 +7,7 @@
 #include "core/SaveKeys.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
 #include "ui/OfflineWindow.h"

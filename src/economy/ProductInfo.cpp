@@ -4,8 +4,8 @@
 
 #include "core/Send.h"
 #include "economy/FloorInfo.h"
+#include "engine/time/Time.h"
 #include "refdata/RefFloor.h"
-#include "engine/Time.h"
 
 void ProductInfo::SetData(FloorInfo* _floorInfo) {
     floorInfo = _floorInfo;

@@ -5,9 +5,9 @@
 #include "core/SaveLimits.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/WallClock.h"
+#include "engine/base/Log.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "features/BoostMgr.h"
 #include "refdata/RefBoost.h"
 

@@ -6,8 +6,8 @@
 
 #include "core/Send.h"
 #include "core/TimeMgr.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/base/Log.h"
+#include "engine/time/Time.h"
 #include "refdata/RefBoost.h"
 
 void BoostMgr::Init() {

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 template <class... Args>
 std::string FormatDesc(const std::string& pattern, const Args&... args) {

@@ -1,6 +1,6 @@
 #include "features/NativeRating.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

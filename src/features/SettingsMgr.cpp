@@ -3,7 +3,7 @@
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
 #include "core/SoundMgr.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 void SettingsMgr::Init() {
     m_OpenVirate = LocalSave::GetBool(SaveKeys::OpenVirate, true);

@@ -8,7 +8,7 @@
 #include "core/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "features/BoostMgr.h"
 #include "features/DescFormat.h"
 #include "features/ShopMgr.h"

@@ -7,7 +7,7 @@
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
 #include "core/Send.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/RefShop.h"
 
 void ShopMgr::Init() {

@@ -6,7 +6,7 @@
 
 #include "core/LocalSave.h"
 #include "core/Send.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/RefTask.h"
 
 void TaskMgr::Init() {

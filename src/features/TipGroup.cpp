@@ -5,7 +5,7 @@
 #include "core/Random.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "features/TipMgr.h"
 #include "features/UpgradeMgr.h"
 #include "refdata/RefTipGift.h"

@@ -3,7 +3,7 @@
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "features/TipGroup.h"
 #include "features/UpgradeMgr.h"
 #include "refdata/RefMap.h"

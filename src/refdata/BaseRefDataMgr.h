@@ -10,8 +10,8 @@
 
 #include "core/LocalAssetMgr.h"
 #include "core/Singleton.h"
-#include "engine/Log.h"
-#include "engine/Tasks.h"
+#include "engine/base/Log.h"
+#include "engine/time/Tasks.h"
 #include "refdata/D2TableMgr.h"
 #include "refdata/RefCache.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/D2Table.h"
 #include "refdata/RefBase.h"
 #include "refdata/RefCache.h"

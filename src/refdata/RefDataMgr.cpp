@@ -9,7 +9,7 @@
 
 #include "core/CoDelegator.h"
 #include "core/ToolMgr.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/RefTables.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/ToolMgr.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 void AnimText::Awake() { label_ = gameObject()->GetComponent<engine::Text>(); }
 

@@ -5,8 +5,8 @@
 // followed by the number; it is written into the label on the same object.
 #include <string>
 
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 
 class AnimText : public engine::Component {
 public:

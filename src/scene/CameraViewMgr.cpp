@@ -4,11 +4,11 @@
 
 #include "core/Send.h"
 #include "economy/FactoryMgr.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
+#include "engine/base/Log.h"
+#include "engine/controls/Input.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Screen.h"
+#include "engine/time/Time.h"
 #include "ui/WindowMgr.h"
 
 namespace {

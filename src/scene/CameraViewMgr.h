@@ -9,7 +9,7 @@
 // or while it is off.
 #include "core/SendType.h"
 #include "core/Singleton.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 class Camera;

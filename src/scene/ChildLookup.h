@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 inline std::vector<engine::SceneObject*> ChildrenNamed(const engine::SceneObject* holder, std::string_view part) {
     std::vector<engine::SceneObject*> out;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 class CustomerBehaviour : public engine::StateMachineBehaviour {
 public:

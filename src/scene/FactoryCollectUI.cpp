@@ -3,8 +3,8 @@
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "economy/FactoryInfo.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "scene/FactoryView.h"
 
 FactoryCollectUI::FactoryCollectUI(engine::SceneObject* go) : ItemGO(go) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/GameEnums.h"
-#include "engine/Math.h"
-#include "engine/Tween.h"
+#include "engine/animation/Tween.h"
+#include "engine/base/Math.h"
 #include "scene/FactoryCollectUI.h"
 #include "scene/FactoryUI.h"
 

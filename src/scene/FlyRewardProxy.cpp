@@ -4,10 +4,10 @@
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/Host.h"
-#include "engine/Camera.h"
-#include "engine/RectTransform.h"
-#include "engine/Time.h"
+#include "engine/scene/Camera.h"
+#include "engine/time/Tasks.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/FlyRewardWindow.h"
 
 namespace {

@@ -13,10 +13,10 @@
 
 #include "core/GameEnums.h"
 #include "core/SendType.h"
-#include "engine/Button.h"
-#include "engine/SceneObject.h"
-#include "engine/Tasks.h"
-#include "engine/Tween.h"
+#include "engine/animation/Tween.h"
+#include "engine/controls/Button.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Tasks.h"
 
 class FlyRewardProxy {
 public:

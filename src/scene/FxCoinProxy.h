@@ -5,10 +5,10 @@
 // object pool. A pointer passing over it sends it on its way early.
 #include <string>
 
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/SceneObject.h"
-#include "engine/Tween.h"
+#include "engine/animation/Tween.h"
+#include "engine/controls/EventSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 
 class FxCoinProxy : public engine::Component, public engine::IPointerEnterHandler {
 public:

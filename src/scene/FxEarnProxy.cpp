@@ -4,10 +4,10 @@
 
 #include "core/ObjectPool.h"
 #include "core/ToolMgr.h"
-#include "engine/Animator.h"
-#include "engine/Tasks.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/time/Tasks.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "features/BoostMgr.h"
 #include "scene/FloorView.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/GameEnums.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 class Animator;

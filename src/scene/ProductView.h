@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/GameEnums.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 #include "scene/CustomerState.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 // Spins its object at a constant speed (degrees per second about x, y and z).
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 class RotateProxy : public engine::Component {
 public:

@@ -1,6 +1,6 @@
 #include "scene/SceneComponents.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "scene/AnimText.h"
 #include "scene/CustomerBehaviour.h"
 #include "scene/FxEarnProxy.h"

@@ -7,7 +7,7 @@
 #include "core/CoDelegator.h"
 #include "core/LocalSave.h"
 #include "core/SaveLimits.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "sdk/AdsHandler.h"
 #include "sdk/PlatformServices.h"
 #include "sdk/SDKBundle.h"

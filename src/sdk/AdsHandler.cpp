@@ -1,7 +1,7 @@
 #include "sdk/AdsHandler.h"
 
 #include "core/CoDelegator.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "sdk/PlatformServices.h"
 #include "sdk/SDKBundle.h"
 #include "sdk/VantoLog.h"

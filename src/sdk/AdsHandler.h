@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/Singleton.h"
-#include "engine/Tasks.h"
+#include "engine/time/Tasks.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/AdWaits.h"
 #include "sdk/EventHook.h"

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "engine/Host.h"
+#include "engine/time/Tasks.h"
 #include "sdk/AdPresenter.h"
 
 namespace services {

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/FileWrite.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/store/FileWrite.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 #include "sdk/LocalAdNetwork.h"
 
 #include "core/Random.h"
-#include "engine/Host.h"
+#include "engine/time/Tasks.h"
 #include "sdk/PlatformServices.h"
 
 namespace services {

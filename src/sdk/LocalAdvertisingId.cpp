@@ -1,6 +1,6 @@
 #include "sdk/LocalAdvertisingId.h"
 
-#include "engine/Host.h"
+#include "engine/time/Tasks.h"
 
 namespace services {
 

@@ -1,6 +1,6 @@
 #include "sdk/LocalAnalyticsService.h"
 
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 #include "sdk/UtcDate.h"
 
 namespace services {

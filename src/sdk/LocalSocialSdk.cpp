@@ -1,6 +1,6 @@
 #include "sdk/LocalSocialSdk.h"
 
-#include "engine/Host.h"
+#include "engine/time/Tasks.h"
 #include "sdk/LocalAnalyticsService.h"
 
 namespace services {

@@ -1,7 +1,7 @@
 #include "sdk/RewardedAdStep.h"
 
 #include "core/GameSounds.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace VantoGames {
 namespace {

@@ -1,7 +1,7 @@
 #include "sdk/SocialMgr.h"
 
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/base/Log.h"
+#include "engine/time/Time.h"
 #include "sdk/PlatformServices.h"
 #include "sdk/VantoLog.h"
 #include "sdk/VantoSDKBundleBehaviour.h"

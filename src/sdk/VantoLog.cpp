@@ -1,6 +1,6 @@
 #include "sdk/VantoLog.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace VantoGames {
 

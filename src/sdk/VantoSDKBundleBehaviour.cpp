@@ -1,10 +1,10 @@
 #include "sdk/VantoSDKBundleBehaviour.h"
 
-#include "engine/Gui.h"
+#include "engine/ui/Gui.h"
 
 #include "core/DecimalText.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/base/Log.h"
+#include "engine/time/Time.h"
 #include "sdk/AdManager.h"
 #include "sdk/AnalyticsManager.h"
 #include "sdk/SDKBundle.h"

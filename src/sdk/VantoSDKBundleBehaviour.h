@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "sdk/SDKBundleSettings.h"
 #include "sdk/VantoLog.h"
 

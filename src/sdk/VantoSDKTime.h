@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace VantoGames {
 

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "core/GameEnums.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class AchievementData;
 

@@ -1,7 +1,7 @@
 #include "ui/AchievementWindow.h"
 
 #include "core/Util.h"
-#include "engine/Tasks.h"
+#include "engine/time/Tasks.h"
 #include "features/AchievementMgr.h"
 #include "sdk/AdManager.h"
 #include "ui/AchievementView.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/GameEnums.h"
-#include "engine/Button.h"
-#include "engine/RecyclingList.h"
-#include "engine/ScrollRect.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/RecyclingList.h"
+#include "engine/controls/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "ui/BaseWindowWrapper.h"
 
 class AchievementData;

@@ -6,7 +6,7 @@
 
 #include "core/CoDelegator.h"
 #include "core/Util.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "ui/WindowMgr.h"
 
 void AdOverlayWindow::InitCtrl() {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Text.h"
 #include "sdk/AdPresenter.h"
 #include "ui/BaseWindowWrapper.h"
 

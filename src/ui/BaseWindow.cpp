@@ -2,8 +2,8 @@
 
 #include "core/GameSounds.h"
 #include "core/LocalAssetMgr.h"
-#include "engine/Button.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/controls/Button.h"
 #include "ui/MaskItemView.h"
 #include "ui/WindowMgr.h"
 

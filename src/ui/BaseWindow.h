@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/SceneObject.h"
-#include "engine/Tween.h"
+#include "engine/animation/Tween.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "ui/WindowInfo.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 // unpaid coin, the mission and achievement buttons with their badges, research and shop,
 // and the previous / next factory and world-portal buttons.
 #include "core/SendType.h"
-#include "engine/Button.h"
-#include "engine/ParticleEffect.h"
-#include "engine/Text.h"
+#include "engine/animation/ParticleEffect.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Text.h"
 
 class BottomPanelProxy {
 public:

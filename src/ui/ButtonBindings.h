@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Button.h"
+#include "engine/controls/Button.h"
 
 class ButtonBindings {
 public:

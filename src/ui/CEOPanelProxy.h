@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/SendType.h"
-#include "engine/Button.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 class CEOInfo;
 

@@ -2,9 +2,9 @@
 // One CEO in detail: name, portrait, description, skill lines and the level-up button
 // with its diamond price ("Max" at the top level). Opened with its CEO from the CEO strip
 // of the main screen and from the CEO window. It refreshes itself after its own level-up.
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/BaseWindowWrapper.h"
 
 class CEOInfo;

@@ -2,10 +2,10 @@
 // One CEO card of the CEO window: portrait, level, name, skill lines and the level-up
 // button with its diamond price; a CEO not hired yet lies under the lock cover. Tapping
 // the portrait of a hired CEO opens its own window.
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class CEOInfo;
 

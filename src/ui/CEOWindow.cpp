@@ -3,7 +3,7 @@
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "features/CEOMgr.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/PanelControls.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/SendType.h"
-#include "engine/Button.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/ScrollRect.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/ScrollRect.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/CEOView.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/SendType.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 class Text;

@@ -4,10 +4,10 @@
 // rewarded ad; closing takes nothing. Only the offered bonus's button shows. The panel
 // pops up from nothing when the window opens.
 #include "core/GameEnums.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/Tween.h"
+#include "engine/animation/Tween.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/ButtonBindings.h"
 

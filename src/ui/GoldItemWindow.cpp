@@ -5,7 +5,7 @@
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "economy/CurrencyMgr.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "features/TipInfo.h"
 #include "refdata/RefMap.h"
 #include "sdk/AdManager.h"

@@ -2,9 +2,9 @@
 // The treasure chest behind a chest tip: it sells for 10 to 29 times the income per
 // second (times 3), paid at once, after which an interstitial ad may follow. Selling is
 // the only way out; the chest goes back to its tip group when the window closes.
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/ButtonBindings.h"
 

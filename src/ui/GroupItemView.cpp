@@ -8,7 +8,7 @@
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "features/BoostInfo.h"
 #include "features/BoostMgr.h"
 #include "features/ShopItemInfo.h"

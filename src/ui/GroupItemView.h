@@ -3,9 +3,9 @@
 // with its diamond price. Time warps show the cash they would pay now; boosts show their
 // multiplier and what they last. Buying checks the price first: too few diamonds shows
 // "Not much diamonds"; a free item is always taken.
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class BoostInfo;
 class ShopItemInfo;

@@ -5,8 +5,8 @@
 
 #include "core/Send.h"
 #include "core/Util.h"
-#include "engine/Time.h"
-#include "engine/Tween.h"
+#include "engine/animation/Tween.h"
+#include "engine/time/Time.h"
 
 namespace {
 // While nothing is reported the bar creeps towards this share, slower and slower.

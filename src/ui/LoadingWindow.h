@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/SendType.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/BaseWindowWrapper.h"
 
 class LoadingWindow : public BaseWindowWrapper<LoadingWindow> {

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/SendType.h"
-#include "engine/Button.h"
+#include "engine/controls/Button.h"
 #include "scene/FlyRewardProxy.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/BottomPanelProxy.h"

@@ -2,7 +2,7 @@
 // One dimming mask: a full-screen copy of "ui/Prefab/WindowMask" that stands directly
 // behind the masked window it serves. Masks are never destroyed; a released one waits
 // hidden for the next masked window.
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/WindowEnums.h"
 
 class MaskItemView {

@@ -3,11 +3,11 @@
 // button with the diamonds it pays. A collected card slides out to the right; the card
 // that then shows the slot's next mission slides in from the left. While either slide
 // runs the card ignores taps.
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/Tween.h"
+#include "engine/animation/Tween.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 class MissionInfo;
 class MissionWindow;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/SendType.h"
-#include "engine/Button.h"
+#include "engine/controls/Button.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/MissionView.h"
 

@@ -1,8 +1,8 @@
 #include "ui/MsgTipWindow.h"
 
 #include "core/GameSounds.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/base/Log.h"
+#include "engine/time/Time.h"
 #include "sdk/RewardedAdStep.h"
 
 void MsgTipWindow::InstallAsTipHook() {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/Util.h"
-#include "engine/Animator.h"
-#include "engine/Button.h"
-#include "engine/Host.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/controls/Button.h"
+#include "engine/time/Tasks.h"
+#include "engine/ui/Text.h"
 #include "ui/BaseWindowWrapper.h"
 
 class MsgTipWindow : public BaseWindowWrapper<MsgTipWindow> {

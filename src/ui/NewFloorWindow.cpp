@@ -3,7 +3,7 @@
 #include "core/EnumNames.h"
 #include "core/Util.h"
 #include "economy/FloorInfo.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "sdk/AdManager.h"
 #include "ui/WindowMgr.h"
 

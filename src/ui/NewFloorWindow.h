@@ -8,8 +8,8 @@
 // of a factory never leads to one.
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/SceneObject.h"
+#include "engine/controls/Button.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/BaseWindowWrapper.h"
 
 class FloorInfo;

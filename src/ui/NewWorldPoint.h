@@ -1,7 +1,7 @@
 #pragma once
 // One progress point of the new-world window: a copy of the point template whose "yes"
 // child is the check mark of a completed building.
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 class NewWorldPoint {
 public:

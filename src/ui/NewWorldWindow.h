@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/SendType.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/NewWorldPoint.h"
 

@@ -12,9 +12,9 @@
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/WindowMgr.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Text.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/ButtonBindings.h"
 

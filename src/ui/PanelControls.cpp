@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/Util.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
+#include "engine/base/Log.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace panel {
 

@@ -4,8 +4,8 @@
 // and the panel skips that control from then on.
 #include <string_view>
 
-#include "engine/Button.h"
-#include "engine/SceneObject.h"
+#include "engine/controls/Button.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 class RectTransform;

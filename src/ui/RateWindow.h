@@ -1,7 +1,7 @@
 #pragma once
 // The rating prompt: Yes hands over to the store's rating dialog and closes, No only
 // closes. Nothing is stored; the prompt's trigger decides whether it comes again.
-#include "engine/Button.h"
+#include "engine/controls/Button.h"
 #include "ui/BaseWindowWrapper.h"
 
 class RateWindow : public BaseWindowWrapper<RateWindow> {

@@ -2,9 +2,9 @@
 // The prestige offer of one floor at its last level: from stage p to p + 1, which doubles
 // what the floor earns for good and starts it again at level 1. The reset is paid for
 // with a rewarded ad. The floor label only offers it for a floor that can take it.
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/ButtonBindings.h"
 

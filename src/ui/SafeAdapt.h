@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 class SafeAdapt : public engine::Component {
 public:

@@ -4,9 +4,9 @@
 // version. A switch shows ON on a green face and OFF on a grey one; tapping it turns it
 // over, stores it and takes effect at once. The mute key turns the sound switch over too,
 // also while this panel is open, so the panel follows the switches every frame it shows.
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/ButtonBindings.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/Util.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "features/ShopMgr.h"
 #include "ui/PanelControls.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/GameEnums.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "ui/GroupItemView.h"
 
 class ShopGroupView {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "core/SendType.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
+#include "engine/controls/ScrollRect.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/ShopGroupView.h"
 

@@ -2,8 +2,8 @@
 // One slot of the prize wheel: turned to its angle on the wheel, showing the prize's icon
 // and amount (cash worth seconds of the income at the moment the wheel opens, or a number
 // of diamonds).
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class SpinInfo;
 

@@ -6,7 +6,7 @@
 #include "core/GameSounds.h"
 #include "core/Send.h"
 #include "core/Util.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "features/SpinInfo.h"
 #include "features/SpinMgr.h"
 #include "refdata/RefSpin.h"

@@ -10,8 +10,8 @@
 
 #include "core/SendType.h"
 
-#include "engine/Button.h"
-#include "engine/Tween.h"
+#include "engine/animation/Tween.h"
+#include "engine/controls/Button.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/SpinView.h"
 

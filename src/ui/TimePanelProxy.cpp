@@ -4,7 +4,7 @@
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "economy/FactoryMgr.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "ui/PanelControls.h"
 
 namespace {

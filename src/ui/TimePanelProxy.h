@@ -6,10 +6,10 @@
 
 #include "core/GameEnums.h"
 #include "core/SendType.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 class TimeProgressView {
 public:

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "core/GameSounds.h"
 #include "core/CoDelegator.h"
+#include "core/GameSounds.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "features/TipInfo.h"
 #include "refdata/RefTipGift.h"
 #include "sdk/RewardedAdStep.h"

@@ -3,10 +3,10 @@
 // 0.3), taken plain with OK or ten times over after a rewarded ad. OK only appears two
 // seconds after the window opens, so that the ad offer is seen first. Closing by any
 // button gives the tip back to its group, which may then offer the next one.
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Tasks.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/time/Tasks.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/ButtonBindings.h"
 #include "ui/TipInfoWindow.h"
 

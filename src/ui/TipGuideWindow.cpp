@@ -1,6 +1,6 @@
 #include "ui/TipGuideWindow.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "features/TipInfo.h"
 #include "refdata/RefTipGuide.h"
 #include "ui/PanelControls.h"

@@ -3,7 +3,7 @@
 // now. For research, the shop and the spin wheel its button says GO and opens that
 // window; for the others it says OK and only closes. Closing gives the guide back, which
 // starts its countdown to the next showing.
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "ui/TipInfoWindow.h"
 
 class TipGuideInfo;

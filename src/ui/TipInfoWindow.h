@@ -2,10 +2,10 @@
 // The base of the three tip windows: a title, an icon, a close button and an OK button
 // at fixed child paths, the tip being shown, and the tip given back (recycled) when the
 // window closes.
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
 #include "core/Util.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "features/TipInfo.h"
 #include "ui/BaseWindowWrapper.h"
 

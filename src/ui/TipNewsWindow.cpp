@@ -1,6 +1,6 @@
 #include "ui/TipNewsWindow.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "features/TipInfo.h"
 #include "refdata/RefTipNews.h"
 #include "ui/PanelControls.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A headline behind a news tip. Either button closes it, which lets the news group
 // offer again once no gift or guide is on screen.
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "ui/TipInfoWindow.h"
 
 class TipNewsInfo;

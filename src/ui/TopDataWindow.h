@@ -7,9 +7,9 @@
 
 #include "core/GameEnums.h"
 #include "core/SendType.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/BaseWindowWrapper.h"
 
 class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {

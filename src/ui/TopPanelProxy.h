@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "core/SendType.h"
-#include "engine/Button.h"
 #include "core/Util.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Text.h"
 #include "ui/CEOPanelProxy.h"
 #include "ui/TimePanelProxy.h"
 #include "ui/TipPanelProxy.h"

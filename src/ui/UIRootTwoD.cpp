@@ -1,10 +1,10 @@
 #include "ui/UIRootTwoD.h"
 
 #include "core/LocalAssetMgr.h"
-#include "engine/Canvas.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
+#include "engine/base/Log.h"
+#include "engine/controls/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "features/SettingsMgr.h"
 #include "ui/WindowMgr.h"
 

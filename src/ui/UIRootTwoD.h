@@ -6,8 +6,8 @@
 // and the mute key into the sound switch.
 #include <string>
 
-#include "engine/SceneObject.h"
-#include "engine/TemplateReader.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateReader.h"
 #include "ui/WindowEnums.h"
 
 class UIRootTwoD : public engine::Component {

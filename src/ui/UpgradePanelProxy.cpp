@@ -1,7 +1,7 @@
 #include "ui/UpgradePanelProxy.h"
 
 #include "core/Util.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "features/UpgradeMgr.h"
 #include "ui/UpgradeView.h"
 

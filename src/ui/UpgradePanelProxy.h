@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/GameEnums.h"
-#include "engine/Button.h"
-#include "engine/RecyclingList.h"
-#include "engine/ScrollRect.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/RecyclingList.h"
+#include "engine/controls/ScrollRect.h"
 
 class UpgradeInfo;
 class UpgradeView;

@@ -3,10 +3,10 @@
 // shows a row. The static texts (name, icon, description) are rewritten only when the
 // item is given another research; Refresh rewrites what a purchase or a balance change
 // alters: level, level bar, current bonus, price, the covers and the free-level button.
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class UpgradeInfo;
 

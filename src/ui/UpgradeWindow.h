@@ -7,7 +7,7 @@
 
 #include "core/GameEnums.h"
 #include "core/SendType.h"
-#include "engine/Button.h"
+#include "engine/controls/Button.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/UpgradePanelProxy.h"
 

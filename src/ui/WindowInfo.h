@@ -2,8 +2,8 @@
 // A window's settings, set in its template: the layer, the open and close animations,
 // whether a tap beside the content closes it, whether a dimming mask lies behind it,
 // and its group (opening a window of a group other than 0 closes the others of it).
-#include "engine/SceneObject.h"
-#include "engine/TemplateReader.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateReader.h"
 #include "ui/WindowEnums.h"
 
 class WindowInfo : public engine::Copyable<WindowInfo> {

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "core/LocalAssetMgr.h"
-#include "engine/Button.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/controls/Button.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/UiComponents.h"
 

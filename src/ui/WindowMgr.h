@@ -10,7 +10,7 @@
 
 #include "core/Singleton.h"
 #include "core/TypeName.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/BaseWindow.h"
 #include "ui/MaskItemView.h"
 

@@ -13,7 +13,7 @@
 #include "GameProcess.h"
 #include "core/GameEnums.h"
 #include "core/SaveKeys.h"
-#include "engine/PrefStore.h"
+#include "engine/store/PrefStore.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
-#include "engine/PrefStore.h"
+#include "engine/store/PrefStore.h"
 
 namespace {
 

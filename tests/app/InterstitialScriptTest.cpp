@@ -13,7 +13,7 @@
 #include "Fixtures.h"
 #include "GameProcess.h"
 #include "core/SaveKeys.h"
-#include "engine/PrefStore.h"
+#include "engine/store/PrefStore.h"
 
 TEST(InterstitialScript, GreetingsAskForInterstitialsAndThePacingLetsThemThroughOneIntervalApart) {
     TempDir save;

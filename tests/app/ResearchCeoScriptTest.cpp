@@ -10,7 +10,7 @@
 #include "Fixtures.h"
 #include "GameProcess.h"
 #include "core/SaveKeys.h"
-#include "engine/PrefStore.h"
+#include "engine/store/PrefStore.h"
 
 TEST(ResearchCeoScript, ResearchIsBoughtAndACeoHiredAndLevelledByTaps) {
     TempDir save;

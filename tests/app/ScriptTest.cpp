@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameProcess.h"
-#include "engine/Button.h"
+#include "engine/controls/Button.h"
 #include "ui/UiFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "core/LocalAssetMgr.h"
 #include "core/ObjectPool.h"
 #include "core/SoundMgr.h"
-#include "engine/Audio.h"
-#include "engine/Log.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 
 namespace {
 

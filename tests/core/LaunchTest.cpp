@@ -6,7 +6,7 @@
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
 #include "core/SoundMgr.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "ui/BaseWindow.h"
 
 #include <fstream>

@@ -7,6 +7,8 @@
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
 #include "core/SaveLimits.h"
+#include "engine/resources/Resources.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "features/GradeMgr.h"
 #include "features/Haptics.h"
 #include "features/NativeRating.h"
@@ -16,8 +18,6 @@
 #include "features/TaskMgr.h"
 #include "refdata/RefSign.h"
 #include "refdata/RefTask.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Resources.h"
 #include "ui/BaseWindow.h"
 
 namespace {

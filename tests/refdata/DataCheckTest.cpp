@@ -9,7 +9,7 @@
 
 #include "RefdataSupport.h"
 #include "app/DataCheck.h"
-#include "engine/Sprite.h"
+#include "engine/resources/Sprite.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/GameEnums.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/D2TableMgr.h"
 #include "refdata/RefRecord.h"
 

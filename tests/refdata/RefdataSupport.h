@@ -14,7 +14,7 @@
 #include "Fixtures.h"
 #include "core/CoDelegator.h"
 #include "core/ToolMgr.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefTables.h"
 

@@ -11,7 +11,7 @@
 
 #include "RefdataSupport.h"
 #include "app/DataCheck.h"
-#include "engine/Resources.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
-#include "engine/Host.h"
-#include "engine/Text.h"
+#include "engine/platform/Host.h"
+#include "engine/ui/Text.h"
 #include "scene/AnimText.h"
 
 namespace {

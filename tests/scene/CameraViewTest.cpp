@@ -5,7 +5,7 @@
 
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "ui/BaseWindow.h"
 
 namespace {

@@ -8,13 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "economy/EconomyFixture.h"
 #include "core/LocalAssetMgr.h"
-#include "engine/Camera.h"
-#include "engine/EventSystem.h"
-#include "engine/Input.h"
-#include "engine/Screen.h"
-#include "engine/Tween.h"
+#include "economy/EconomyFixture.h"
+#include "engine/animation/Tween.h"
+#include "engine/controls/EventSystem.h"
+#include "engine/controls/Input.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Screen.h"
 #include "scene/CameraViewMgr.h"
 #include "scene/FactoryView.h"
 #include "scene/FactoryViewMgr.h"

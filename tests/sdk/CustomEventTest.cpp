@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SdkFixture.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "sdk/AnalyticsManager.h"
 #include "sdk/SocialMgr.h"
 #include "sdk/VantoLog.h"

@@ -3,8 +3,8 @@
 
 #include "SdkFixture.h"
 #include "core/LocalSave.h"
-#include "engine/Time.h"
-#include "engine/WallClock.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "sdk/UtcDate.h"
 #include "sdk/VantoSDKTime.h"
 

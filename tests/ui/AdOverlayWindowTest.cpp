@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "engine/RenderDevice.h"
-#include "engine/SceneRenderer.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SceneRenderer.h"
 #include "ui/AdOverlayWindow.h"
 
 namespace {

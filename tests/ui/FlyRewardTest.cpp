@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "MainScreenFixture.h"
-#include "engine/Camera.h"
-#include "engine/RectTransform.h"
-#include "engine/Tasks.h"
+#include "engine/scene/Camera.h"
+#include "engine/time/Tasks.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/FlyRewardWindow.h"
 
 namespace {

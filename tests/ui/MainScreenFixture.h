@@ -9,8 +9,8 @@
 #include "core/Launch.h"
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Text.h"
 #include "ui/MainWindow.h"
 #include "ui/TopDataWindow.h"
 

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "MainScreenFixture.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/ParticleEffect.h"
-#include "engine/RectTransform.h"
+#include "engine/animation/ParticleEffect.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "features/AchievementData.h"
 #include "features/AchievementInfo.h"
 #include "features/AchievementMgr.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MainScreenFixture.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "features/MissionMgr.h"
 #include "ui/MissionWindow.h"
 

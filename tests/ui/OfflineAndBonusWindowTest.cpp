@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 
 #include "RewardWindowsFixture.h"
-#include "ui/FlyRewardWindow.h"
 #include "economy/OfflineMgr.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
+#include "ui/FlyRewardWindow.h"
 #include "ui/OfflineWindow.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "MainScreenFixture.h"
-#include "engine/Camera.h"
-#include "engine/RecyclingList.h"
-#include "engine/ScrollRect.h"
+#include "engine/controls/RecyclingList.h"
+#include "engine/controls/ScrollRect.h"
+#include "engine/scene/Camera.h"
 #include "features/CEOMgr.h"
 #include "features/UpgradeMgr.h"
 #include "refdata/RefCEO.h"

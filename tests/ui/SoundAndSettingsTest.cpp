@@ -11,7 +11,7 @@
 
 #include "RewardWindowsFixture.h"
 #include "core/GameSounds.h"
-#include "engine/Audio.h"
+#include "engine/audio/Audio.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/OfflineWindow.h"
 

@@ -4,7 +4,7 @@
 
 #include "MainScreenFixture.h"
 #include "core/ObjectPool.h"
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "sdk/RewardedAdStep.h"
 #include "ui/MsgTipWindow.h"
 

@@ -10,12 +10,12 @@
 
 #include "Fixtures.h"
 #include "app/ScriptPlayer.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/EventSystem.h"
-#include "engine/Input.h"
-#include "engine/Layout.h"
-#include "engine/Screen.h"
-#include "engine/Tween.h"
+#include "engine/animation/Tween.h"
+#include "engine/controls/EventSystem.h"
+#include "engine/controls/Input.h"
+#include "engine/scene/Screen.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/Layout.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/UIRootTwoD.h"
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
+#include "engine/controls/Button.h"
+#include "engine/ui/Canvas.h"
 #include "ui/MaskItemView.h"
 #include "ui/TipInfoWindow.h"
 

@@ -1,0 +1,76 @@
+#include "engine/controls/Button.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+int ClickEvent::AddListener(Listener listener) {
+    listeners_.emplace_back(nextId_, std::move(listener));
+    return nextId_++;
+}
+
+void ClickEvent::RemoveListener(int id) {
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](auto& l) { return l.first == id; }),
+                     listeners_.end());
+}
+
+void ClickEvent::Invoke() {
+    auto snapshot = listeners_;
+    for (auto& [id, listener] : snapshot)
+        if (listener) listener();
+}
+
+bool Button::IsInteractable() const {
+    if (!interactable) return false;
+    for (const SceneObject* o = gameObject(); o; o = o->Parent())
+        if (const CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && !g->interactable) return false;
+    return true;
+}
+
+Graphic* Button::Target() const {
+    if (!gameObject()) return nullptr;
+    SceneObject* o = targetGraphic.empty() ? gameObject() : gameObject()->Find(targetGraphic);
+    return o ? o->GetComponent<Graphic>() : nullptr;
+}
+
+void Button::ShowState() {
+    if (Graphic* g = Target()) g->tint = !IsInteractable() ? disabledColor : (pressed_ ? pressedColor : Color::White());
+}
+
+namespace {
+std::function<void()>& TapHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+}  // namespace
+
+void Button::SetTapHook(std::function<void()> hook) { TapHook() = std::move(hook); }
+
+void Button::Click() {
+    if (!IsInteractable()) return;
+    if (TapHook()) TapHook()();
+    onClick.Invoke();
+}
+
+void Button::Update() { ShowState(); }
+
+void Button::OnDisable() {
+    pressed_ = false;
+    ShowState();
+}
+
+void Button::OnPointerDown(const PointerEventData&) {
+    pressed_ = IsInteractable();
+    ShowState();
+}
+
+void Button::OnPointerUp(const PointerEventData&) {
+    pressed_ = false;
+    ShowState();
+}
+
+void Button::OnPointerClick(const PointerEventData&) { Click(); }
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// A button: calls its click listeners when tapped (pressed and released over it), looks
+// pressed while the pointer holds it and dimmed while it is not interactable. Listeners
+// are added at run time and are not copied with the button.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/controls/EventSystem.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class ClickEvent {
+public:
+    using Listener = std::function<void()>;
+    ClickEvent() = default;
+    ClickEvent(const ClickEvent&) {}  // a copied button starts without listeners
+    ClickEvent& operator=(const ClickEvent&) = delete;
+
+    // Returns an id for RemoveListener.
+    int AddListener(Listener listener);
+    void RemoveListener(int id);
+    void RemoveAllListeners() { listeners_.clear(); }
+    std::size_t ListenerCount() const { return listeners_.size(); }
+    // Calls the listeners there were when it began; one added or removed meanwhile
+    // takes effect from the next click.
+    void Invoke();
+
+private:
+    int nextId_ = 1;
+    std::vector<std::pair<int, Listener>> listeners_;
+};
+
+class Button : public Copyable<Button>, public IPointerDownHandler, public IPointerClickHandler {
+public:
+    bool interactable = true;
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // The graphic that shows the state: a child path, or the graphic on the button's own object.
+    std::string targetGraphic;
+    ClickEvent onClick;
+
+    // Interactable itself and under no canvas group that switches interaction off.
+    bool IsInteractable() const;
+    bool IsPressed() const { return pressed_; }
+    // What a tap does; scripts and the back key use it too.
+    void Click();
+    // Called before the listeners of every button tapped while interactable (the game's
+    // tap sound); an empty function removes it.
+    static void SetTapHook(std::function<void()> hook);
+
+    void Update() override;
+    void OnDisable() override;
+    void OnPointerDown(const PointerEventData& data) override;
+    void OnPointerUp(const PointerEventData& data) override;
+    void OnPointerClick(const PointerEventData& data) override;
+
+private:
+    Graphic* Target() const;
+    void ShowState();
+    bool pressed_ = false;
+};
+
+}  // namespace engine

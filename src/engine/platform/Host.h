@@ -1,0 +1,68 @@
+#pragma once
+// The host loop: steps frames, advancing frame time, game time and the wall clock, and
+// delivers the engine's notifications to the scene's components: first frame, every
+// frame, focus changes and quit. One frame, in order: the platform's events (with a
+// window), scripted input, the layout pass and the interface's pointer dispatch, the
+// components' ticks, the resumable tasks, the tweens, drawing (with a window), and the
+// commit of the preference store's transaction.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class Frontend;
+class SceneRenderer;
+
+struct HostConfig {
+    // Headless: frames are stepped at a fixed step as fast as the machine allows.
+    bool headless = true;
+    double fixedStep = 1.0 / 60.0;
+    // Stop after this many frames (through the quit notification).
+    std::optional<std::uint64_t> maxFrames;
+    // Stop once this much game time has passed (windowed runs, whose frames vary).
+    std::optional<double> maxSeconds;
+    // A window: its events are read every frame, frames follow the real clock, and each
+    // frame is drawn into it.
+    Frontend* frontend = nullptr;
+    // Runs at the start of every frame, before the pointer is dispatched (scripted input).
+    std::function<void()> beforeInput;
+};
+
+class Host {
+public:
+    explicit Host(HostConfig config);
+    ~Host();
+    // Runs frames until a quit is requested or the frame limit is reached, then delivers
+    // the quit notification. Returns the number of frames run.
+    std::uint64_t Run();
+    // One turn of that loop, for platforms that call the game once per display frame (a
+    // browser): runs a frame and returns true, or, once a quit is requested or a limit
+    // reached, delivers the quit notification and returns false from then on.
+    bool RunFrame();
+    std::uint64_t FramesRun() const { return frames_; }
+    // Runs exactly one frame (tests drive the loop this way).
+    void StepFrame(double seconds);
+    void Focus(bool focus);
+    void Quit();
+
+    static void RequestQuit();
+    static bool QuitRequested();
+    // SIGINT and SIGTERM ask the loop to quit cleanly.
+    static void InstallSignalHandlers();
+
+    // Longest frame the real clock may report: a stall (a dragged window, a debugger)
+    // counts as this much, as a phone's engine would report it.
+    static constexpr double MAX_REAL_FRAME = 0.25;
+
+private:
+    HostConfig config_;
+    std::unique_ptr<SceneRenderer> renderer_;
+    std::uint64_t frames_ = 0;
+    bool finished_ = false;
+    std::chrono::steady_clock::time_point last_;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/ui/GridLayoutGroup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+int GridLayoutGroup::ActiveChildCount() const {
+    int n = 0;
+    if (gameObject())
+        for (auto& c : gameObject()->Children())
+            if (c->ActiveSelf() && RectTransform::Of(c.get())) ++n;
+    return n;
+}
+
+void GridLayoutGroup::SetLayout() {
+    SceneObject* o = gameObject();
+    RectTransform* own = RectTransform::Of(o);
+    if (!own) return;
+    std::vector<RectTransform*> cells;
+    for (auto& c : o->Children())
+        if (c->ActiveSelf())
+            if (RectTransform* rt = RectTransform::Of(c.get())) cells.push_back(rt);
+    int count = static_cast<int>(cells.size());
+    if (count == 0) return;
+    Vec2 size = own->Size();
+    float stepX = cellSize.x + spacing.x, stepY = cellSize.y + spacing.y;
+    int cols = 1;
+    switch (constraint) {
+        case Constraint::FixedColumnCount: cols = std::max(1, constraintCount); break;
+        case Constraint::FixedRowCount: {
+            int rows = std::max(1, constraintCount);
+            cols = (count + rows - 1) / rows;
+            break;
+        }
+        case Constraint::Flexible:
+            cols = stepX > 0 ? static_cast<int>(std::floor((size.x - paddingLeft - paddingRight + spacing.x) / stepX)) : 1;
+            cols = std::max(1, cols);
+            break;
+    }
+    cols = std::min(cols, count);
+    int rows = (count + cols - 1) / cols;
+    float blockW = cols * cellSize.x + (cols - 1) * spacing.x;
+    float blockH = rows * cellSize.y + (rows - 1) * spacing.y;
+    float freeX = size.x - paddingLeft - paddingRight - blockW;
+    float freeY = size.y - paddingTop - paddingBottom - blockH;
+    int a = static_cast<int>(childAlignment);
+    float alignX = (a % 3) * 0.5f, alignY = (a / 3) * 0.5f;  // 0 left/top, 0.5 centre, 1 right/bottom
+    float startX = paddingLeft + freeX * alignX, startY = paddingTop + freeY * alignY;
+    for (int i = 0; i < count; ++i) {
+        RectTransform* rt = cells[static_cast<std::size_t>(i)];
+        int col = i % cols, row = i / cols;
+        rt->anchorMin = rt->anchorMax = {0, 1};
+        rt->sizeDelta = cellSize;
+        float left = startX + col * stepX, top = startY + row * stepY;
+        rt->SetAnchoredPosition({left + rt->pivot.x * cellSize.x, -(top + (1 - rt->pivot.y) * cellSize.y)});
+    }
+}
+
+}  // namespace engine
