@@ -17,9 +17,11 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/PrefStore.h"
+#include "engine/time/Time.h"
 #include "features/AchievementMgr.h"
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
+#include "features/FeatureBonuses.h"
 #include "features/GradeMgr.h"
 #include "features/MissionMgr.h"
 #include "features/RateMgr.h"
@@ -80,8 +82,8 @@ void Launch::InitLogic() {
     BoostMgr::Instance().Init();
     ShopMgr::Instance().Init();
     SpinMgr::Instance().Init();
-    OfflineMgr::Instance().Init();
-    FactoryMgr::Instance().Init();
+    OfflineMgr::Instance().Init(FeatureBonuses::Game());
+    FactoryMgr::Instance().Init(FeatureBonuses::Game());
     RateMgr::Instance().Init();
     TimeMgr::Instance().Init();
     TimeMgr::Instance().totalIncomePerSecond = [] { return FactoryMgr::Instance().FactorysPerSecondIncome; };
@@ -129,7 +131,7 @@ void Launch::Update() {
     if (saveProblemPending_) ShowSaveProblem();
     TimeMgr::Instance().Update();
     if (BattleMgr::Instance().state != BattleState::Game) return;
-    FactoryMgr::Instance().Update();
+    FactoryMgr::Instance().Update(engine::Time::DeltaTime());
     BoostMgr::Instance().Update();
     TipMgr::Instance().Update();
     UpdateView();

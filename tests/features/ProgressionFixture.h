@@ -108,8 +108,8 @@ public:
         BoostMgr::Instance().Init();
         ShopMgr::Instance().Init();
         SpinMgr::Instance().Init();
-        OfflineMgr::Instance().Init();
-        fm().Init();
+        OfflineMgr::Instance().Init(FeatureBonuses::Game());
+        fm().Init(FeatureBonuses::Game());
         TimeMgr::Instance().Init();
         TimeMgr::Instance().totalIncomePerSecond = [] { return FactoryMgr::Instance().FactorysPerSecondIncome; };
         TipMgr::Instance().Init();
@@ -119,7 +119,7 @@ public:
         for (float t = 0; t < seconds; t += dt) {
             engine::Time::BeginFrame(dt);
             TimeMgr::Instance().Update();
-            FactoryMgr::Instance().Update();
+            FactoryMgr::Instance().Update(engine::Time::DeltaTime());
             BoostMgr::Instance().Update();
             TipMgr::Instance().Update();
         }
