@@ -121,10 +121,10 @@ void Play(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine::Time::BeginFrame(FRAME);
         engine::WallClock::Advance(FRAME);
-        TimeMgr::Instance().Update();
+        TimeMgr::Instance().Update(engine::Time::DeltaTime());
         FactoryMgr::Instance().Update(engine::Time::DeltaTime());
-        BoostMgr::Instance().Update();
-        TipMgr::Instance().Update();
+        BoostMgr::Instance().Update(engine::Time::DeltaTime());
+        TipMgr::Instance().Update(engine::Time::DeltaTime());
     }
 }
 

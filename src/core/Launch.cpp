@@ -129,11 +129,13 @@ void Launch::ShowSaveProblem() {
 
 void Launch::Update() {
     if (saveProblemPending_) ShowSaveProblem();
-    TimeMgr::Instance().Update();
+    // The model runs on the frame's scaled seconds, read here once for all of it.
+    const float dt = engine::Time::DeltaTime();
+    TimeMgr::Instance().Update(dt);
     if (BattleMgr::Instance().state != BattleState::Game) return;
-    FactoryMgr::Instance().Update(engine::Time::DeltaTime());
-    BoostMgr::Instance().Update();
-    TipMgr::Instance().Update();
+    FactoryMgr::Instance().Update(dt);
+    BoostMgr::Instance().Update(dt);
+    TipMgr::Instance().Update(dt);
     UpdateView();
 }
 
