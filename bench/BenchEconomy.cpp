@@ -26,7 +26,7 @@ void LoadShippedGame(int factoriesBuilt) {
     FactoryMgr::ResetForTests();
     CurrencyMgr::Instance().Init();
     FactoryMgr& fm = FactoryMgr::Instance();
-    fm.Init();
+    fm.Init(Bonuses::None());
     for (int i = 0; i < factoriesBuilt; ++i) {
         FactoryInfo* f = fm.Factories()[static_cast<std::size_t>(i)].get();
         f->UnlockAll();
@@ -45,7 +45,7 @@ void RunHours(benchmark::State& state, int factoriesBuilt) {
     for (auto _ : state) {
         for (int i = 0; i < kFramesPerHour; ++i) {
             engine::Time::BeginFrame(1.0f / 60);
-            fm.Update();
+            fm.Update(engine::Time::DeltaTime());
         }
     }
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFramesPerHour,

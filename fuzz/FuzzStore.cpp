@@ -35,6 +35,7 @@
 #include "features/AchievementMgr.h"
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
+#include "features/FeatureBonuses.h"
 #include "features/GradeMgr.h"
 #include "features/MissionMgr.h"
 #include "features/RateMgr.h"
@@ -108,8 +109,8 @@ void InitManagers() {
     BoostMgr::Instance().Init();
     ShopMgr::Instance().Init();
     SpinMgr::Instance().Init();
-    OfflineMgr::Instance().Init();
-    FactoryMgr::Instance().Init();
+    OfflineMgr::Instance().Init(FeatureBonuses::Game());
+    FactoryMgr::Instance().Init(FeatureBonuses::Game());
     RateMgr::Instance().Init();
     TimeMgr::Instance().Init();
     TimeMgr::Instance().totalIncomePerSecond = [] { return FactoryMgr::Instance().FactorysPerSecondIncome; };
@@ -120,10 +121,10 @@ void Play(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine::Time::BeginFrame(FRAME);
         engine::WallClock::Advance(FRAME);
-        TimeMgr::Instance().Update();
-        FactoryMgr::Instance().Update();
-        BoostMgr::Instance().Update();
-        TipMgr::Instance().Update();
+        TimeMgr::Instance().Update(engine::Time::DeltaTime());
+        FactoryMgr::Instance().Update(engine::Time::DeltaTime());
+        BoostMgr::Instance().Update(engine::Time::DeltaTime());
+        TipMgr::Instance().Update(engine::Time::DeltaTime());
     }
 }
 

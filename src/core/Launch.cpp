@@ -17,9 +17,11 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/PrefStore.h"
+#include "engine/time/Time.h"
 #include "features/AchievementMgr.h"
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
+#include "features/FeatureBonuses.h"
 #include "features/GradeMgr.h"
 #include "features/MissionMgr.h"
 #include "features/RateMgr.h"
@@ -80,8 +82,8 @@ void Launch::InitLogic() {
     BoostMgr::Instance().Init();
     ShopMgr::Instance().Init();
     SpinMgr::Instance().Init();
-    OfflineMgr::Instance().Init();
-    FactoryMgr::Instance().Init();
+    OfflineMgr::Instance().Init(FeatureBonuses::Game());
+    FactoryMgr::Instance().Init(FeatureBonuses::Game());
     RateMgr::Instance().Init();
     TimeMgr::Instance().Init();
     TimeMgr::Instance().totalIncomePerSecond = [] { return FactoryMgr::Instance().FactorysPerSecondIncome; };
@@ -127,11 +129,13 @@ void Launch::ShowSaveProblem() {
 
 void Launch::Update() {
     if (saveProblemPending_) ShowSaveProblem();
-    TimeMgr::Instance().Update();
+    // The model runs on the frame's scaled seconds, read here once for all of it.
+    const float dt = engine::Time::DeltaTime();
+    TimeMgr::Instance().Update(dt);
     if (BattleMgr::Instance().state != BattleState::Game) return;
-    FactoryMgr::Instance().Update();
-    BoostMgr::Instance().Update();
-    TipMgr::Instance().Update();
+    FactoryMgr::Instance().Update(dt);
+    BoostMgr::Instance().Update(dt);
+    TipMgr::Instance().Update(dt);
     UpdateView();
 }
 

@@ -10,7 +10,6 @@
 #include "core/SaveLimits.h"
 #include "core/Send.h"
 #include "engine/base/Log.h"
-#include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 
 void TimeMgr::Init() {
@@ -28,10 +27,10 @@ void TimeMgr::SetCountDay(int value) {
     LocalSave::SetInt(COUNT_DAY_KEY, value);
 }
 
-void TimeMgr::Update() {
+void TimeMgr::Update(float dt) {
     double income = totalIncomePerSecond ? totalIncomePerSecond() : 0.0;
     if (income == 0) return;
-    countTime += engine::Time::DeltaTime();
+    countTime += dt;
     if (countTime >= 60.0f) {
         countTime = 0;
         SetCountMinute(m_countMinute + 1);

@@ -14,9 +14,9 @@ public:
 
     void Init();
     void Clear() {}
-    // Every frame: counts frame time while there is income; a full minute is stored,
+    // Every frame: counts the frame's `dt` seconds while there is income; a full minute is stored,
     // reported to the missions as play time and logged.
-    void Update();
+    void Update(float dt);
 
     // Seconds (bflag true) or milliseconds since 1970-01-01 UTC, halves to even.
     static std::int64_t GetTimeStamp(bool bflag);

@@ -7,21 +7,22 @@
 #include "core/SaveKeys.h"
 #include "core/Send.h"
 #include "core/Util.h"
+#include "economy/Bonuses.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
 #include "engine/base/Log.h"
-#include "features/BoostMgr.h"
 #include "refdata/RefFloor.h"
 
-FactoryInfo::FactoryInfo(int _factoryID, const std::vector<const RefFloor*>& refFloorList) : FactoryID(_factoryID) {
+FactoryInfo::FactoryInfo(int _factoryID, const std::vector<const RefFloor*>& refFloorList, const Bonuses& bonuses)
+    : FactoryID(_factoryID), bonuses_(&bonuses) {
     m_coin = LocalSave::GetMoney(GetSaveKey());
     for (const RefFloor* r : refFloorList) {
         if (GetFloorInfoFromID(r->FloorID)) {
             engine::Log::Error(fmt::format("Floor {} appears twice in factory {}", r->FloorID, FactoryID));
             continue;
         }
-        floors_.push_back(std::make_unique<FloorInfo>(this, r));
+        floors_.push_back(std::make_unique<FloorInfo>(this, r, bonuses));
     }
     RefreshSecondIncome();
 }
@@ -33,15 +34,15 @@ void FactoryInfo::SetCoin(double value) {
     if (IsCurrntChooseFactory()) Send::Instance().SendMsg<SendType::FactoryCoinChange>({FactoryID});
 }
 
-void FactoryInfo::Update(float speedMul) {
-    for (auto& f : floors_) f->Update(speedMul);
+void FactoryInfo::Update(float dt, float speedMul) {
+    for (auto& f : floors_) f->Update(dt, speedMul);
 }
 
 double FactoryInfo::EarnPerSecond() const {
-    return floorsPerSecondIncome * static_cast<double>(BoostMgr::Instance().GetTotalMul());
+    return floorsPerSecondIncome * static_cast<double>(bonuses_->BoostMultiple());
 }
 
-void FactoryInfo::AddCoin(double gain) { SetCoin(m_coin + static_cast<double>(BoostMgr::Instance().GetTotalMul()) * gain); }
+void FactoryInfo::AddCoin(double gain) { SetCoin(m_coin + static_cast<double>(bonuses_->BoostMultiple()) * gain); }
 
 void FactoryInfo::CollectCoin() {
     CurrencyMgr::Instance().AddCoin(m_coin);

@@ -10,13 +10,14 @@
 #include "economy/FloorInfo.h"
 #include "economy/ProductInfo.h"
 
+class Bonuses;
 class RefFloor;
 
 class FactoryInfo {
 public:
     static constexpr int MAX_FLOOR_LEVEL = 25;
 
-    FactoryInfo(int _factoryID, const std::vector<const RefFloor*>& refFloorList);
+    FactoryInfo(int _factoryID, const std::vector<const RefFloor*>& refFloorList, const Bonuses& bonuses);
     FactoryInfo(const FactoryInfo&) = delete;
     FactoryInfo& operator=(const FactoryInfo&) = delete;
 
@@ -37,7 +38,8 @@ public:
     const std::vector<std::unique_ptr<FloorInfo>>& Floors() const { return floors_; }
     const std::vector<std::unique_ptr<ProductInfo>>& TotalProductList() const { return totalProductList; }
 
-    void Update(float speedMul);
+    // Advances every floor by a frame of `dt` seconds, running `speedMul` times as fast.
+    void Update(float dt, float speedMul);
     void AddCoin(double gain);
     void CollectCoin();
     void SaveData();
@@ -62,6 +64,7 @@ private:
     std::string GetSaveKey() const;
     void SetSID(int value) { m_sid = value == 2147483647 ? 0 : value; }
 
+    const Bonuses* bonuses_;
     double m_coin = 0;
     int m_sid = 0;
     double floorsPerSecondIncome = 0;

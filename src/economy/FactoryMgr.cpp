@@ -11,13 +11,12 @@
 #include "core/SaveKeys.h"
 #include "core/Send.h"
 #include "engine/base/Log.h"
-#include "engine/time/Time.h"
-#include "features/UpgradeMgr.h"
 #include "refdata/RefFloor.h"
 #include "refdata/RefMap.h"
 #include "refdata/RefWorld.h"
 
-void FactoryMgr::Init() {
+void FactoryMgr::Init(const Bonuses& bonuses) {
+    bonuses_ = &bonuses;
     m_curFactoryID = LocalSave::GetInt(SaveKeys::CurrentFactoryId, 1);
     m_curWorldID = HeldWorld(LocalSave::GetInt(SaveKeys::CurWorldId, 100), m_curFactoryID);
 
@@ -35,7 +34,7 @@ void FactoryMgr::Init() {
         g.push_back(&floor);
     }
     factories_.clear();
-    for (int id : order) factories_.push_back(std::make_unique<FactoryInfo>(id, groups[id]));
+    for (int id : order) factories_.push_back(std::make_unique<FactoryInfo>(id, groups[id], bonuses));
     m_curFactoryID = HeldFactory(m_curFactoryID);
     RefreshTotalPerSecondIncome();
     RefreshProfit();
@@ -117,11 +116,10 @@ bool FactoryMgr::InCurrentWorld(int factoryID) const {
     return !refWorld || (factoryID >= refWorld->StartFactory && factoryID <= refWorld->EndFactory);
 }
 
-void FactoryMgr::Update() {
+void FactoryMgr::Update(float dt) {
     float mul = GetBoostSpeedMul();
     for (auto& f : factories_)
-        if (InCurrentWorld(f->FactoryID)) f->Update(mul);
-    float dt = engine::Time::DeltaTime();
+        if (InCurrentWorld(f->FactoryID)) f->Update(dt, mul);
     if (BoostOpen) {
         boostTime += dt;
         if (boostTime >= MaxBoostTime()) {
@@ -201,15 +199,14 @@ double FactoryMgr::BankPilesOutside(int firstFactory, int lastFactory) {
 void FactoryMgr::OnTrySetTotalSecondIncome(const NoArgs&) { RefreshTotalPerSecondIncome(); }
 
 void FactoryMgr::RefreshProfit() {
-    UpgradeMgr& research = UpgradeMgr::Instance();
-    extraAutoTime = research.GetProfit(ProfitType::AutoCollectTime) * 60;
-    extraBoostTime = research.GetProfit(ProfitType::BoostTime) * 60;
+    extraAutoTime = bonuses_->ResearchShare(ProfitType::AutoCollectTime) * 60;
+    extraBoostTime = bonuses_->ResearchShare(ProfitType::BoostTime) * 60;
     for (auto& f : factories_) f->RefreshProfit();
     RefreshTotalPerSecondIncome();
 }
 
 double FactoryMgr::FreeCashMul() const {
-    return 1.0 + static_cast<double>(UpgradeMgr::Instance().GetProfit(ProfitType::FreeCash));
+    return 1.0 + static_cast<double>(bonuses_->ResearchShare(ProfitType::FreeCash));
 }
 
 void FactoryMgr::RefreshIncomeSums() {

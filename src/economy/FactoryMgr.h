@@ -12,6 +12,7 @@
 
 #include "core/SendType.h"
 #include "core/Singleton.h"
+#include "economy/Bonuses.h"
 #include "economy/FactoryInfo.h"
 
 class RefMap;
@@ -29,8 +30,12 @@ public:
     const RefWorld* refWorld = nullptr;
     double FactorysPerSecondIncome = 0;
 
-    void Init();
-    void Update();
+    // Builds the factories from the design tables and the store; they take their bonuses
+    // from `bonuses`, which outlives them.
+    void Init(const Bonuses& bonuses);
+    // Advances the current world's factories, the speed boost and auto-collect by a frame
+    // of `dt` seconds.
+    void Update(float dt);
     void Clear() { ClearMsg(); }
     void InitMsg();
     void ClearMsg();
@@ -103,6 +108,7 @@ private:
     int HeldWorld(int stored, int storedFactory) const;
     int HeldFactory(int stored) const;
 
+    const Bonuses* bonuses_ = &Bonuses::None();
     int m_curFactoryID = 0;
     int m_curWorldID = 0;
     float collectTime = 0;

@@ -11,15 +11,12 @@
 #include "core/SaveKeys.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
+#include "economy/Bonuses.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/ProductInfo.h"
 #include "engine/base/Log.h"
-#include "engine/time/Time.h"
-#include "features/AchievementMgr.h"
-#include "features/CEOMgr.h"
-#include "features/UpgradeMgr.h"
 #include "refdata/RefFloor.h"
 #include "refdata/RefProduct.h"
 #include "refdata/RefWorld.h"
@@ -30,7 +27,8 @@ namespace {
 float FirstCustomerFactor() { return 0.7f + 0.25f * Random::Value(); }
 }  // namespace
 
-FloorInfo::FloorInfo(FactoryInfo* owner, const RefFloor* record) : refFloor(record), factoryInfo(owner) {
+FloorInfo::FloorInfo(FactoryInfo* owner, const RefFloor* record, const Bonuses& bonuses)
+    : refFloor(record), factoryInfo(owner), bonuses_(&bonuses) {
     m_level = LocalSave::GetIntIn(SaveKeys::FloorLevel(refFloor->FloorID, refFloor->Factory), 0, 0, FactoryInfo::MAX_FLOOR_LEVEL);
     // Prestige is offered only below the floor's number (floor 3 prestiges three times).
     m_prestigeLv = LocalSave::GetIntIn(SaveKeys::FloorPrestigeLevel(refFloor->FloorID, refFloor->Factory), 0, 0, N10());
@@ -78,25 +76,25 @@ int FloorInfo::GetFloorIndex() const { return (refFloor->FloorID - 1) % factoryI
 int FloorInfo::GetFloorID() const { return N10(); }
 int FloorInfo::GetProductID() const { return refFloor->ProductID; }
 
-bool FloorInfo::CutDown(float mul, float target) {
-    curTime += engine::Time::DeltaTime() * mul;
+bool FloorInfo::CutDown(float step, float target) {
+    curTime += step;
     if (curTime < target) return false;
     curTime = 0;  // at most one firing per frame; the surplus is dropped
     return true;
 }
 
-void FloorInfo::Update(float speedMul) {
+void FloorInfo::Update(float dt, float speedMul) {
     switch (State) {
         case FloorState::WaitCutDown:
-            if (CutDown(1.f, REFRESH_TIME)) CheckUnlockTimeProgress();
+            if (CutDown(dt, REFRESH_TIME)) CheckUnlockTimeProgress();
             break;
         case FloorState::Unlock: {
-            if (CutDown(speedMul, productTime)) Produce();
+            if (CutDown(dt * speedMul, productTime)) Produce();
             // A customer whose visit ends takes itself off the list; the next one then
             // stands at the same place.
             for (std::size_t i = 0; i < productInfoList.size();) {
                 ProductInfo* p = productInfoList[i];
-                p->Update(ConveyorSpeedMul * speedMul);
+                p->Update(dt, ConveyorSpeedMul * speedMul);
                 if (i < productInfoList.size() && productInfoList[i] == p) ++i;
             }
             break;
@@ -107,15 +105,15 @@ void FloorInfo::Update(float speedMul) {
 }
 
 void FloorInfo::RefreshProfit() {
-    UpgradeMgr& research = UpgradeMgr::Instance();
-    ConveyorSpeedMul = 1 + research.GetProfit(ProfitType::ConveyorSpeed);
-    productPriceMul = 1 + research.GetProfit(ProfitType::ProductPrice);
+    const Bonuses& b = *bonuses_;
+    ConveyorSpeedMul = 1 + b.ResearchShare(ProfitType::ConveyorSpeed);
+    productPriceMul = 1 + b.ResearchShare(ProfitType::ProductPrice);
     int nf = NF();
     if (nf >= 1 && nf <= 3) {
-        revenueMul = 1 + research.GetProfit(ProfitType::Revenue);
-        efficiencyMul = 1 + research.GetProfit(ProfitType::Efficiency);
+        revenueMul = 1 + b.ResearchShare(ProfitType::Revenue);
+        efficiencyMul = 1 + b.ResearchShare(ProfitType::Efficiency);
     }
-    float a = AchievementMgr::Instance().GetProfit(FactoryMgr::Instance().GetWorldID(refFloor->Factory));
+    float a = b.AchievementMultiple(FactoryMgr::Instance().GetWorldID(refFloor->Factory));
     if (a > achieveProfit) achieveProfit = a;
     RefreshData();
 }
@@ -142,7 +140,7 @@ void FloorInfo::GetSpeed() {
 double FloorInfo::GetGain() const {
     if (m_level < 1) return 0;
     float levelTerm = static_cast<float>((m_level - 1) * BASE_LEVEL_GAIN + BASE_GAIN);
-    float ceoTerm = 1 + CEOMgr::Instance().GetTypeAddition(CEOSkillType::Profits);
+    float ceoTerm = 1 + bonuses_->CrewShare(CEOSkillType::Profits);
     double base = std::pow(10.0, refFloor->FloorID - 1) * static_cast<double>(levelTerm) * static_cast<double>(ceoTerm) *
                   BASE_DATA_MUL;
     return CurPrestigeProfit * base * productPriceMul * revenueMul * achieveProfit;
@@ -160,7 +158,7 @@ double FloorInfo::GetUpgradeCost() const {
     double p = std::pow(static_cast<double>(baseCost), refFloor->FloorID);
     double c = p * 4 * refFloor->GrindRate * 3 * m_level;
     CEOSkillType skill = N10() <= 5 ? CEOSkillType::UpgradePrice1 : CEOSkillType::UpgradePrice2;
-    float addition = 1 + CEOMgr::Instance().GetTypeAddition(skill);
+    float addition = 1 + bonuses_->CrewShare(skill);
     return CurPrestigeProfit * (c * static_cast<double>(addition));
 }
 
@@ -252,7 +250,7 @@ bool FloorInfo::IsNextFloor() const {
 
 float FloorInfo::GetUnlockTime() const {
     CEOSkillType t = refFloor->FloorID % 10 == 1 ? CEOSkillType::FactorTime : CEOSkillType::FloorTime;
-    return refFloor->UnlockTime * (1 + CEOMgr::Instance().GetTypeAddition(t));
+    return refFloor->UnlockTime * (1 + bonuses_->CrewShare(t));
 }
 
 bool FloorInfo::IsFreeFloor() const { return refFloor->FloorID % factoryInfo->MAX_FLOOR_COUNT == 1; }

@@ -12,6 +12,7 @@
 
 #include "core/GameEnums.h"
 
+class Bonuses;
 class FactoryInfo;
 class ProductInfo;
 class RefFloor;
@@ -29,7 +30,7 @@ public:
     static constexpr int MAX_FLOOR_COUNT = 10;
     static constexpr float REFRESH_TIME = 1.f;
 
-    FloorInfo(FactoryInfo* owner, const RefFloor* record);
+    FloorInfo(FactoryInfo* owner, const RefFloor* record, const Bonuses& bonuses);
 
     // Stored properties.
     int Level() const { return m_level; }
@@ -59,7 +60,8 @@ public:
     float AchieveProfit() const { return achieveProfit; }
     float CurTime() const { return curTime; }
 
-    void Update(float speedMul);
+    // Advances the floor by a frame of `dt` seconds, running `speedMul` times as fast.
+    void Update(float dt, float speedMul);
     void RefreshProfit();
     void RefreshData();
 
@@ -101,7 +103,7 @@ public:
 private:
     void AddProductInfo(ProductInfo* p);
     void CheckUnlockTimeProgress();
-    bool CutDown(float mul, float target);
+    bool CutDown(float step, float target);
     void GetSpeed();
     double GetGain() const;
     float GetUnlockTime() const;
@@ -109,6 +111,7 @@ private:
     int NF() const;
     void DrawFirstCustomerDelay();
 
+    const Bonuses* bonuses_;
     int m_level = 0;
     std::int64_t m_unlockTime = 0;
     int m_prestigeLv = 0;

@@ -8,11 +8,10 @@
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "engine/base/Log.h"
-#include "features/BoostMgr.h"
-#include "features/CEOMgr.h"
 #include "ui/OfflineWindow.h"
 
-void OfflineMgr::Init() {
+void OfflineMgr::Init(const Bonuses& bonuses) {
+    bonuses_ = &bonuses;
     // A date after now would hold every return at 0 s away until the calendar got there.
     m_offlineDate = LocalSave::GetStamp(SaveKeys::OfflineDate, TimeMgr::GetTimeStamp(true));
     hasInit = true;
@@ -34,7 +33,7 @@ std::int64_t OfflineMgr::AwayTime() const {
 }
 
 std::int64_t OfflineMgr::OffTimeCap() const {
-    float capSeconds = static_cast<float>(maxOffTime) + CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime) * 60.f;
+    float capSeconds = static_cast<float>(maxOffTime) + bonuses_->CrewShare(CEOSkillType::AwayTime) * 60.f;
     return static_cast<std::int64_t>(capSeconds);
 }
 
@@ -56,11 +55,11 @@ void OfflineMgr::OnPause(bool pause) {
 }
 
 double OfflineMgr::GetOffTimeRewardMul() const {
-    return static_cast<double>(rewardMul * (1 + CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayProfit)));
+    return static_cast<double>(rewardMul * (1 + bonuses_->CrewShare(CEOSkillType::AwayProfit)));
 }
 
 double OfflineMgr::CountBoostReward(double income, std::int64_t time) const {
-    return CountBoostReward(income, time, BoostMgr::Instance().GetUseTimeDic());
+    return CountBoostReward(income, time, bonuses_->RunningBoosts());
 }
 
 double OfflineMgr::CountBoostReward(double income, std::int64_t time, std::vector<std::pair<float, std::int64_t>> d) {

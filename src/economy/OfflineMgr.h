@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "economy/Bonuses.h"
 
 class OfflineMgr : public Singleton<OfflineMgr> {
 public:
@@ -19,7 +20,9 @@ public:
     int showWindowTime = 60;
     float rewardMul = 0.1f;
 
-    void Init();
+    // Reads the stored stamp; the CEOs' and boosts' part of the credit comes from
+    // `bonuses`, which outlives the manager.
+    void Init(const Bonuses& bonuses);
     void Clear() {}
     void InitMsg() {}
     void ClearMsg() {}
@@ -57,6 +60,7 @@ private:
     // set back cannot make one absence count twice.
     void Stamp();
     std::int64_t AwayTime() const;
+    const Bonuses* bonuses_ = &Bonuses::None();
     std::int64_t m_offlineDate = 0;
     std::int64_t lastAway_ = 0;
     bool paused_ = false;

@@ -4,7 +4,6 @@
 
 #include "core/Send.h"
 #include "economy/FloorInfo.h"
-#include "engine/time/Time.h"
 #include "refdata/RefFloor.h"
 
 void ProductInfo::SetData(FloorInfo* _floorInfo) {
@@ -18,9 +17,9 @@ void ProductInfo::SetData(FloorInfo* _floorInfo) {
     poopTime = (productMoveTime - 0.9f) / static_cast<float>(floorInfo->PoopCount);
 }
 
-void ProductInfo::Update(float speedMul) {
+void ProductInfo::Update(float dt, float speedMul) {
     if (State == ItemState::None || !floorInfo) return;
-    float step = engine::Time::DeltaTime() * speedMul;
+    float step = dt * speedMul;
     curTime += step;
     Progress = curTime / productMoveTime;
     MoveProgress = curTime / moveTime;

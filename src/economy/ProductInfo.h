@@ -24,7 +24,8 @@ public:
     int poopCount = 0;
 
     void SetData(FloorInfo* _floorInfo);
-    void Update(float speedMul);
+    // Advances the visit by a frame of `dt` seconds, running `speedMul` times as fast.
+    void Update(float dt, float speedMul);
     void ClearData();
     bool IsComplete() const { return Progress >= 1; }
 

@@ -6,7 +6,6 @@
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "engine/base/Log.h"
-#include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "features/BoostMgr.h"
 #include "refdata/RefBoost.h"
@@ -70,9 +69,9 @@ void BoostTimer::CountTime() {
     Send::Instance().SendMsg<SendType::BoostTime>({type, OffestTime, multiple});
 }
 
-void BoostTimer::Update() {
+void BoostTimer::Update(float dt) {
     if (!inUse) return;
-    curTime += engine::Time::DeltaTime();
+    curTime += dt;
     if (curTime >= refreshTime) {
         curTime = 0;
         CountTime();

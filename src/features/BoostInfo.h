@@ -43,7 +43,7 @@ public:
     std::int64_t LastTime() const { return m_lastTime; }
     void SetLastTime(std::int64_t value);
 
-    void Update();
+    void Update(float dt);
     void AddTime(std::int64_t time);
 
 private:

@@ -7,7 +7,6 @@
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "engine/base/Log.h"
-#include "engine/time/Time.h"
 #include "refdata/RefBoost.h"
 
 void BoostMgr::Init() {
@@ -29,10 +28,10 @@ void BoostMgr::ClearMsg() {
     Send::Instance().RemoveListener<SendType::HideFlyReward>(this, &BoostMgr::OnHideFlyReward);
 }
 
-void BoostMgr::Update() {
-    for (auto& t : timerList) t->Update();
+void BoostMgr::Update(float dt) {
+    for (auto& t : timerList) t->Update(dt);
     if (!IsShowFly) {
-        curShowFlyTime += engine::Time::DeltaTime();
+        curShowFlyTime += dt;
         if (curShowFlyTime >= MAX_SHOW_FLY_TIME) {
             IsShowFly = true;
             curShowFlyTime = 0;

@@ -20,7 +20,8 @@ public:
     bool IsShowFly = false;
 
     void Init();
-    void Update();
+    // Advances the boosts' countdowns and the flying bonus's wait by a frame of `dt` seconds.
+    void Update(float dt);
     void Clear() { ClearMsg(); }
     void ClearMsg();
 

@@ -5,7 +5,6 @@
 #include "core/Random.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
-#include "engine/time/Time.h"
 #include "features/TipMgr.h"
 #include "features/UpgradeMgr.h"
 #include "refdata/RefTipGift.h"
@@ -41,9 +40,8 @@ void TipGift::InitDic() {
     giftTime = baseGiftTime + 10;
 }
 
-void TipGift::m_Update() {
+void TipGift::m_Update(float dt) {
     if (curShowCount >= maxShowCount) return;
-    float dt = engine::Time::DeltaTime();
     curTime += dt;
     if (curTime >= giftTime) {
         curTime = 0;
@@ -55,7 +53,7 @@ void TipGift::m_Update() {
         curGoldTime = 0;
         RandomGold();
     }
-    for (auto& tip : infoList) tip->m_Update();
+    for (auto& tip : infoList) tip->m_Update(dt);
 }
 
 TipGiftInfo* TipGift::FirstOfType(TipGiftType type) const {
@@ -96,10 +94,10 @@ void TipGuide::InitDic() {
         infoList.push_back(std::make_unique<TipGuideInfo>(this, &record));
 }
 
-void TipGuide::m_Update() {
+void TipGuide::m_Update(float dt) {
     if (curShowCount >= maxShowCount) return;
-    for (auto& tip : infoList) tip->m_Update();
-    curRandomTime += engine::Time::DeltaTime();
+    for (auto& tip : infoList) tip->m_Update(dt);
+    curRandomTime += dt;
     if (curRandomTime < randomTime) return;
     curRandomTime = 0;
     std::vector<TipGuideInfo*> candidates;
@@ -123,9 +121,9 @@ void TipNews::InitDic() {
     for (const auto& [key, record] : RefTipNews::cacheMap) infoList.push_back(std::make_unique<TipNewsInfo>(this, &record));
 }
 
-void TipNews::m_Update() {
+void TipNews::m_Update(float dt) {
     if (!TipMgr::Instance().CanShowNews() || curShowCount >= maxShowCount) return;
-    curTime += engine::Time::DeltaTime();
+    curTime += dt;
     if (curTime >= spawnTime) {
         curTime = 0;
         RandomTip();

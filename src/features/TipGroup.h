@@ -31,7 +31,7 @@ public:
     virtual void InitMsg() {}
     virtual void ClearMsg() {}
     virtual void InitDic() {}
-    virtual void m_Update() {}
+    virtual void m_Update(float) {}
     // Offers one of the usable tips, chosen uniformly.
     virtual void RandomTip();
     virtual void ChangeShowCount(int count);
@@ -53,7 +53,7 @@ public:
     bool firstGift = true;
 
     void InitDic() override;
-    void m_Update() override;
+    void m_Update(float dt) override;
     void RandomTip() override;
     void RandomGold();
     void ChangeShowCount(int count) override;
@@ -68,7 +68,7 @@ public:
     float randomTime = 120;
 
     void InitDic() override;
-    void m_Update() override;
+    void m_Update(float dt) override;
 };
 
 class TipNews : public TipGroup {
@@ -78,5 +78,5 @@ public:
 
     void Init() override;
     void InitDic() override;
-    void m_Update() override;
+    void m_Update(float dt) override;
 };

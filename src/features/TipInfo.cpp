@@ -3,7 +3,6 @@
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/time/Time.h"
 #include "features/TipGroup.h"
 #include "features/UpgradeMgr.h"
 #include "refdata/RefMap.h"
@@ -47,11 +46,11 @@ void TipGuideInfo::Recycle() {
     tipGuide->ChangeShowCount(-1);
 }
 
-void TipGuideInfo::m_Update() {
+void TipGuideInfo::m_Update(float dt) {
     // A countdown of 0 while not usable means the guide is on screen: it waits for
     // Recycle to start the countdown again.
     if (canUse || curTime <= 0) return;
-    curTime -= engine::Time::DeltaTime();
+    curTime -= dt;
     if (curTime <= 0) {
         canUse = true;
         curTime = 0;

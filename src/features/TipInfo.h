@@ -36,7 +36,7 @@ public:
     virtual void Use() { canUse = false; }
     // The tip's window has closed.
     virtual void Recycle() { canUse = true; }
-    virtual void m_Update() {}
+    virtual void m_Update(float) {}
     virtual std::string GetIconStr(bool /*isBtnIcon*/, int /*factoryID*/) const { return "tip!03"; }
 };
 
@@ -66,7 +66,7 @@ public:
 
     void Use() override;
     void Recycle() override;
-    void m_Update() override;
+    void m_Update(float dt) override;
     std::string GetIconStr(bool isBtnIcon, int factoryID) const override;
     // Whether the feature it points at has something to do now.
     bool CheckCanUse() const;

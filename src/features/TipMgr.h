@@ -16,10 +16,11 @@ public:
         tipGuide.Init();
         tipNews.Init();
     }
-    void Update() {
-        tipGift.m_Update();
-        tipGuide.m_Update();
-        tipNews.m_Update();
+    // Advances the gift, guide and news countdowns by a frame of `dt` seconds.
+    void Update(float dt) {
+        tipGift.m_Update(dt);
+        tipGuide.m_Update(dt);
+        tipNews.m_Update(dt);
     }
     void Clear() {
         tipGift.ClearMsg();

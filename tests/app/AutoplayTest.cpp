@@ -7,6 +7,7 @@
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
 #include "economy/EconomyFixture.h"
+#include "features/FeatureBonuses.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ public:
     void Play(AutoplayPlayer& player, int seconds) {
         for (int i = 0; i < seconds * 60; ++i) {
             engine::Time::BeginFrame(1.f / 60);
-            fm().Update();
+            fm().Update(engine::Time::DeltaTime());
             player.Update();
         }
     }
@@ -31,7 +32,7 @@ TEST_F(AutoplayTest, AfterMovingOnTheEarlierFactoriesAreStillCollectedAndBoughtI
     LocalSave::SetInt(SaveKeys::FloorLevel(11, 2), 1);
     LocalSave::SetInt(SaveKeys::CurrentFactoryId, 2);
     LocalSave::SetString(SaveKeys::FactoryCoin(1), "1000000");
-    Start();
+    Start(FeatureBonuses::Game());
     BattleMgr::Instance().state = BattleState::Game;
     AutoplayPlayer player(Greedy());
     Play(player, 3);
@@ -45,7 +46,7 @@ TEST_F(AutoplayTest, TheNextFactorysFirstFloorIsBoughtOnceItsArrowShows) {
     // Nothing left to buy in factory 1; the cash is the price of factory 2's first floor.
     for (int floor = 1; floor <= 10; ++floor) LocalSave::SetInt(SaveKeys::FloorLevel(floor, 1), 25);
     LocalSave::SetString(SaveKeys::Gold, "8000000000000");
-    Start();
+    Start(FeatureBonuses::Game());
     BattleMgr::Instance().state = BattleState::Game;
     AutoplayPlayer player(Greedy());
     EXPECT_EQ(Floor(11).GetUnlockCost(), 8e12);

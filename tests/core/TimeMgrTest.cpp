@@ -28,7 +28,7 @@ TEST_F(TimeMgrTest, CountsMinutesOnlyWhileThereIsIncome) {
     auto run = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
             engine::Time::BeginFrame(0.5f);
-            t.Update();
+            t.Update(engine::Time::DeltaTime());
         }
     };
     run(100);  // 50 s
@@ -58,7 +58,7 @@ TEST_F(TimeMgrTest, AnEditedMinuteCountIsHeldBelowOverflow) {
     EXPECT_TRUE(capture.Contains("Stored CountMinute = 2147483647"));
     t.totalIncomePerSecond = [] { return 1.0; };
     engine::Time::BeginFrame(61.f);
-    t.Update();
+    t.Update(engine::Time::DeltaTime());
     EXPECT_EQ(t.CountMinute(), SaveLimits::MAX_COUNTER + 1);
 }
 

@@ -57,14 +57,16 @@ public:
     FactoryMgr& fm() { return FactoryMgr::Instance(); }
     CurrencyMgr& cash() { return CurrencyMgr::Instance(); }
     FloorInfo& Floor(int id) { return *fm().GetFacotryInfoFromID((id - 1) / 10 + 1)->GetFloorInfoFromID(id); }
-    void Start() {
+    // The economy alone, without progression; fixtures that play with the progression
+    // managers hand in theirs.
+    void Start(const Bonuses& bonuses = Bonuses::None()) {
         cash().Init();
-        fm().Init();
+        fm().Init(bonuses);
     }
     void Frames(int n, float dt = 1.f / 60) {
         for (int i = 0; i < n; ++i) {
             engine::Time::BeginFrame(dt);
-            fm().Update();
+            fm().Update(engine::Time::DeltaTime());
         }
     }
 };

@@ -37,7 +37,7 @@ TEST_F(FactoryTest, PileRoundsIsSavedOnSaveGameAndRestored) {
     EXPECT_EQ(LocalSave::GetString("Factory_FACTORY_COIN_KEY1", ""), "10");
 
     FactoryMgr::ResetForTests();
-    fm().Init();
+    fm().Init(Bonuses::None());
     EXPECT_EQ(fm().GetFacotryInfoFromID(1)->Coin(), 10);
     fm().GetFacotryInfoFromID(1)->CollectCoin();
     EXPECT_EQ(cash().Gold(), 10);

@@ -13,7 +13,7 @@ public:
     OfflineTest() { Send::Instance().AddListener<SendType::OfflineTimeGain>(this, &OfflineTest::OnGain); }
     void StartWithFloor1() {
         LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 1);  // 5 per second
-        offline().Init();
+        offline().Init(Bonuses::None());
         Start();
     }
     static void Advance(std::int64_t seconds) {
@@ -82,7 +82,7 @@ TEST_F(OfflineTest, EveryWorldsFactoriesAreCreditedAcrossARestart) {
     offline().OnPause(true);
     Advance(200);
     OfflineMgr::ResetForTests();  // the game was closed
-    offline().Init();
+    offline().Init(Bonuses::None());
     offline().OnPause(false);
     EXPECT_EQ(gains, std::vector<std::int64_t>{200});
     EXPECT_EQ(Pile(), 100);

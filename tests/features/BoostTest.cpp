@@ -44,7 +44,7 @@ TEST_F(BoostTest, BoughtBoostsAddTimeAndMultiplesAddUp) {
     Advance(121);
     for (int i = 0; i < 61; ++i) {
         engine::Time::BeginFrame(1.f / 60);
-        b.Update();
+        b.Update(engine::Time::DeltaTime());
     }
     EXPECT_FALSE(b.GetTimer(BoostType::Boost_x2)->inUse);
     EXPECT_EQ(b.GetTotalMul(), 10);
@@ -96,7 +96,7 @@ TEST_F(BoostTest, TheFlyingRewardIsOfferedAMinuteAfterTheLastOneWentAway) {
     auto run = [](float seconds) {
         for (float t = 0; t < seconds; t += 0.5f) {
             engine::Time::BeginFrame(0.5f);
-            BoostMgr::Instance().Update();
+            BoostMgr::Instance().Update(engine::Time::DeltaTime());
         }
     };
     run(59.5f);

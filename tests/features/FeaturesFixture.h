@@ -4,6 +4,7 @@
 #include "economy/OfflineMgr.h"
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
+#include "features/FeatureBonuses.h"
 #include "features/UpgradeMgr.h"
 #include "refdata/RefBoost.h"
 #include "refdata/RefCEO.h"
@@ -73,14 +74,16 @@ public:
         b.Time = seconds;
         RefBoost::cacheMap.Set(index, b);
     }
+    // The economy with the game's bonuses, as start-up hands them in.
+    void Start() { EconomyTest::Start(FeatureBonuses::Game()); }
     // Start-up in the game's order.
     void StartAll() {
         cash().Init();
         CEOMgr::Instance().Init();
         UpgradeMgr::Instance().Init();
         BoostMgr::Instance().Init();
-        OfflineMgr::Instance().Init();
-        fm().Init();
+        OfflineMgr::Instance().Init(FeatureBonuses::Game());
+        fm().Init(FeatureBonuses::Game());
     }
     UpgradeInfo& Research(int index) {
         for (auto& u : UpgradeMgr::Instance().All())

@@ -108,8 +108,8 @@ public:
         BoostMgr::Instance().Init();
         ShopMgr::Instance().Init();
         SpinMgr::Instance().Init();
-        OfflineMgr::Instance().Init();
-        fm().Init();
+        OfflineMgr::Instance().Init(FeatureBonuses::Game());
+        fm().Init(FeatureBonuses::Game());
         TimeMgr::Instance().Init();
         TimeMgr::Instance().totalIncomePerSecond = [] { return FactoryMgr::Instance().FactorysPerSecondIncome; };
         TipMgr::Instance().Init();
@@ -118,10 +118,10 @@ public:
     static void Play(float seconds, float dt = 0.25f) {
         for (float t = 0; t < seconds; t += dt) {
             engine::Time::BeginFrame(dt);
-            TimeMgr::Instance().Update();
-            FactoryMgr::Instance().Update();
-            BoostMgr::Instance().Update();
-            TipMgr::Instance().Update();
+            TimeMgr::Instance().Update(engine::Time::DeltaTime());
+            FactoryMgr::Instance().Update(engine::Time::DeltaTime());
+            BoostMgr::Instance().Update(engine::Time::DeltaTime());
+            TipMgr::Instance().Update(engine::Time::DeltaTime());
         }
     }
     // Builds floor `id` (its level 0 → 1) the way the player does, with the cash for it.

@@ -10,6 +10,7 @@
 
 #include "core/LocalAssetMgr.h"
 #include "economy/EconomyFixture.h"
+#include "features/FeatureBonuses.h"
 #include "engine/animation/Tween.h"
 #include "engine/controls/EventSystem.h"
 #include "engine/controls/Input.h"
@@ -136,6 +137,8 @@ protected:
                {"children", {Text("txtEarn")}}});
     }
 
+    // The economy with the game's bonuses, as start-up hands them in.
+    void Start() { EconomyTest::Start(FeatureBonuses::Game()); }
     // Start the game's managers and the scene as start-up does.
     void StartScene() {
         Start();
@@ -145,7 +148,7 @@ protected:
     // One frame of the main loop.
     void Step(float dt = 1.f / 30) {
         host.StepFrame(dt);
-        fm().Update();
+        fm().Update(engine::Time::DeltaTime());
         FactoryViewMgr::Instance().Update();
         CameraViewMgr::Instance().Update();
     }
