@@ -78,6 +78,7 @@ void BaseWindow::DoClose(bool needPlay) {
     if (!hasOpen) return;
     hasOpen = false;
     ClearMsg();
+    subs_.Reset();
     OnPreClose();
     if (IsPopUp()) GameSounds::Play(GameSounds::WINDOW_CLOSE);
     if (needPlay) {

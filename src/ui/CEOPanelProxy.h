@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/SendType.h"
+#include "engine/base/Subscription.h"
 #include "engine/controls/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -51,6 +52,5 @@ public:
     void OnCEOUpgrade(const NoArgs&) { Rebuild(); }
 
 private:
-    int ceoListener_ = 0;
-    bool subscribed_ = false;
+    engine::Subscriptions subs_;  // what it follows while shown
 };

@@ -67,19 +67,15 @@ TipPanelProxy::TipPanelProxy(engine::SceneObject* go) : root(go) {
     Util::SetExpandActive(itemTemplate, false);
 }
 
-TipPanelProxy::~TipPanelProxy() {
-    if (subscribed_) Send::Instance().RemoveListener<SendType::ShowTip>(this, &TipPanelProxy::OnShowTip);
-}
+TipPanelProxy::~TipPanelProxy() = default;
 
 void TipPanelProxy::SetData() {
     Layout();
-    Send::Instance().AddListener<SendType::ShowTip>(this, &TipPanelProxy::OnShowTip);
-    subscribed_ = true;
+    subs_ += Send::Instance().Subscribe<SendType::ShowTip>(this, &TipPanelProxy::OnShowTip);
 }
 
 void TipPanelProxy::ClearData() {
-    Send::Instance().RemoveListener<SendType::ShowTip>(this, &TipPanelProxy::OnShowTip);
-    subscribed_ = false;
+    subs_.Reset();
 }
 
 TipBtnView* TipPanelProxy::TakeItem() {

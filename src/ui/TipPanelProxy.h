@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/SendType.h"
+#include "engine/base/Subscription.h"
 #include "engine/controls/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -61,5 +62,5 @@ private:
     TipBtnView* TakeItem();
     bool GuideShowing() const;
     void Show(TipInfo* tip);
-    bool subscribed_ = false;
+    engine::Subscriptions subs_;  // what it follows while shown
 };
