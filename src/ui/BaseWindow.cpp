@@ -45,7 +45,7 @@ void BaseWindow::AddClose() {
     emptyClose->SetAsFirstSibling();
     if (auto* button = emptyClose->GetComponent<engine::Button>()) {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { CloseWindow(); });
+        emptyCloseClick_ = button->onClick.Subscribe([this] { CloseWindow(); });
     }
 }
 

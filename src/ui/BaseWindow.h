@@ -86,4 +86,5 @@ private:
     WindowInfo* m_windowInfo = nullptr;
     std::string winName_;
     std::vector<engine::Tween> running_;  // every tween of the current animation
+    engine::Subscription emptyCloseClick_;  // the close area, for the window's whole life
 };

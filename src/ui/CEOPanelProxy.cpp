@@ -15,7 +15,7 @@ constexpr const char* PANEL = "CEOPanelProxy";
 CEOPanelBtnView::CEOPanelBtnView(engine::SceneObject* go) : root(go) {
     btnClick = panel::Control<engine::Button>(go, "BtnCeo", PANEL, "button");
     imgIcon = panel::Control<engine::Image>(go, "BtnCeo/Image", PANEL, "image");
-    if (btnClick) btnClick->onClick.AddListener([this] { OnClick(); });
+    if (btnClick) clicks_ += btnClick->onClick.Subscribe([this] { OnClick(); });
 }
 
 void CEOPanelBtnView::SetData(CEOInfo* _info) {

@@ -28,6 +28,9 @@ public:
     void SetData(CEOInfo* _info);
     void Hide();
     void OnClick();
+
+private:
+    engine::Subscriptions clicks_;  // its own buttons, for as long as it lives
 };
 
 class CEOPanelProxy {

@@ -37,7 +37,7 @@ void OpenTipWindow(TipInfo& tip, int factoryID) {
 TipBtnView::TipBtnView(engine::SceneObject* _go, TipPanelProxy* owner) : go(_go), tipPanel(owner) {
     btnTip = panel::Control<engine::Button>(go, "BtnInformation", PANEL, "button");
     imgIcon = panel::Control<engine::Image>(go, "BtnInformation/Image", PANEL, "image");
-    if (btnTip) btnTip->onClick.AddListener([this] { OnClick(); });
+    if (btnTip) clicks_ += btnTip->onClick.Subscribe([this] { OnClick(); });
 }
 
 void TipBtnView::Show(TipInfo* _tipInfo) {

@@ -33,6 +33,9 @@ public:
 
     void Show(TipInfo* _tipInfo);
     void OnClick();
+
+private:
+    engine::Subscriptions clicks_;  // its own buttons, for as long as it lives
 };
 
 class TipPanelProxy {
