@@ -93,14 +93,12 @@ AutoplayPlayer::AutoplayPlayer(AutoplayConfig config) : config_(std::move(config
             report_ << "time,cash,income_per_second,floors_built,factory,world,factories_complete,purchases,"
                        "countdown\n";
     }
-    if (config_.tips) Send::Instance().AddListener<SendType::ShowTip>(this, &AutoplayPlayer::OnShowTip);
-    if (config_.ads) Send::Instance().AddListener<SendType::ShowFlyReward>(this, &AutoplayPlayer::OnShowFlyReward);
+    if (config_.tips) subs_ += Send::Instance().Subscribe<SendType::ShowTip>(this, &AutoplayPlayer::OnShowTip);
+    if (config_.ads)
+        subs_ += Send::Instance().Subscribe<SendType::ShowFlyReward>(this, &AutoplayPlayer::OnShowFlyReward);
 }
 
-AutoplayPlayer::~AutoplayPlayer() {
-    if (config_.tips) Send::Instance().RemoveListener<SendType::ShowTip>(this, &AutoplayPlayer::OnShowTip);
-    if (config_.ads) Send::Instance().RemoveListener<SendType::ShowFlyReward>(this, &AutoplayPlayer::OnShowFlyReward);
-}
+AutoplayPlayer::~AutoplayPlayer() = default;
 
 void AutoplayPlayer::OnShowFlyReward(const NoArgs&) {
     // Tap the flying bonus and watch its rewarded ad; the reward is the speed boost, paid

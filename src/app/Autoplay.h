@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "core/SendType.h"
+#include "engine/base/Subscription.h"
 #include "engine/scene/SceneObject.h"
 
 class FactoryInfo;
@@ -101,4 +102,5 @@ private:
     AutoplayTally tally_;
     std::vector<TipInfo*> shownTips_;
     std::ofstream report_;
+    engine::Subscriptions subs_;  // the tips and fly-by rewards it answers, when asked to
 };

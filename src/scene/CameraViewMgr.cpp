@@ -52,19 +52,13 @@ void CameraViewMgr::Init() {
 
 void CameraViewMgr::InitMsg() {
     Send& send = Send::Instance();
-    send.AddListener<SendType::FloorUnlock>(this, &CameraViewMgr::FloorUnlock);
-    send.AddListener<SendType::FactoryChange>(this, &CameraViewMgr::FactoryChange);
-    send.AddListener<SendType::UnlockAllView>(this, &CameraViewMgr::OnUnlockAllView);
-    send.AddListener<SendType::CameraToLastLockFloor>(this, &CameraViewMgr::CameraToLastLockFloor);
+    subs_ += send.Subscribe<SendType::FloorUnlock>(this, &CameraViewMgr::FloorUnlock);
+    subs_ += send.Subscribe<SendType::FactoryChange>(this, &CameraViewMgr::FactoryChange);
+    subs_ += send.Subscribe<SendType::UnlockAllView>(this, &CameraViewMgr::OnUnlockAllView);
+    subs_ += send.Subscribe<SendType::CameraToLastLockFloor>(this, &CameraViewMgr::CameraToLastLockFloor);
 }
 
-void CameraViewMgr::ClearMsg() {
-    Send& send = Send::Instance();
-    send.RemoveListener<SendType::FloorUnlock>(this, &CameraViewMgr::FloorUnlock);
-    send.RemoveListener<SendType::FactoryChange>(this, &CameraViewMgr::FactoryChange);
-    send.RemoveListener<SendType::UnlockAllView>(this, &CameraViewMgr::OnUnlockAllView);
-    send.RemoveListener<SendType::CameraToLastLockFloor>(this, &CameraViewMgr::CameraToLastLockFloor);
-}
+void CameraViewMgr::ClearMsg() { subs_.Reset(); }
 
 void CameraViewMgr::Update() {
     UpdateCamera();

@@ -10,6 +10,7 @@
 #include "core/SendType.h"
 #include "core/Singleton.h"
 #include "engine/base/Math.h"
+#include "engine/base/Subscription.h"
 
 namespace engine {
 class Camera;
@@ -57,4 +58,5 @@ private:
     float highest = 0;
     float fieldView = 35;
     bool m_isClosest = false;
+    engine::Subscriptions subs_;  // the messages it follows from Init on
 };

@@ -42,10 +42,10 @@ FactoryUI::FactoryUI(engine::SceneObject* go) : ItemGO(go) {
     txtSkipCost = Util::GetChildControl<engine::Text>(BuildingPermitPending, "btnDiamond/Text");
     btnAD = Util::GetChildControl<engine::Button>(BuildingPermitPending, "btnSkip");
     btnSkip = Util::GetChildControl<engine::Button>(BuildingPermitPending, "btnDiamond");
-    if (btnUnlock) btnUnlock->onClick.AddListener([this] { OnUnlockClick(); });
-    if (btnBuilding) btnBuilding->onClick.AddListener([this] { OnBuildingUnlockClick(); });
-    if (btnAD) btnAD->onClick.AddListener([this] { OnADClick(); });
-    if (btnSkip) btnSkip->onClick.AddListener([this] { OnSkipClick(); });
+    if (btnUnlock) clicks_ += btnUnlock->onClick.Subscribe([this] { OnUnlockClick(); });
+    if (btnBuilding) clicks_ += btnBuilding->onClick.Subscribe([this] { OnBuildingUnlockClick(); });
+    if (btnAD) clicks_ += btnAD->onClick.Subscribe([this] { OnADClick(); });
+    if (btnSkip) clicks_ += btnSkip->onClick.Subscribe([this] { OnSkipClick(); });
 }
 
 void FactoryUI::SetData(::FactoryView* view) {

@@ -4,6 +4,8 @@
 // rewarded ad or diamonds). Hidden once every floor of the factory is built.
 #include <string>
 
+#include "engine/base/Subscription.h"
+
 namespace engine {
 class SceneObject;
 class Text;
@@ -59,4 +61,7 @@ private:
     void RefreshAffordable();
     void Unlock(bool isBuilding);
     void SuccessAD();
+
+private:
+    engine::Subscriptions clicks_;  // its own buttons, for as long as it lives
 };

@@ -62,16 +62,12 @@ void FactoryViewMgr::Update() {
     X(TotalBoostMulChange, OnBonusChange)
 
 void FactoryViewMgr::InitMsg() {
-#define ADD(KIND, HANDLER) Send::Instance().AddListener<SendType::KIND>(this, &FactoryViewMgr::HANDLER);
+#define ADD(KIND, HANDLER) subs_ += Send::Instance().Subscribe<SendType::KIND>(this, &FactoryViewMgr::HANDLER);
     FVM_MESSAGES(ADD)
 #undef ADD
 }
 
-void FactoryViewMgr::ClearMsg() {
-#define REMOVE(KIND, HANDLER) Send::Instance().RemoveListener<SendType::KIND>(this, &FactoryViewMgr::HANDLER);
-    FVM_MESSAGES(REMOVE)
-#undef REMOVE
-}
+void FactoryViewMgr::ClearMsg() { subs_.Reset(); }
 
 FactoryView* FactoryViewMgr::ViewOf(int factoryID) const {
     auto it = factoryViewDic.find(factoryID);

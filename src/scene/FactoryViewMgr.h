@@ -14,6 +14,7 @@
 
 #include "core/SendType.h"
 #include "core/Singleton.h"
+#include "engine/base/Subscription.h"
 
 namespace engine {
 class SceneObject;
@@ -84,4 +85,5 @@ private:
     FactoryView* currentFactoryView = nullptr;
     FactoryInfo* lastFactoryInfo = nullptr;
     bool inChange = false;
+    engine::Subscriptions subs_;  // the messages it follows from Init on
 };

@@ -41,8 +41,8 @@ FloorUI::FloorUI(engine::SceneObject* go) : ItemGO(go) {
     psCoin = Util::GetChildControl<engine::ParticleEffect>(go, "btnUpgrade/FX_getCoin2/getcash");
     txtIncome = Util::GetChildControl<engine::Text>(go, "TextEfficiency");
     btnReset = Util::GetChildControl<engine::Button>(go, "btnReset");
-    if (btnUpgrade) btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
-    if (btnReset) btnReset->onClick.AddListener([this] { OnResetClick(); });
+    if (btnUpgrade) clicks_ += btnUpgrade->onClick.Subscribe([this] { OnUpgradeClick(); });
+    if (btnReset) clicks_ += btnReset->onClick.Subscribe([this] { OnResetClick(); });
 }
 
 int FloorUI::StarCount(int level) { return level < 16 ? level / 5 + 1 : (level - 15) / 10 + 4; }

@@ -5,6 +5,8 @@
 // the factory view refresh it.
 #include <vector>
 
+#include "engine/base/Subscription.h"
+
 namespace engine {
 class SceneObject;
 class Text;
@@ -46,4 +48,7 @@ public:
 
     // Stars shown for a level: 1 for levels 0–4, 2 for 5–9, 3 for 10–14, 4 for 15–24, 5 at 25.
     static int StarCount(int level);
+
+private:
+    engine::Subscriptions clicks_;  // its own buttons, for as long as it lives
 };

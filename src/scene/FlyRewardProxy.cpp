@@ -37,22 +37,18 @@ FlyRewardProxy::FlyRewardProxy(engine::SceneObject* go) : ItemGO(go), Trans(go) 
 FlyRewardProxy::~FlyRewardProxy() {
     // Only what outlives the scene objects: they may be gone already.
     StopMotion();
-    if (open_) Send::Instance().RemoveListener<SendType::ShowFlyReward>(this, &FlyRewardProxy::OnShowFlyReward);
 }
 
 void FlyRewardProxy::OnOpen() {
     if (ItemGO) ItemGO->SetActive(false);
-    if (btnReward) clickListener_ = btnReward->onClick.AddListener([this] { OnRewardClick(); });
-    Send::Instance().AddListener<SendType::ShowFlyReward>(this, &FlyRewardProxy::OnShowFlyReward);
-    open_ = true;
+    if (btnReward) subs_ += btnReward->onClick.Subscribe([this] { OnRewardClick(); });
+    subs_ += Send::Instance().Subscribe<SendType::ShowFlyReward>(this, &FlyRewardProxy::OnShowFlyReward);
 }
 
 void FlyRewardProxy::OnClose() {
     StopMotion();
     if (ItemGO) ItemGO->SetActive(false);
-    if (btnReward) btnReward->onClick.RemoveListener(clickListener_);
-    Send::Instance().RemoveListener<SendType::ShowFlyReward>(this, &FlyRewardProxy::OnShowFlyReward);
-    open_ = false;
+    subs_.Reset();
 }
 
 void FlyRewardProxy::OnShowFlyReward(const NoArgs&) {

@@ -75,6 +75,5 @@ private:
     void Hide();
     void Follow();
 
-    int clickListener_ = 0;
-    bool open_ = false;
+    engine::Subscriptions subs_;  // the button and the message it follows while shown
 };

@@ -6,11 +6,11 @@
 
 void SoundCues::Init() {
     Send& bus = Send::Instance();
-    bus.AddListener<SendType::FloorUpgrade>(this, &SoundCues::OnFloorUpgrade);
-    bus.AddListener<SendType::UnlockFloorSuccess>(this, &SoundCues::OnUnlockFloorSuccess);
-    bus.AddListener<SendType::RefreshFloorView>(this, &SoundCues::OnRefreshFloorView);
-    bus.AddListener<SendType::FloorPrestigeUpgrade>(this, &SoundCues::OnFloorPrestigeUpgrade);
-    bus.AddListener<SendType::WorldChange>(this, &SoundCues::OnWorldChange);
+    subs_ += bus.Subscribe<SendType::FloorUpgrade>(this, &SoundCues::OnFloorUpgrade);
+    subs_ += bus.Subscribe<SendType::UnlockFloorSuccess>(this, &SoundCues::OnUnlockFloorSuccess);
+    subs_ += bus.Subscribe<SendType::RefreshFloorView>(this, &SoundCues::OnRefreshFloorView);
+    subs_ += bus.Subscribe<SendType::FloorPrestigeUpgrade>(this, &SoundCues::OnFloorPrestigeUpgrade);
+    subs_ += bus.Subscribe<SendType::WorldChange>(this, &SoundCues::OnWorldChange);
     // Countdowns that ran out while the game was closed are not news.
     NoteCountdowns(false);
 }

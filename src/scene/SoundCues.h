@@ -7,6 +7,7 @@
 
 #include "core/SendType.h"
 #include "core/Singleton.h"
+#include "engine/base/Subscription.h"
 
 class FloorInfo;
 
@@ -27,4 +28,5 @@ private:
     // "refresh", so a countdown counts as finished when its floor first shows up here.
     std::set<const FloorInfo*> countdownsDone_;
     void NoteCountdowns(bool playForNew);
+    engine::Subscriptions subs_;
 };

@@ -30,7 +30,7 @@ void AchievementView::Awake() {
     imgComplete = panel::Child(go, "BG/imgComplete", VIEW);
     btnComplete = panel::Control<engine::Button>(go, "BG/btnGet", VIEW, "button");
     unActive = panel::Child(go, "BG/btnGet/unActive", VIEW);
-    if (btnComplete) btnComplete->onClick.AddListener([this] { OnCompleteClick(); });
+    if (btnComplete) clicks_ += btnComplete->onClick.Subscribe([this] { OnCompleteClick(); });
 }
 
 void AchievementView::SetData(AchievementData* row) {

@@ -5,6 +5,7 @@
 // when the row shows another one.
 #include <functional>
 
+#include "engine/base/Subscription.h"
 #include "core/GameEnums.h"
 #include "engine/controls/Button.h"
 #include "engine/ui/Image.h"
@@ -35,4 +36,7 @@ public:
     void OnCompleteClick();
 
     void Awake() override;
+
+private:
+    engine::Subscriptions clicks_;  // its own buttons, for as long as it lives
 };

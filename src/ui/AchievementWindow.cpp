@@ -5,6 +5,7 @@
 #include "features/AchievementMgr.h"
 #include "sdk/AdManager.h"
 #include "ui/AchievementView.h"
+#include "ui/ButtonBindings.h"
 
 void AchievementWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
@@ -34,13 +35,8 @@ void AchievementWindow::OnOpen() {
 }
 
 void AchievementWindow::InitMsg() {
-    if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { CloseWindow(); });
-    if (btnOK) okListener_ = btnOK->onClick.AddListener([this] { OnOKClick(); });
-}
-
-void AchievementWindow::ClearMsg() {
-    if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
-    if (btnOK) btnOK->onClick.RemoveListener(okListener_);
+    subs_ += BindClick(btnClose, [this] { CloseWindow(); });
+    subs_ += BindClick(btnOK, [this] { OnOKClick(); });
 }
 
 void AchievementWindow::OnFill(engine::SceneObject* item, int row) {

@@ -32,8 +32,6 @@ protected:
     void InitCtrl() override;
     void OnOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
 private:
-    int closeListener_ = 0, okListener_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "core/CoDelegator.h"
 #include "core/Util.h"
 #include "engine/time/Time.h"
+#include "ui/ButtonBindings.h"
 #include "ui/WindowMgr.h"
 
 void AdOverlayWindow::InitCtrl() {
@@ -16,11 +17,7 @@ void AdOverlayWindow::InitCtrl() {
 }
 
 void AdOverlayWindow::InitMsg() {
-    if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { OnCloseClick(); });
-}
-
-void AdOverlayWindow::ClearMsg() {
-    if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
+    subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
 }
 
 void AdOverlayWindow::Present(const services::AdPresentation& ad, services::AdPresentationEvents events) {

@@ -22,7 +22,6 @@ public:
 protected:
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override;
     void OnClose() override;
 
 private:
@@ -32,7 +31,6 @@ private:
     engine::Text* txtKind = nullptr;
     engine::Text* txtCountdown = nullptr;
     engine::Button* btnClose = nullptr;
-    int closeListener_ = 0;
     services::AdPresentationEvents events_;
     bool rewardedAd_ = false;
     bool rewarded_ = false;

@@ -45,7 +45,7 @@ void BaseWindow::AddClose() {
     emptyClose->SetAsFirstSibling();
     if (auto* button = emptyClose->GetComponent<engine::Button>()) {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { CloseWindow(); });
+        emptyCloseClick_ = button->onClick.Subscribe([this] { CloseWindow(); });
     }
 }
 
@@ -78,6 +78,7 @@ void BaseWindow::DoClose(bool needPlay) {
     if (!hasOpen) return;
     hasOpen = false;
     ClearMsg();
+    subs_.Reset();
     OnPreClose();
     if (IsPopUp()) GameSounds::Play(GameSounds::WINDOW_CLOSE);
     if (needPlay) {

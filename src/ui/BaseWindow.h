@@ -4,11 +4,13 @@
 // never destroyed; closing hides it.
 //
 // - Created (once): AddClose, then InitCtrl (find the controls), then the canvas group.
-// - DoOpen: hasOpen; ResetWindow; OnPreOpen; InitMsg (subscribe, attach button handlers);
-//   shown; the open animation; AddMask. OnOpen when the animation ends (at once without).
-// - DoClose: hasOpen cleared; ClearMsg (unsubscribe); OnPreClose; the close animation,
-//   whose end calls OnClose (at once without). The base OnClose releases the mask and
-//   hides the window; a window that overrides it calls the base.
+// - DoOpen: hasOpen; ResetWindow; OnPreOpen; InitMsg (subscribe, attach button handlers,
+//   keeping every token in subs_); shown; the open animation; AddMask. OnOpen when the
+//   animation ends (at once without).
+// - DoClose: hasOpen cleared; ClearMsg; subs_ reset (every token of InitMsg, so nothing
+//   is left to unsubscribe by hand); OnPreClose; the close animation, whose end calls
+//   OnClose (at once without). The base OnClose releases the mask and hides the window;
+//   a window that overrides it calls the base.
 // Animations run on real time. Starting one stops the one running without finishing it,
 // so closing during the opening animation means no OnOpen, and opening again during the
 // closing one means no OnClose.
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "engine/animation/Tween.h"
+#include "engine/base/Subscription.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "ui/WindowInfo.h"
@@ -71,6 +74,8 @@ protected:
     virtual void ClearMsg() {}
     virtual void InitBtn() {}
 
+    engine::Subscriptions subs_;  // what the window listens to while it is open
+
 private:
     friend class WindowMgr;
     void PlayOpenAnim();
@@ -81,4 +86,5 @@ private:
     WindowInfo* m_windowInfo = nullptr;
     std::string winName_;
     std::vector<engine::Tween> running_;  // every tween of the current animation
+    engine::Subscription emptyCloseClick_;  // the close area, for the window's whole life
 };

@@ -9,6 +9,7 @@
 #include "economy/FactoryMgr.h"
 #include "features/AchievementMgr.h"
 #include "features/MissionMgr.h"
+#include "ui/ButtonBindings.h"
 #include "ui/PanelControls.h"
 #include "ui/WindowMgr.h"
 
@@ -37,9 +38,7 @@ BottomPanelProxy::BottomPanelProxy(engine::SceneObject* go) : root(go) {
     btnPortal = button("btnPortal");
 }
 
-BottomPanelProxy::~BottomPanelProxy() {
-    if (subscribed_) Subscribe(false);
-}
+BottomPanelProxy::~BottomPanelProxy() = default;
 
 void BottomPanelProxy::OnOpen() {
     Refresh();
@@ -53,42 +52,20 @@ void BottomPanelProxy::OnOpen() {
         {btnUpgrade, [] { Open("UpgradeWindow"); }},
         {btnAchievement, [] { Open("AchievementWindow"); }},
     };
-    for (std::size_t i = 0; i < std::size(handlers); ++i)
-        if (handlers[i].first) listeners_[i] = handlers[i].first->onClick.AddListener(std::move(handlers[i].second));
-    Subscribe(true);
-}
-
-void BottomPanelProxy::OnClose() {
-    engine::Button* buttons[] = {btnPre, btnNext, btnPortal, btnShop, btnMission, btnCollect, btnUpgrade, btnAchievement};
-    for (std::size_t i = 0; i < std::size(buttons); ++i)
-        if (buttons[i]) buttons[i]->onClick.RemoveListener(listeners_[i]);
-    Subscribe(false);
-}
-
-void BottomPanelProxy::Subscribe(bool on) {
+    for (auto& [button, handler] : handlers) subs_ += BindClick(button, std::move(handler));
     Send& s = Send::Instance();
     using T = BottomPanelProxy;
-    if (on) {
-        s.AddListener<SendType::WorldChange>(this, &T::OnWorldChange);
-        s.AddListener<SendType::MissionTip>(this, &T::OnMissionTip);
-        s.AddListener<SendType::FloorUnlock>(this, &T::OnFloorUnlock);
-        s.AddListener<SendType::FactoryChange>(this, &T::OnFactoryChange);
-        s.AddListener<SendType::UnlockAllView>(this, &T::OnUnlockAllView);
-        s.AddListener<SendType::FactoryCoinChange>(this, &T::OnFactoryCoinChange);
-        s.AddListener<SendType::AchievementCanComplete>(this, &T::OnAchievementCanComplete);
-        s.AddListener<SendType::AchievementProfitChange>(this, &T::OnAchievementProfitChange);
-    } else {
-        s.RemoveListener<SendType::WorldChange>(this, &T::OnWorldChange);
-        s.RemoveListener<SendType::MissionTip>(this, &T::OnMissionTip);
-        s.RemoveListener<SendType::FloorUnlock>(this, &T::OnFloorUnlock);
-        s.RemoveListener<SendType::FactoryChange>(this, &T::OnFactoryChange);
-        s.RemoveListener<SendType::UnlockAllView>(this, &T::OnUnlockAllView);
-        s.RemoveListener<SendType::FactoryCoinChange>(this, &T::OnFactoryCoinChange);
-        s.RemoveListener<SendType::AchievementCanComplete>(this, &T::OnAchievementCanComplete);
-        s.RemoveListener<SendType::AchievementProfitChange>(this, &T::OnAchievementProfitChange);
-    }
-    subscribed_ = on;
+    subs_ += s.Subscribe<SendType::WorldChange>(this, &T::OnWorldChange);
+    subs_ += s.Subscribe<SendType::MissionTip>(this, &T::OnMissionTip);
+    subs_ += s.Subscribe<SendType::FloorUnlock>(this, &T::OnFloorUnlock);
+    subs_ += s.Subscribe<SendType::FactoryChange>(this, &T::OnFactoryChange);
+    subs_ += s.Subscribe<SendType::UnlockAllView>(this, &T::OnUnlockAllView);
+    subs_ += s.Subscribe<SendType::FactoryCoinChange>(this, &T::OnFactoryCoinChange);
+    subs_ += s.Subscribe<SendType::AchievementCanComplete>(this, &T::OnAchievementCanComplete);
+    subs_ += s.Subscribe<SendType::AchievementProfitChange>(this, &T::OnAchievementProfitChange);
 }
+
+void BottomPanelProxy::OnClose() { subs_.Reset(); }
 
 void BottomPanelProxy::Refresh() {
     RefreshMissionTip();

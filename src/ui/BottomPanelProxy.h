@@ -4,6 +4,7 @@
 // and the previous / next factory and world-portal buttons.
 #include "core/SendType.h"
 #include "engine/animation/ParticleEffect.h"
+#include "engine/base/Subscription.h"
 #include "engine/controls/Button.h"
 #include "engine/ui/Text.h"
 
@@ -58,7 +59,5 @@ public:
     void OnAchievementProfitChange(const NoArgs&) { RefreshAchievementTip(); }
 
 private:
-    void Subscribe(bool on);
-    int listeners_[8] = {};
-    bool subscribed_ = false;
+    engine::Subscriptions subs_;  // the buttons and messages it follows while open
 };

@@ -3,6 +3,7 @@
 #include "core/Send.h"
 #include "core/Util.h"
 #include "features/CEOMgr.h"
+#include "ui/ButtonBindings.h"
 #include "ui/CEOUpgradeWindow.h"
 #include "ui/PanelControls.h"
 #include "ui/WindowMgr.h"
@@ -14,7 +15,7 @@ constexpr const char* PANEL = "CEOPanelProxy";
 CEOPanelBtnView::CEOPanelBtnView(engine::SceneObject* go) : root(go) {
     btnClick = panel::Control<engine::Button>(go, "BtnCeo", PANEL, "button");
     imgIcon = panel::Control<engine::Image>(go, "BtnCeo/Image", PANEL, "image");
-    if (btnClick) btnClick->onClick.AddListener([this] { OnClick(); });
+    if (btnClick) clicks_ += btnClick->onClick.Subscribe([this] { OnClick(); });
 }
 
 void CEOPanelBtnView::SetData(CEOInfo* _info) {
@@ -41,22 +42,17 @@ CEOPanelProxy::CEOPanelProxy(engine::SceneObject* go) : root(go) {
     Util::SetExpandActive(itemTemplate, false);
 }
 
-CEOPanelProxy::~CEOPanelProxy() {
-    if (subscribed_) Send::Instance().RemoveListener<SendType::CEOUpgrade>(this, &CEOPanelProxy::OnCEOUpgrade);
-}
+CEOPanelProxy::~CEOPanelProxy() = default;
 
 void CEOPanelProxy::SetData() {
     Rebuild();
-    if (btnCEO) ceoListener_ = btnCEO->onClick.AddListener([] { WindowMgr::Instance().OpenWindow("CEOWindow"); });
-    Send::Instance().AddListener<SendType::CEOUpgrade>(this, &CEOPanelProxy::OnCEOUpgrade);
-    subscribed_ = true;
+    subs_ += BindClick(btnCEO, [] { WindowMgr::Instance().OpenWindow("CEOWindow"); });
+    subs_ += Send::Instance().Subscribe<SendType::CEOUpgrade>(this, &CEOPanelProxy::OnCEOUpgrade);
     Util::SetExpandActive(root, true);
 }
 
 void CEOPanelProxy::ClearData() {
-    if (btnCEO) btnCEO->onClick.RemoveListener(ceoListener_);
-    Send::Instance().RemoveListener<SendType::CEOUpgrade>(this, &CEOPanelProxy::OnCEOUpgrade);
-    subscribed_ = false;
+    subs_.Reset();
     Util::SetExpandActive(root, false);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/SendType.h"
+#include "engine/base/Subscription.h"
 #include "engine/controls/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -27,6 +28,9 @@ public:
     void SetData(CEOInfo* _info);
     void Hide();
     void OnClick();
+
+private:
+    engine::Subscriptions clicks_;  // its own buttons, for as long as it lives
 };
 
 class CEOPanelProxy {
@@ -51,6 +55,5 @@ public:
     void OnCEOUpgrade(const NoArgs&) { Rebuild(); }
 
 private:
-    int ceoListener_ = 0;
-    bool subscribed_ = false;
+    engine::Subscriptions subs_;  // what it follows while shown
 };

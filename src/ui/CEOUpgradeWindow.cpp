@@ -4,6 +4,7 @@
 #include "core/Util.h"
 #include "features/CEOInfo.h"
 #include "refdata/RefCEO.h"
+#include "ui/ButtonBindings.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/WindowMgr.h"
 
@@ -26,13 +27,8 @@ void CEOUpgradeWindow::InitCtrl() {
 }
 
 void CEOUpgradeWindow::InitMsg() {
-    if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { CloseWindow(); });
-    if (btnHire) hireListener_ = btnHire->onClick.AddListener([this] { OnHireClick(); });
-}
-
-void CEOUpgradeWindow::ClearMsg() {
-    if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
-    if (btnHire) btnHire->onClick.RemoveListener(hireListener_);
+    subs_ += BindClick(btnClose, [this] { CloseWindow(); });
+    subs_ += BindClick(btnHire, [this] { OnHireClick(); });
 }
 
 void CEOUpgradeWindow::SetData(CEOInfo* info) {

@@ -29,8 +29,6 @@ public:
 protected:
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
 private:
-    int closeListener_ = 0, hireListener_ = 0;
 };

@@ -17,8 +17,8 @@ CEOView::CEOView(engine::SceneObject* item) : go(item) {
     txtCost = Util::GetChildControl<engine::Text>(go, "BG/btnCollect/txtCount");
     imgLock = Util::GetChildControl<engine::Image>(go, "unactive");
     // A card lives as long as the window, so its buttons stay wired.
-    if (btnUpgrade) btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
-    if (btnIcon) btnIcon->onClick.AddListener([this] { OnIconClick(); });
+    if (btnUpgrade) clicks_ += btnUpgrade->onClick.Subscribe([this] { OnUpgradeClick(); });
+    if (btnIcon) clicks_ += btnIcon->onClick.Subscribe([this] { OnIconClick(); });
 }
 
 void CEOView::SetData(CEOInfo* info) {

@@ -2,6 +2,7 @@
 // One CEO card of the CEO window: portrait, level, name, skill lines and the level-up
 // button with its diamond price; a CEO not hired yet lies under the lock cover. Tapping
 // the portrait of a hired CEO opens its own window.
+#include "engine/base/Subscription.h"
 #include "engine/controls/Button.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -31,4 +32,7 @@ public:
     void Hide();
     void OnUpgradeClick();
     void OnIconClick();
+
+private:
+    engine::Subscriptions clicks_;  // its own buttons, for as long as it lives
 };

@@ -5,6 +5,7 @@
 #include "core/Util.h"
 #include "engine/time/Time.h"
 #include "features/CEOMgr.h"
+#include "ui/ButtonBindings.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/PanelControls.h"
 
@@ -33,18 +34,10 @@ void CEOWindow::Update() {
 }
 
 void CEOWindow::InitMsg() {
-    if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { CloseWindow(); });
-    if (btnHire) hireListener_ = btnHire->onClick.AddListener([this] { OnHireClick(); });
-    Send::Instance().AddListener<SendType::CEOUpgrade>(this, &CEOWindow::OnCEOUpgrade);
+    subs_ += BindClick(btnClose, [this] { CloseWindow(); });
+    subs_ += BindClick(btnHire, [this] { OnHireClick(); });
+    subs_ += Send::Instance().Subscribe<SendType::CEOUpgrade>(this, &CEOWindow::OnCEOUpgrade);
 }
-
-void CEOWindow::ClearMsg() {
-    if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
-    if (btnHire) btnHire->onClick.RemoveListener(hireListener_);
-    Send::Instance().RemoveListener<SendType::CEOUpgrade>(this, &CEOWindow::OnCEOUpgrade);
-}
-
-void CEOWindow::DestroyUI() { Send::Instance().RemoveListener<SendType::CEOUpgrade>(this, &CEOWindow::OnCEOUpgrade); }
 
 void CEOWindow::Rebuild() {
     const CEOMgr& mgr = CEOMgr::Instance();

@@ -35,11 +35,8 @@ protected:
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
-    void DestroyUI() override;
 
 private:
-    int closeListener_ = 0, hireListener_ = 0;
     bool scrollTopPending_ = false;
     std::uint64_t openedFrame_ = 0;
 };

@@ -75,9 +75,7 @@ FirstGuideProxy::FirstGuideProxy(engine::SceneObject* hand) : Hand(hand) {
     Hand->SetActive(false);
 }
 
-FirstGuideProxy::~FirstGuideProxy() {
-    if (open_) Send::Instance().RemoveListener<SendType::FactoryCoinCollect>(this, &FirstGuideProxy::OnFactoryCoinCollect);
-}
+FirstGuideProxy::~FirstGuideProxy() = default;
 
 const char* FirstGuideProxy::HintOf(Step step) {
     switch (step) {
@@ -94,14 +92,12 @@ void FirstGuideProxy::OnOpen() {
     int stored = LocalSave::GetInt(SaveKeys::FirstGuideStep, BuildFirst);
     step_ = stored >= BuildFirst && stored <= Done ? static_cast<Step>(stored) : Done;
     collected_ = false;
-    Send::Instance().AddListener<SendType::FactoryCoinCollect>(this, &FirstGuideProxy::OnFactoryCoinCollect);
-    open_ = true;
+    subs_ += Send::Instance().Subscribe<SendType::FactoryCoinCollect>(this, &FirstGuideProxy::OnFactoryCoinCollect);
     if (Hand) Hand->SetActive(false);
 }
 
 void FirstGuideProxy::OnClose() {
-    Send::Instance().RemoveListener<SendType::FactoryCoinCollect>(this, &FirstGuideProxy::OnFactoryCoinCollect);
-    open_ = false;
+    subs_.Reset();
     if (Hand) Hand->SetActive(false);
 }
 

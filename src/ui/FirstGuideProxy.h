@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/SendType.h"
+#include "engine/base/Subscription.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -47,5 +48,5 @@ private:
 
     Step step_ = BuildFirst;
     bool collected_ = false;
-    bool open_ = false;
+    engine::Subscriptions subs_;  // what it follows while shown
 };

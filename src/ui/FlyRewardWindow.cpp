@@ -83,8 +83,8 @@ void FlyRewardWindow::OnOpen() {
 }
 
 void FlyRewardWindow::InitMsg() {
-    for (engine::Button* b : {btnCollect, btnBoost, btnAutoCollect}) buttons_.Bind(b, [this] { OnRewardClick(); });
-    buttons_.Bind(btnClose, [this] { OnCloseClick(); });
+    for (engine::Button* b : {btnCollect, btnBoost, btnAutoCollect}) subs_ += BindClick(b, [this] { OnRewardClick(); });
+    subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
 }
 
 void FlyRewardWindow::OnRewardClick() {

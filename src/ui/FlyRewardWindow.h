@@ -38,10 +38,8 @@ protected:
     void OnPreOpen() override;
     void OnOpen() override;
     void InitMsg() override;
-    void ClearMsg() override { buttons_.UnbindAll(); }
 
 private:
     void Fill();
-    ButtonBindings buttons_;
     engine::Tween pop_;
 };

@@ -34,9 +34,7 @@ protected:
     void InitCtrl() override;
     void OnPreOpen() override { Refresh(); }
     void OnPreClose() override;
-    void InitMsg() override { buttons_.Bind(btnSell, [this] { OnSellClick(); }); }
-    void ClearMsg() override { buttons_.UnbindAll(); }
+    void InitMsg() override { subs_ += BindClick(btnSell, [this] { OnSellClick(); }); }
 
 private:
-    ButtonBindings buttons_;
 };

@@ -27,7 +27,7 @@ GroupItemView::GroupItemView(engine::SceneObject* go) : root(go) {
     txtMul = panel::Control<engine::Text>(go, "BG/bg/txtMul", VIEW, "text");
     button = panel::Control<engine::Button>(go, "BG/btnBuy", VIEW, "button");
     txtCost = panel::Control<engine::Text>(go, "BG/btnBuy/txtCount", VIEW, "text");
-    if (button) button->onClick.AddListener([this] { OnClick(); });
+    if (button) clicks_ += button->onClick.Subscribe([this] { OnClick(); });
 }
 
 void GroupItemView::SetData(ShopItemInfo* row) {

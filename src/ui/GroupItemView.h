@@ -3,6 +3,7 @@
 // with its diamond price. Time warps show the cash they would pay now; boosts show their
 // multiplier and what they last. Buying checks the price first: too few diamonds shows
 // "Not much diamonds"; a free item is always taken.
+#include "engine/base/Subscription.h"
 #include "engine/controls/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,9 @@ public:
     virtual void Clear();
     virtual void Refresh() {}
     virtual void OnClick();
+
+private:
+    engine::Subscriptions clicks_;  // its own buttons, for as long as it lives
 };
 
 class TimeWarpView : public GroupItemView {

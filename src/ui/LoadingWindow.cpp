@@ -31,10 +31,8 @@ void LoadingWindow::OnPreOpen() {
     }
 }
 
-void LoadingWindow::InitMsg() { Send::Instance().AddListener<SendType::LoadingProgress>(this, &LoadingWindow::OnLoadingProgress); }
-
-void LoadingWindow::ClearMsg() {
-    Send::Instance().RemoveListener<SendType::LoadingProgress>(this, &LoadingWindow::OnLoadingProgress);
+void LoadingWindow::InitMsg() {
+    subs_ += Send::Instance().Subscribe<SendType::LoadingProgress>(this, &LoadingWindow::OnLoadingProgress);
 }
 
 void LoadingWindow::OnLoadingProgress(const LoadingProgressArgs& args) {

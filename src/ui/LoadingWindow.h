@@ -26,7 +26,6 @@ protected:
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
     void OnPreClose() override;
 
 private:

@@ -46,13 +46,8 @@ void MainWindow::OnClose() {
 }
 
 void MainWindow::InitMsg() {
-    Send::Instance().AddListener<SendType::FloorUnlock>(this, &MainWindow::OnFloorUnlock);
-    buttons_.Bind(btnSettings, [] { SettingsWindow::OpenWindow(); });
-}
-
-void MainWindow::ClearMsg() {
-    Send::Instance().RemoveListener<SendType::FloorUnlock>(this, &MainWindow::OnFloorUnlock);
-    buttons_.UnbindAll();
+    subs_ += Send::Instance().Subscribe<SendType::FloorUnlock>(this, &MainWindow::OnFloorUnlock);
+    subs_ += BindClick(btnSettings, [] { SettingsWindow::OpenWindow(); });
 }
 
 void MainWindow::Update() {

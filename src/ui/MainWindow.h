@@ -40,9 +40,6 @@ protected:
     void OnOpen() override;
     void OnClose() override;
     void InitMsg() override;
-    void ClearMsg() override;
-    void DestroyUI() override { ClearMsg(); }
 
 private:
-    ButtonBindings buttons_;
 };

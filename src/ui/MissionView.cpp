@@ -6,6 +6,7 @@
 #include "core/Send.h"
 #include "core/Util.h"
 #include "features/MissionInfo.h"
+#include "ui/ButtonBindings.h"
 #include "ui/MissionWindow.h"
 #include "ui/PanelControls.h"
 
@@ -39,8 +40,7 @@ void MissionView::SetData(MissionInfo* info) {
     }
     missionInfo = info;
     Refresh();
-    if (btnComplete && completeListener_ == 0)
-        completeListener_ = btnComplete->onClick.AddListener([this] { OnCompleteClick(); });
+    if (!complete_.Active()) complete_ = BindClick(btnComplete, [this] { OnCompleteClick(); });
     Util::SetExpandActive(root, info && info->MissionType() != MissionType::Null);
 }
 
@@ -54,8 +54,7 @@ void MissionView::Refresh() {
 }
 
 void MissionView::ClearData() {
-    if (btnComplete && completeListener_ != 0) btnComplete->onClick.RemoveListener(completeListener_);
-    completeListener_ = 0;
+    complete_.Reset();
     Util::SetExpandActive(root, false);
 }
 

@@ -44,5 +44,5 @@ public:
 private:
     void SetBgX(float x);
     MissionWindow* window_ = nullptr;
-    int completeListener_ = 0;
+    engine::Subscription complete_;  // the complete button, wired while it shows a mission
 };

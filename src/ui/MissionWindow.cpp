@@ -3,6 +3,7 @@
 #include "core/Send.h"
 #include "core/Util.h"
 #include "features/MissionMgr.h"
+#include "ui/ButtonBindings.h"
 
 void MissionWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
@@ -12,21 +13,10 @@ void MissionWindow::InitCtrl() {
 }
 
 void MissionWindow::InitMsg() {
-    if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { CloseWindow(); });
+    subs_ += BindClick(btnClose, [this] { CloseWindow(); });
     Send& send = Send::Instance();
-    send.AddListener<SendType::MissionValueChange>(this, &MissionWindow::OnMissionValueChange);
-    send.AddListener<SendType::MissionComplete>(this, &MissionWindow::OnMissionComplete);
-}
-
-void MissionWindow::ClearMsg() {
-    if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
-    Unsubscribe();
-}
-
-void MissionWindow::Unsubscribe() {
-    Send& send = Send::Instance();
-    send.RemoveListener<SendType::MissionValueChange>(this, &MissionWindow::OnMissionValueChange);
-    send.RemoveListener<SendType::MissionComplete>(this, &MissionWindow::OnMissionComplete);
+    subs_ += send.Subscribe<SendType::MissionValueChange>(this, &MissionWindow::OnMissionValueChange);
+    subs_ += send.Subscribe<SendType::MissionComplete>(this, &MissionWindow::OnMissionComplete);
 }
 
 void MissionWindow::RefreshList() {

@@ -28,10 +28,6 @@ protected:
     void InitCtrl() override;
     void OnPreOpen() override { RefreshList(); }
     void InitMsg() override;
-    void ClearMsg() override;
-    void DestroyUI() override { Unsubscribe(); }
 
 private:
-    void Unsubscribe();
-    int closeListener_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "sdk/RewardedAdStep.h"
+#include "ui/ButtonBindings.h"
 
 void MsgTipWindow::InstallAsTipHook() {
     VantoGames::SetShowTipHook([](const std::string& text) { ShowTip(text); });
@@ -28,11 +29,7 @@ void MsgTipWindow::OnOpen() {
 }
 
 void MsgTipWindow::InitMsg() {
-    if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { OnCloseClick(); });
-}
-
-void MsgTipWindow::ClearMsg() {
-    if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
+    subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
 }
 
 void MsgTipWindow::OnCloseClick() {

@@ -47,7 +47,6 @@ protected:
     void OnPreOpen() override { curTime = 0; }
     void OnOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
 private:
     // Opens with the text set; the text also goes to the log, for runs without a screen.
@@ -55,5 +54,4 @@ private:
     void StartClosing();
 
     engine::TaskHandle coDelay;
-    int closeListener_ = 0;
 };

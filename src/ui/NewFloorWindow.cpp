@@ -5,6 +5,7 @@
 #include "economy/FloorInfo.h"
 #include "engine/base/Log.h"
 #include "sdk/AdManager.h"
+#include "ui/ButtonBindings.h"
 #include "ui/WindowMgr.h"
 
 void NewFloorWindow::Show(FloorInfo* floor) {
@@ -20,11 +21,7 @@ void NewFloorWindow::InitCtrl() {
 }
 
 void NewFloorWindow::InitMsg() {
-    if (btnOK) okListener_ = btnOK->onClick.AddListener([this] { OnOKClick(); });
-}
-
-void NewFloorWindow::ClearMsg() {
-    if (btnOK) btnOK->onClick.RemoveListener(okListener_);
+    subs_ += BindClick(btnOK, [this] { OnOKClick(); });
 }
 
 void NewFloorWindow::SetData(FloorInfo* _floorInfo) {

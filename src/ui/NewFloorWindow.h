@@ -34,8 +34,6 @@ public:
 protected:
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
 private:
-    int okListener_ = 0;
 };

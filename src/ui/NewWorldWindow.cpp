@@ -3,6 +3,7 @@
 #include "core/Send.h"
 #include "core/Util.h"
 #include "economy/FactoryMgr.h"
+#include "ui/ButtonBindings.h"
 
 void NewWorldWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
@@ -14,17 +15,8 @@ void NewWorldWindow::InitCtrl() {
 }
 
 void NewWorldWindow::InitMsg() {
-    if (btnEnter) enterListener_ = btnEnter->onClick.AddListener([this] { OnEnterClick(); });
-    Send::Instance().AddListener<SendType::RefreshNewWorld>(this, &NewWorldWindow::OnRefreshNewWorld);
-}
-
-void NewWorldWindow::ClearMsg() {
-    if (btnEnter) btnEnter->onClick.RemoveListener(enterListener_);
-    Send::Instance().RemoveListener<SendType::RefreshNewWorld>(this, &NewWorldWindow::OnRefreshNewWorld);
-}
-
-void NewWorldWindow::DestroyUI() {
-    Send::Instance().RemoveListener<SendType::RefreshNewWorld>(this, &NewWorldWindow::OnRefreshNewWorld);
+    subs_ += BindClick(btnEnter, [this] { OnEnterClick(); });
+    subs_ += Send::Instance().Subscribe<SendType::RefreshNewWorld>(this, &NewWorldWindow::OnRefreshNewWorld);
 }
 
 void NewWorldWindow::RefreshPoint() {

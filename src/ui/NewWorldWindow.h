@@ -36,10 +36,7 @@ protected:
     void InitCtrl() override;
     void OnPreOpen() override { RefreshPoint(); }
     void InitMsg() override;
-    void ClearMsg() override;
-    void DestroyUI() override;
 
 private:
     bool Covered() const;
-    int enterListener_ = 0;
 };

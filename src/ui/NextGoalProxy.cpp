@@ -39,36 +39,22 @@ NextGoalProxy::NextGoalProxy(engine::SceneObject* guide) {
     Hide();
 }
 
-NextGoalProxy::~NextGoalProxy() {
-    if (subscribed_) Subscribe(false);
-}
+NextGoalProxy::~NextGoalProxy() = default;
 
 void NextGoalProxy::OnOpen() {
-    if (!subscribed_) Subscribe(true);
+    if (!subs_.Empty()) return;
+    Send& s = Send::Instance();
+    using T = NextGoalProxy;
+    subs_ += s.Subscribe<SendType::ResearchRefresh>(this, &T::OnBonusChange);
+    subs_ += s.Subscribe<SendType::CEOUpgrade>(this, &T::OnBonusChange);
+    subs_ += s.Subscribe<SendType::AchievementProfitChange>(this, &T::OnBonusChange);
+    subs_ += s.Subscribe<SendType::TotalBoostMulChange>(this, &T::OnBonusChange);
+    subs_ += s.Subscribe<SendType::SpeedBoostOpen>(this, &T::OnSpeedBoostOpen);
 }
 
 void NextGoalProxy::OnClose() {
-    if (subscribed_) Subscribe(false);
+    subs_.Reset();
     Hide();
-}
-
-void NextGoalProxy::Subscribe(bool on) {
-    Send& s = Send::Instance();
-    using T = NextGoalProxy;
-    if (on) {
-        s.AddListener<SendType::ResearchRefresh>(this, &T::OnBonusChange);
-        s.AddListener<SendType::CEOUpgrade>(this, &T::OnBonusChange);
-        s.AddListener<SendType::AchievementProfitChange>(this, &T::OnBonusChange);
-        s.AddListener<SendType::TotalBoostMulChange>(this, &T::OnBonusChange);
-        s.AddListener<SendType::SpeedBoostOpen>(this, &T::OnSpeedBoostOpen);
-    } else {
-        s.RemoveListener<SendType::ResearchRefresh>(this, &T::OnBonusChange);
-        s.RemoveListener<SendType::CEOUpgrade>(this, &T::OnBonusChange);
-        s.RemoveListener<SendType::AchievementProfitChange>(this, &T::OnBonusChange);
-        s.RemoveListener<SendType::TotalBoostMulChange>(this, &T::OnBonusChange);
-        s.RemoveListener<SendType::SpeedBoostOpen>(this, &T::OnSpeedBoostOpen);
-    }
-    subscribed_ = on;
 }
 
 void NextGoalProxy::Hide() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/SendType.h"
+#include "engine/base/Subscription.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -47,10 +48,9 @@ public:
 
 private:
     void Refresh(bool showGoal);
-    void Subscribe(bool on);
     void OnBonusChange(const NoArgs&) { Refresh(showGoal_); }
     void OnSpeedBoostOpen(const SpeedBoostOpenArgs&) { Refresh(showGoal_); }
     float wait_ = 0;
     bool showGoal_ = false;
-    bool subscribed_ = false;
+    engine::Subscriptions subs_;  // what it follows while shown
 };

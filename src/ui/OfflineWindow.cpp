@@ -66,10 +66,10 @@ void OfflineWindow::OpenWindow(std::int64_t _offlineTime) {
 }
 
 void OfflineWindow::InitMsg() {
-    buttons_.Bind(btnClose, [this] { OnCloseClick(); });
-    buttons_.Bind(btnAD, [this] { OnADClick(); });
-    buttons_.Bind(btnCollect, [this] { OnCollectClick(); });
-    buttons_.Bind(btnDiamond, [this] { OnDiamondClick(); });
+    subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
+    subs_ += BindClick(btnAD, [this] { OnADClick(); });
+    subs_ += BindClick(btnCollect, [this] { OnCollectClick(); });
+    subs_ += BindClick(btnDiamond, [this] { OnDiamondClick(); });
 }
 
 void OfflineWindow::Update() { ShowAdOrCollect(); }

@@ -47,12 +47,10 @@ public:
 protected:
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override { buttons_.UnbindAll(); }
     // The ad button while an ad can be shown (or is showing), the plain collect otherwise.
     void Update() override;
 
 private:
     void ShowAdOrCollect();
-    ButtonBindings buttons_;
     bool paid_ = false;
 };

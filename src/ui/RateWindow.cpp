@@ -2,6 +2,7 @@
 
 #include "core/Util.h"
 #include "features/RateMgr.h"
+#include "ui/ButtonBindings.h"
 
 void RateWindow::InitCtrl() {
     btnYes = Util::GetChildControl<engine::Button>(gameObject(), "Root/BG/btnYes");
@@ -9,13 +10,8 @@ void RateWindow::InitCtrl() {
 }
 
 void RateWindow::InitMsg() {
-    if (btnYes) yesListener_ = btnYes->onClick.AddListener([this] { OnYesClick(); });
-    if (btnNo) noListener_ = btnNo->onClick.AddListener([this] { OnNoClick(); });
-}
-
-void RateWindow::ClearMsg() {
-    if (btnYes) btnYes->onClick.RemoveListener(yesListener_);
-    if (btnNo) btnNo->onClick.RemoveListener(noListener_);
+    subs_ += BindClick(btnYes, [this] { OnYesClick(); });
+    subs_ += BindClick(btnNo, [this] { OnNoClick(); });
 }
 
 void RateWindow::OnYesClick() {

@@ -17,8 +17,6 @@ public:
 protected:
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
 private:
-    int yesListener_ = 0, noListener_ = 0;
 };

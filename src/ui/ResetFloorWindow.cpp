@@ -22,8 +22,8 @@ void ResetFloorWindow::InitCtrl() {
 }
 
 void ResetFloorWindow::InitMsg() {
-    buttons_.Bind(btnClose, [this] { OnCloseClick(); });
-    buttons_.Bind(btnReset, [this] { OnResetClick(); });
+    subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
+    subs_ += BindClick(btnReset, [this] { OnResetClick(); });
 }
 
 void ResetFloorWindow::SetData(FloorInfo* _info) {

@@ -28,8 +28,6 @@ public:
 protected:
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override { buttons_.UnbindAll(); }
 
 private:
-    ButtonBindings buttons_;
 };

@@ -30,9 +30,9 @@ void SettingsWindow::OpenWindow() {
 }
 
 void SettingsWindow::InitMsg() {
-    buttons_.Bind(btnClose, [this] { OnCloseClick(); });
-    buttons_.Bind(btnMusic, [this] { OnMusicClick(); });
-    buttons_.Bind(btnVibrate, [this] { OnVibrateClick(); });
+    subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
+    subs_ += BindClick(btnMusic, [this] { OnMusicClick(); });
+    subs_ += BindClick(btnVibrate, [this] { OnVibrateClick(); });
 }
 
 void SettingsWindow::OnMusicClick() {

@@ -34,11 +34,9 @@ protected:
     void InitCtrl() override;
     void OnPreOpen() override { Refresh(); }
     void InitMsg() override;
-    void ClearMsg() override { buttons_.UnbindAll(); }
 
 private:
     void ShowSwitch(engine::Image* face, engine::Text* caption, bool on, int& shown);
-    ButtonBindings buttons_;
     // What each switch shows (-1 not yet), so the faces are set only when they change.
     int musicShown_ = -1, vibrateShown_ = -1;
 };

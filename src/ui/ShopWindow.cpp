@@ -27,16 +27,9 @@ void ShopWindow::OnOpen() { Send::Instance().SendMsg<SendType::ShowTopClose>({Ty
 
 void ShopWindow::InitMsg() {
     Send& send = Send::Instance();
-    send.AddListener<SendType::UseItemChange>(this, &ShopWindow::OnUseItemChange);
-    send.AddListener<SendType::UnLockItemSuccess>(this, &ShopWindow::OnUnLockItemSuccess);
-    send.AddListener<SendType::SpeedBoostOpen>(this, &ShopWindow::OnSpeedBoostOpen);
-}
-
-void ShopWindow::ClearMsg() {
-    Send& send = Send::Instance();
-    send.RemoveListener<SendType::UseItemChange>(this, &ShopWindow::OnUseItemChange);
-    send.RemoveListener<SendType::UnLockItemSuccess>(this, &ShopWindow::OnUnLockItemSuccess);
-    send.RemoveListener<SendType::SpeedBoostOpen>(this, &ShopWindow::OnSpeedBoostOpen);
+    subs_ += send.Subscribe<SendType::UseItemChange>(this, &ShopWindow::OnUseItemChange);
+    subs_ += send.Subscribe<SendType::UnLockItemSuccess>(this, &ShopWindow::OnUnLockItemSuccess);
+    subs_ += send.Subscribe<SendType::SpeedBoostOpen>(this, &ShopWindow::OnSpeedBoostOpen);
 }
 
 void ShopWindow::RefreshGroups() {

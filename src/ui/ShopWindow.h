@@ -31,8 +31,6 @@ protected:
     void OnPreOpen() override;
     void OnOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
-    void DestroyUI() override { ClearMsg(); }
 
 private:
     // Stacks the groups under each other and sizes the scrolling content to hold them.

@@ -11,6 +11,7 @@
 #include "features/SpinMgr.h"
 #include "refdata/RefSpin.h"
 #include "sdk/RewardedAdStep.h"
+#include "ui/ButtonBindings.h"
 
 namespace {
 float Normalized(float degrees) {
@@ -41,24 +42,14 @@ void SpinWindow::OnPreOpen() {
 }
 
 void SpinWindow::InitMsg() {
-    if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { CloseWindow(); });
-    if (btnSpin) spinListener_ = btnSpin->onClick.AddListener([this] { OnSpinClick(); });
-    Send::Instance().AddListener<SendType::SpeedBoostOpen>(this, &SpinWindow::OnSpeedBoostOpen);
-}
-
-void SpinWindow::DestroyUI() {
-    Send::Instance().RemoveListener<SendType::SpeedBoostOpen>(this, &SpinWindow::OnSpeedBoostOpen);
+    subs_ += BindClick(btnClose, [this] { CloseWindow(); });
+    subs_ += BindClick(btnSpin, [this] { OnSpinClick(); });
+    subs_ += Send::Instance().Subscribe<SendType::SpeedBoostOpen>(this, &SpinWindow::OnSpeedBoostOpen);
 }
 
 void SpinWindow::OnSpeedBoostOpen(const SpeedBoostOpenArgs&) {
     for (auto& view : viewList)
         if (view->spinInfo) view->SetData(view->spinInfo, view->angle);
-}
-
-void SpinWindow::ClearMsg() {
-    if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
-    if (btnSpin) btnSpin->onClick.RemoveListener(spinListener_);
-    Send::Instance().RemoveListener<SendType::SpeedBoostOpen>(this, &SpinWindow::OnSpeedBoostOpen);
 }
 
 void SpinWindow::OnSpinClick() {

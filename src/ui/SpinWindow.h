@@ -40,8 +40,6 @@ protected:
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
-    void DestroyUI() override;
     // While the wheel turns, a tick for every prize that passes the pointer.
     void Update() override;
 
@@ -49,5 +47,4 @@ private:
     void OnTurnEnd(int index);
     void OnSpeedBoostOpen(const SpeedBoostOpenArgs&);
     int tickSlot_ = 0;
-    int closeListener_ = 0, spinListener_ = 0;
 };

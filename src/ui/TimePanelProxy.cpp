@@ -38,24 +38,17 @@ TimePanelProxy::TimePanelProxy(engine::SceneObject* go) : root(go) {
     Util::SetExpandActive(root, false);
 }
 
-TimePanelProxy::~TimePanelProxy() {
-    if (!subscribed_) return;
-    Send::Instance().RemoveListener<SendType::AutoCollectOpen>(this, &TimePanelProxy::AutoCollectOpen);
-    Send::Instance().RemoveListener<SendType::SpeedBoostOpen>(this, &TimePanelProxy::SpeedBoostOpen);
-}
+TimePanelProxy::~TimePanelProxy() = default;
 
 void TimePanelProxy::SetData() {
     Layout();
-    Send::Instance().AddListener<SendType::AutoCollectOpen>(this, &TimePanelProxy::AutoCollectOpen);
-    Send::Instance().AddListener<SendType::SpeedBoostOpen>(this, &TimePanelProxy::SpeedBoostOpen);
-    subscribed_ = true;
+    subs_ += Send::Instance().Subscribe<SendType::AutoCollectOpen>(this, &TimePanelProxy::AutoCollectOpen);
+    subs_ += Send::Instance().Subscribe<SendType::SpeedBoostOpen>(this, &TimePanelProxy::SpeedBoostOpen);
     Util::SetExpandActive(root, true);
 }
 
 void TimePanelProxy::ClearData() {
-    Send::Instance().RemoveListener<SendType::AutoCollectOpen>(this, &TimePanelProxy::AutoCollectOpen);
-    Send::Instance().RemoveListener<SendType::SpeedBoostOpen>(this, &TimePanelProxy::SpeedBoostOpen);
-    subscribed_ = false;
+    subs_.Reset();
     Util::SetExpandActive(root, false);
 }
 

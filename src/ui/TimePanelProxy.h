@@ -6,6 +6,7 @@
 
 #include "core/GameEnums.h"
 #include "core/SendType.h"
+#include "engine/base/Subscription.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -50,5 +51,5 @@ public:
 
 private:
     TimeProgressView* ViewOf(FlyRewardType type) const;
-    bool subscribed_ = false;
+    engine::Subscriptions subs_;  // what it follows while shown
 };

@@ -76,12 +76,7 @@ void TipGiftWindow::Refresh() {
 
 void TipGiftWindow::InitMsg() {
     TipInfoWindow::InitMsg();
-    buttons_.Bind(btnAD, [this] { OnADClick(); });
-}
-
-void TipGiftWindow::ClearMsg() {
-    TipInfoWindow::ClearMsg();
-    buttons_.UnbindAll();
+    subs_ += BindClick(btnAD, [this] { OnADClick(); });
 }
 
 void TipGiftWindow::OnADClick() {

@@ -43,9 +43,7 @@ protected:
     void OnPreOpen() override;
     void OnPreClose() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
 private:
     engine::TaskHandle coDelay;
-    ButtonBindings buttons_;
 };

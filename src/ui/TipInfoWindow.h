@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "features/TipInfo.h"
 #include "ui/BaseWindowWrapper.h"
-
+#include "ui/ButtonBindings.h"
 
 template <class T, class Tip = TipInfo>
 class TipInfoWindow : public BaseWindowWrapper<T> {
@@ -43,14 +43,9 @@ protected:
         }
     }
     void InitMsg() override {
-        if (btnClose) closeId_ = btnClose->onClick.AddListener([this] { OnCloseClick(); });
-        if (btnOK) okId_ = btnOK->onClick.AddListener([this] { OnOKClick(); });
-    }
-    void ClearMsg() override {
-        if (btnClose) btnClose->onClick.RemoveListener(closeId_);
-        if (btnOK) btnOK->onClick.RemoveListener(okId_);
+        this->subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
+        this->subs_ += BindClick(btnOK, [this] { OnOKClick(); });
     }
 
 private:
-    int closeId_ = 0, okId_ = 0;
 };

@@ -37,7 +37,7 @@ void OpenTipWindow(TipInfo& tip, int factoryID) {
 TipBtnView::TipBtnView(engine::SceneObject* _go, TipPanelProxy* owner) : go(_go), tipPanel(owner) {
     btnTip = panel::Control<engine::Button>(go, "BtnInformation", PANEL, "button");
     imgIcon = panel::Control<engine::Image>(go, "BtnInformation/Image", PANEL, "image");
-    if (btnTip) btnTip->onClick.AddListener([this] { OnClick(); });
+    if (btnTip) clicks_ += btnTip->onClick.Subscribe([this] { OnClick(); });
 }
 
 void TipBtnView::Show(TipInfo* _tipInfo) {
@@ -67,19 +67,15 @@ TipPanelProxy::TipPanelProxy(engine::SceneObject* go) : root(go) {
     Util::SetExpandActive(itemTemplate, false);
 }
 
-TipPanelProxy::~TipPanelProxy() {
-    if (subscribed_) Send::Instance().RemoveListener<SendType::ShowTip>(this, &TipPanelProxy::OnShowTip);
-}
+TipPanelProxy::~TipPanelProxy() = default;
 
 void TipPanelProxy::SetData() {
     Layout();
-    Send::Instance().AddListener<SendType::ShowTip>(this, &TipPanelProxy::OnShowTip);
-    subscribed_ = true;
+    subs_ += Send::Instance().Subscribe<SendType::ShowTip>(this, &TipPanelProxy::OnShowTip);
 }
 
 void TipPanelProxy::ClearData() {
-    Send::Instance().RemoveListener<SendType::ShowTip>(this, &TipPanelProxy::OnShowTip);
-    subscribed_ = false;
+    subs_.Reset();
 }
 
 TipBtnView* TipPanelProxy::TakeItem() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/SendType.h"
+#include "engine/base/Subscription.h"
 #include "engine/controls/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -32,6 +33,9 @@ public:
 
     void Show(TipInfo* _tipInfo);
     void OnClick();
+
+private:
+    engine::Subscriptions clicks_;  // its own buttons, for as long as it lives
 };
 
 class TipPanelProxy {
@@ -61,5 +65,5 @@ private:
     TipBtnView* TakeItem();
     bool GuideShowing() const;
     void Show(TipInfo* tip);
-    bool subscribed_ = false;
+    engine::Subscriptions subs_;  // what it follows while shown
 };

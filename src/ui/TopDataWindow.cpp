@@ -6,6 +6,7 @@
 #include "core/Util.h"
 #include "economy/CurrencyMgr.h"
 #include "scene/FxCoinProxy.h"
+#include "ui/ButtonBindings.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
 
@@ -23,29 +24,14 @@ void TopDataWindow::InitCtrl() {
 
 void TopDataWindow::InitMsg() {
     auto openShop = [] { WindowMgr::Instance().OpenWindow("ShopWindow"); };
-    if (btnAddMoney) addMoneyListener_ = btnAddMoney->onClick.AddListener(openShop);
-    if (btnAddDiamond) addDiamondListener_ = btnAddDiamond->onClick.AddListener(openShop);
-    if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { OnCloseClick(); });
+    subs_ += BindClick(btnAddMoney, openShop);
+    subs_ += BindClick(btnAddDiamond, openShop);
+    subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
     Send& send = Send::Instance();
-    send.AddListener<SendType::GoldChange>(this, &TopDataWindow::OnGoldChange);
-    send.AddListener<SendType::DiamondChange>(this, &TopDataWindow::OnDiamondChange);
-    send.AddListener<SendType::ShowTopClose>(this, &TopDataWindow::OnShowTopClose);
-    send.AddListener<SendType::ShowFlyCoin>(this, &TopDataWindow::OnShowFlyCoin);
-}
-
-void TopDataWindow::ClearMsg() {
-    if (btnAddMoney) btnAddMoney->onClick.RemoveListener(addMoneyListener_);
-    if (btnAddDiamond) btnAddDiamond->onClick.RemoveListener(addDiamondListener_);
-    if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
-    Unsubscribe();
-}
-
-void TopDataWindow::Unsubscribe() {
-    Send& send = Send::Instance();
-    send.RemoveListener<SendType::GoldChange>(this, &TopDataWindow::OnGoldChange);
-    send.RemoveListener<SendType::DiamondChange>(this, &TopDataWindow::OnDiamondChange);
-    send.RemoveListener<SendType::ShowTopClose>(this, &TopDataWindow::OnShowTopClose);
-    send.RemoveListener<SendType::ShowFlyCoin>(this, &TopDataWindow::OnShowFlyCoin);
+    subs_ += send.Subscribe<SendType::GoldChange>(this, &TopDataWindow::OnGoldChange);
+    subs_ += send.Subscribe<SendType::DiamondChange>(this, &TopDataWindow::OnDiamondChange);
+    subs_ += send.Subscribe<SendType::ShowTopClose>(this, &TopDataWindow::OnShowTopClose);
+    subs_ += send.Subscribe<SendType::ShowFlyCoin>(this, &TopDataWindow::OnShowFlyCoin);
 }
 
 void TopDataWindow::RefreshCurrency() {

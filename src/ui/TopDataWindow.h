@@ -40,10 +40,6 @@ protected:
     void InitCtrl() override;
     void OnPreOpen() override { RefreshCurrency(); }
     void InitMsg() override;
-    void ClearMsg() override;
-    void DestroyUI() override { Unsubscribe(); }
 
 private:
-    void Unsubscribe();
-    int addMoneyListener_ = 0, addDiamondListener_ = 0, closeListener_ = 0;
 };

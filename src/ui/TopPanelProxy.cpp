@@ -4,6 +4,7 @@
 #include "economy/FactoryMgr.h"
 #include "features/BoostMgr.h"
 #include "scene/CameraViewMgr.h"
+#include "ui/ButtonBindings.h"
 #include "ui/PanelControls.h"
 #include "ui/WindowMgr.h"
 
@@ -21,9 +22,7 @@ TopPanelProxy::TopPanelProxy(engine::SceneObject* go) : root(go) {
     timePanelProxy = std::make_unique<TimePanelProxy>(panel::Child(root, "LeftPanel/TimeProgress", PANEL));
 }
 
-TopPanelProxy::~TopPanelProxy() {
-    if (subscribed_) Subscribe(false);
-}
+TopPanelProxy::~TopPanelProxy() = default;
 
 void TopPanelProxy::OnOpen() {
     tipPanelProxy->SetData();
@@ -31,48 +30,26 @@ void TopPanelProxy::OnOpen() {
     timePanelProxy->SetData();
     RefreshNewFloor();
     RefreshMultiple();
-    if (btnSpin) spinListener_ = btnSpin->onClick.AddListener([] { WindowMgr::Instance().OpenWindow("SpinWindow"); });
-    if (btnMultiple)
-        multipleListener_ = btnMultiple->onClick.AddListener([] { WindowMgr::Instance().OpenWindow("ShopWindow"); });
-    if (btnNewFloor)
-        newFloorListener_ =
-            btnNewFloor->onClick.AddListener([] { Send::Instance().SendMsg<SendType::CameraToLastLockFloor>(); });
-    Subscribe(true);
+    subs_ += BindClick(btnSpin, [] { WindowMgr::Instance().OpenWindow("SpinWindow"); });
+    subs_ += BindClick(btnMultiple, [] { WindowMgr::Instance().OpenWindow("ShopWindow"); });
+    subs_ += BindClick(btnNewFloor, [] { Send::Instance().SendMsg<SendType::CameraToLastLockFloor>(); });
+    Send& s = Send::Instance();
+    using T = TopPanelProxy;
+    subs_ += s.Subscribe<SendType::GoldChange>(this, &T::OnGoldChange);
+    subs_ += s.Subscribe<SendType::FloorUnlock>(this, &T::OnFloorUnlock);
+    subs_ += s.Subscribe<SendType::FactoryChange>(this, &T::OnFactoryChange);
+    subs_ += s.Subscribe<SendType::ShowTopPanel>(this, &T::OnShowTopPanel);
+    subs_ += s.Subscribe<SendType::HideTopPanel>(this, &T::OnHideTopPanel);
+    subs_ += s.Subscribe<SendType::UnlockAllView>(this, &T::OnUnlockAllView);
+    subs_ += s.Subscribe<SendType::CameraClosetChange>(this, &T::OnCameraClosetChange);
+    subs_ += s.Subscribe<SendType::TotalBoostMulChange>(this, &T::OnTotalBoostMulChange);
 }
 
 void TopPanelProxy::OnClose() {
     tipPanelProxy->ClearData();
     ceoPanelProxy->ClearData();
     timePanelProxy->ClearData();
-    if (btnSpin) btnSpin->onClick.RemoveListener(spinListener_);
-    if (btnMultiple) btnMultiple->onClick.RemoveListener(multipleListener_);
-    if (btnNewFloor) btnNewFloor->onClick.RemoveListener(newFloorListener_);
-    Subscribe(false);
-}
-
-void TopPanelProxy::Subscribe(bool on) {
-    Send& s = Send::Instance();
-    using T = TopPanelProxy;
-    if (on) {
-        s.AddListener<SendType::GoldChange>(this, &T::OnGoldChange);
-        s.AddListener<SendType::FloorUnlock>(this, &T::OnFloorUnlock);
-        s.AddListener<SendType::FactoryChange>(this, &T::OnFactoryChange);
-        s.AddListener<SendType::ShowTopPanel>(this, &T::OnShowTopPanel);
-        s.AddListener<SendType::HideTopPanel>(this, &T::OnHideTopPanel);
-        s.AddListener<SendType::UnlockAllView>(this, &T::OnUnlockAllView);
-        s.AddListener<SendType::CameraClosetChange>(this, &T::OnCameraClosetChange);
-        s.AddListener<SendType::TotalBoostMulChange>(this, &T::OnTotalBoostMulChange);
-    } else {
-        s.RemoveListener<SendType::GoldChange>(this, &T::OnGoldChange);
-        s.RemoveListener<SendType::FloorUnlock>(this, &T::OnFloorUnlock);
-        s.RemoveListener<SendType::FactoryChange>(this, &T::OnFactoryChange);
-        s.RemoveListener<SendType::ShowTopPanel>(this, &T::OnShowTopPanel);
-        s.RemoveListener<SendType::HideTopPanel>(this, &T::OnHideTopPanel);
-        s.RemoveListener<SendType::UnlockAllView>(this, &T::OnUnlockAllView);
-        s.RemoveListener<SendType::CameraClosetChange>(this, &T::OnCameraClosetChange);
-        s.RemoveListener<SendType::TotalBoostMulChange>(this, &T::OnTotalBoostMulChange);
-    }
-    subscribed_ = on;
+    subs_.Reset();
 }
 
 void TopPanelProxy::RefreshNewFloor() {

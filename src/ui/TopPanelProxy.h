@@ -7,6 +7,7 @@
 
 #include "core/SendType.h"
 #include "core/Util.h"
+#include "engine/base/Subscription.h"
 #include "engine/controls/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/CEOPanelProxy.h"
@@ -47,7 +48,5 @@ public:
     void OnTotalBoostMulChange(const NoArgs&) { RefreshMultiple(); }
 
 private:
-    void Subscribe(bool on);
-    int spinListener_ = 0, multipleListener_ = 0, newFloorListener_ = 0;
-    bool subscribed_ = false;
+    engine::Subscriptions subs_;  // the buttons and messages it follows while open
 };

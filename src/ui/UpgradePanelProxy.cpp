@@ -3,6 +3,7 @@
 #include "core/Util.h"
 #include "engine/time/Time.h"
 #include "features/UpgradeMgr.h"
+#include "ui/ButtonBindings.h"
 #include "ui/UpgradeView.h"
 
 UpgradePanelProxy::UpgradePanelProxy(engine::SceneObject* window, const std::string& rootPath,
@@ -26,19 +27,15 @@ UpgradePanelProxy::~UpgradePanelProxy() = default;
 void UpgradePanelProxy::SetData() {
     infoList = UpgradeMgr::Instance().GetTypeList(upgradeType);
     if (loopScroll) loopScroll->SetCount(static_cast<int>(infoList.size()));
-    if (btnTitle && !wired_) {
-        tabListener_ = btnTitle->onClick.AddListener([this] {
-            if (onTab_) onTab_(upgradeType);
-        });
-        wired_ = true;
-    }
+    if (!tab_.Active()) tab_ = BindClick(btnTitle, [this] {
+        if (onTab_) onTab_(upgradeType);
+    });
     scrollTopPending_ = true;
     filledFrame_ = engine::Time::FrameCount();
 }
 
 void UpgradePanelProxy::ClearData() {
-    if (btnTitle && wired_) btnTitle->onClick.RemoveListener(tabListener_);
-    wired_ = false;
+    tab_.Reset();
 }
 
 void UpgradePanelProxy::Show(bool show) { Util::SetExpandActive(root, show); }

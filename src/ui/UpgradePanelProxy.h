@@ -47,8 +47,7 @@ private:
     void FillItem(engine::SceneObject* item, int row);
 
     std::function<void(UpgradeType)> onTab_;
-    int tabListener_ = 0;
-    bool wired_ = false;
+    engine::Subscription tab_;  // the title button, wired while the list is filled
     bool scrollTopPending_ = false;
     std::uint64_t filledFrame_ = 0;
 };

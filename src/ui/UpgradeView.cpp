@@ -22,8 +22,8 @@ void UpgradeView::Awake() {
     txtFreeCount = Util::GetChildControl<engine::Text>(o, "BG/Btns/btnAds/Text");
     imgLock = Util::GetChildControl<engine::Image>(o, "unactive");
     // A row lives as long as its buttons, so they stay wired.
-    if (btnUpgrade) btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
-    if (btnFree) btnFree->onClick.AddListener([this] { OnFreeClick(); });
+    if (btnUpgrade) clicks_ += btnUpgrade->onClick.Subscribe([this] { OnUpgradeClick(); });
+    if (btnFree) clicks_ += btnFree->onClick.Subscribe([this] { OnFreeClick(); });
 }
 
 void UpgradeView::SetData(engine::SceneObject* item, UpgradeInfo* info) {

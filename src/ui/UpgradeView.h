@@ -3,6 +3,7 @@
 // shows a row. The static texts (name, icon, description) are rewritten only when the
 // item is given another research; Refresh rewrites what a purchase or a balance change
 // alters: level, level bar, current bonus, price, the covers and the free-level button.
+#include "engine/base/Subscription.h"
 #include "engine/controls/Button.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -36,4 +37,7 @@ public:
     void Refresh();
     void OnUpgradeClick();
     void OnFreeClick();
+
+private:
+    engine::Subscriptions clicks_;  // its own buttons, for as long as it lives
 };

@@ -2,6 +2,7 @@
 
 #include "core/Send.h"
 #include "core/Util.h"
+#include "ui/ButtonBindings.h"
 
 void UpgradeWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
@@ -24,25 +25,11 @@ void UpgradeWindow::OnClose() {
 }
 
 void UpgradeWindow::InitMsg() {
-    if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { CloseWindow(); });
+    subs_ += BindClick(btnClose, [this] { CloseWindow(); });
     Send& send = Send::Instance();
-    send.AddListener<SendType::GoldChange>(this, &UpgradeWindow::OnGoldChange);
-    send.AddListener<SendType::DiamondChange>(this, &UpgradeWindow::OnDiamondChange);
-    send.AddListener<SendType::ResearchRefresh>(this, &UpgradeWindow::OnResearchRefresh);
-}
-
-void UpgradeWindow::ClearMsg() {
-    if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
-    Unsubscribe();
-}
-
-void UpgradeWindow::DestroyUI() { Unsubscribe(); }
-
-void UpgradeWindow::Unsubscribe() {
-    Send& send = Send::Instance();
-    send.RemoveListener<SendType::GoldChange>(this, &UpgradeWindow::OnGoldChange);
-    send.RemoveListener<SendType::DiamondChange>(this, &UpgradeWindow::OnDiamondChange);
-    send.RemoveListener<SendType::ResearchRefresh>(this, &UpgradeWindow::OnResearchRefresh);
+    subs_ += send.Subscribe<SendType::GoldChange>(this, &UpgradeWindow::OnGoldChange);
+    subs_ += send.Subscribe<SendType::DiamondChange>(this, &UpgradeWindow::OnDiamondChange);
+    subs_ += send.Subscribe<SendType::ResearchRefresh>(this, &UpgradeWindow::OnResearchRefresh);
 }
 
 void UpgradeWindow::ChangeUpgradeType(UpgradeType type) {

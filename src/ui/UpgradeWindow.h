@@ -31,11 +31,7 @@ protected:
     void OnPreOpen() override;
     void OnClose() override;
     void InitMsg() override;
-    void ClearMsg() override;
-    void DestroyUI() override;
 
 private:
     void ShowTabs();
-    void Unsubscribe();
-    int closeListener_ = 0;
 };

@@ -116,6 +116,95 @@ TEST_F(SendTest, PostWithoutSubscribersIsDroppedAndUnknownRemovalIgnored) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(SendTest, ATokenRemovesExactlyItsOwnSubscriptionWhenItGoes) {
+    Recorder a{&log, "A"}, b{&log, "B"};
+    auto post = [&](double gold) {
+        log.clear();
+        bus.SendMsg<SendType::GoldChange>({0, gold});
+        return log;
+    };
+    {
+        Send::Subscription tokenA = bus.Subscribe<SendType::GoldChange>(&a, &Recorder::OnGold);
+        Send::Subscription tokenB = bus.Subscribe<SendType::GoldChange>(&b, &Recorder::OnGold);
+        // A second subscription of the same handler keeps one entry, owned by the first token.
+        Send::Subscription again = bus.Subscribe<SendType::GoldChange>(&a, &Recorder::OnGold);
+        EXPECT_FALSE(again.Active());
+        again.Reset();
+        EXPECT_EQ(post(1), (std::vector<std::string>{"A:1", "B:1"}));
+
+        Send::Subscription moved = std::move(tokenA);
+        EXPECT_FALSE(tokenA.Active());
+        tokenA.Reset();  // a moved-from token owns nothing
+        EXPECT_EQ(post(2), (std::vector<std::string>{"A:2", "B:2"}));
+
+        moved.Reset();
+        EXPECT_EQ(post(3), (std::vector<std::string>{"B:3"}));
+        // The handler subscribed anew is not the entry the spent token named.
+        Send::Subscription fresh = bus.Subscribe<SendType::GoldChange>(&a, &Recorder::OnGold);
+        moved.Reset();
+        EXPECT_EQ(post(4), (std::vector<std::string>{"B:4", "A:4"}));
+        // Assigning over a token gives up what it held.
+        tokenB = std::move(fresh);
+        EXPECT_EQ(post(5), (std::vector<std::string>{"A:5"}));
+    }
+    EXPECT_EQ(bus.ListenerCount(SendType::GoldChange), 0u);
+    EXPECT_TRUE(post(6).empty());
+}
+
+TEST_F(SendTest, TokensHeldTogetherAllGoOnResetAndFreeFunctionsHaveTokensToo) {
+    static int calls = 0;
+    calls = 0;
+    Recorder a{&log, "A"};
+    engine::Subscriptions subs;
+    subs += bus.Subscribe<SendType::GoldChange>(&a, &Recorder::OnGold);
+    subs += bus.Subscribe<SendType::SaveGame>(&a, &Recorder::OnSave);
+    subs += bus.Subscribe<SendType::SaveGame>(+[](const NoArgs&) { ++calls; });
+    subs += bus.Subscribe<SendType::GoldChange>(&a, &Recorder::OnGold);  // a duplicate adds nothing
+    bus.SendMsg<SendType::SaveGame>();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"A:save"}));
+    subs.Reset();
+    EXPECT_TRUE(subs.Empty());
+    bus.SendMsg<SendType::SaveGame>();
+    bus.SendMsg<SendType::GoldChange>({0, 1});
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(SendTest, ATokenDroppedDuringAPostActsFromTheNextPostLikeARemoval) {
+    struct Dropper {
+        std::vector<std::string>* log;
+        std::vector<Send::Subscription*> drop;
+        void OnGold(const GoldChangeArgs&) {
+            log->push_back("dropper");
+            for (auto* t : drop) t->Reset();
+        }
+    };
+    Recorder victim{&log, "victim"};
+    Dropper dropper{&log, {}};
+    Send::Subscription own = bus.Subscribe<SendType::GoldChange>(&dropper, &Dropper::OnGold);
+    Send::Subscription later = bus.Subscribe<SendType::GoldChange>(&victim, &Recorder::OnGold);
+    dropper.drop = {&own, &later};  // itself and one still ahead in this post
+    bus.SendMsg<SendType::GoldChange>({0, 1});
+    EXPECT_EQ(log, (std::vector<std::string>{"dropper", "victim:1"}));
+    log.clear();
+    bus.SendMsg<SendType::GoldChange>({0, 2});
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SendTest, ATokenOutlivingItsBusDoesNothingToTheNextOne) {
+    Recorder a{&log, "A"};
+    Send::Subscription old = Send::Instance().Subscribe<SendType::GoldChange>(&a, &Recorder::OnGold);
+    Send::ResetForTests();
+    Send& next = Send::Instance();
+    Send::Subscription current = next.Subscribe<SendType::GoldChange>(&a, &Recorder::OnGold);
+    old.Reset();
+    next.SendMsg<SendType::GoldChange>({0, 9});
+    EXPECT_EQ(log, (std::vector<std::string>{"A:9"}));
+    Send::ResetForTests();
+    // Destroyed with no bus behind it at all: nothing to remove, nothing to crash on.
+}
+
 TEST_F(SendTest, KindsCoverOneToSixtySevenWithTheirNames) {
     EXPECT_STREQ(SendTypeName(SendType::TimeUpdate), "TimeUpdate");
     EXPECT_STREQ(SendTypeName(SendType::SaveGame), "SaveGame");

@@ -11,6 +11,14 @@ int ClickEvent::AddListener(Listener listener) {
     return nextId_++;
 }
 
+Subscription ClickEvent::Subscribe(Listener listener) {
+    int id = AddListener(std::move(listener));
+    std::weak_ptr<const char> alive = alive_;
+    return Subscription([this, alive, id] {
+        if (!alive.expired()) RemoveListener(id);
+    });
+}
+
 void ClickEvent::RemoveListener(int id) {
     listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](auto& l) { return l.first == id; }),
                      listeners_.end());

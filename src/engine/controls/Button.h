@@ -3,10 +3,12 @@
 // pressed while the pointer holds it and dimmed while it is not interactable. Listeners
 // are added at run time and are not copied with the button.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/controls/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
@@ -21,6 +23,8 @@ public:
 
     // Returns an id for RemoveListener.
     int AddListener(Listener listener);
+    // The listener for as long as the token lives (a token outliving the button is inert).
+    [[nodiscard]] Subscription Subscribe(Listener listener);
     void RemoveListener(int id);
     void RemoveAllListeners() { listeners_.clear(); }
     std::size_t ListenerCount() const { return listeners_.size(); }
@@ -31,6 +35,7 @@ public:
 private:
     int nextId_ = 1;
     std::vector<std::pair<int, Listener>> listeners_;
+    std::shared_ptr<const char> alive_ = std::make_shared<const char>('\0');
 };
 
 class Button : public Copyable<Button>, public IPointerDownHandler, public IPointerClickHandler {

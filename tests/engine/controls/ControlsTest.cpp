@@ -299,4 +299,22 @@ TEST_F(ControlsTest, AButtonOnAWorldSpaceCanvasIsTappedThroughTheCamera) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST(ClickEventTest, AClickTokenRemovesItsListenerAndOutlivesItsButtonHarmlessly) {
+    int first = 0, second = 0;
+    engine::Subscription kept;
+    {
+        engine::ClickEvent click;
+        engine::Subscription a = click.Subscribe([&] { ++first; });
+        kept = click.Subscribe([&] { ++second; });
+        click.Invoke();
+        a.Reset();
+        click.Invoke();
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, 2);
+        EXPECT_EQ(click.ListenerCount(), 1u);
+    }
+    kept.Reset();  // its button is gone
+    EXPECT_FALSE(kept.Active());
+}
+
 }  // namespace
