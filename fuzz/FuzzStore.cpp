@@ -18,6 +18,7 @@
 #include "app/StateDump.h"
 #include "core/CoDelegator.h"
 #include "core/GameStateMgr.h"
+#include "core/Launch.h"
 #include "core/ObjectPool.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
@@ -95,28 +96,6 @@ void FreshRun() {
     TipMgr::ResetForTests();
 }
 
-// The model part of start-up, in its order; each manager reads its stored values here.
-void InitManagers() {
-    SettingsMgr::Instance().Init();
-    BattleMgr::Instance().Init();
-    GradeMgr::Instance().Init();
-    CurrencyMgr::Instance().Init();
-    MissionMgr::Instance().InitList();
-    MissionMgr::Instance().InitMsg();
-    CEOMgr::Instance().Init();
-    UpgradeMgr::Instance().Init();
-    AchievementMgr::Instance().Init();
-    BoostMgr::Instance().Init();
-    ShopMgr::Instance().Init();
-    SpinMgr::Instance().Init();
-    OfflineMgr::Instance().Init(FeatureBonuses::Game());
-    FactoryMgr::Instance().Init(FeatureBonuses::Game());
-    RateMgr::Instance().Init();
-    TimeMgr::Instance().Init();
-    TimeMgr::Instance().totalIncomePerSecond = [] { return FactoryMgr::Instance().FactorysPerSecondIncome; };
-    TipMgr::Instance().Init();
-}
-
 void Play(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine::Time::BeginFrame(FRAME);
@@ -170,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (seen / 1'000'000 <= engine::WallClock::MAX_SECONDS) {
             engine::WallClock::SetSimulatedMicros(std::max(seen, NOW_MICROS));
             engine::WallClock::SetFloorMicros(seen);
-            InitManagers();
+            Launch::InitManagers();
             BattleMgr::Instance().StartBattle();  // pays the time away
             Play(120);
             (void)DumpState();

@@ -66,11 +66,10 @@ void Launch::Start() {
                            "InitClient");
 }
 
-void Launch::InitLogic() {
+void Launch::InitManagers() {
     // The order is a contract: currencies, progression and the offline clock are ready
     // before the factories are built, and the views come after the factories.
     SettingsMgr::Instance().Init();
-    ObjectPool::Instance().Init();
     BattleMgr::Instance().Init();
     GradeMgr::Instance().Init();
     CurrencyMgr::Instance().Init();
@@ -88,6 +87,11 @@ void Launch::InitLogic() {
     TimeMgr::Instance().Init();
     TimeMgr::Instance().totalIncomePerSecond = [] { return FactoryMgr::Instance().FactorysPerSecondIncome; };
     TipMgr::Instance().Init();
+}
+
+void Launch::InitLogic() {
+    ObjectPool::Instance().Init();
+    InitManagers();
     logicReady_ = true;
     engine::Prefs().SetBeforeCommit(&Launch::PersistProgress);
     // Told at the end of a frame; the tip opens in the next frame's tick.

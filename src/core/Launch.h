@@ -20,6 +20,8 @@ public:
     // boost stamps) into the store, so that the frame's commit holds them together with
     // everything else the frame changed. Runs before every commit once play has started.
     static void PersistProgress();
+    // The managers of the model, in start-up order; each reads its stored values here.
+    static void InitManagers();
 
 protected:
     void OnAwake() override;
