@@ -321,9 +321,9 @@ void CheckAchievementGoal(Problems& problems, int key, const RefAchievement& row
     if (row.ProductID == 0 && named)
         problems.push_back(fmt::format("achievement {0}: counts every building's customers but its text names the {1}",
                                        key, EnumName(*named)));
-    if (counted && named && named != counted)
-        problems.push_back(fmt::format("achievement {0}: counts the {1}'s customers but its text names the {2}", key,
-                                       EnumName(*counted), EnumName(*named)));
+    if (counted && named != counted)
+        problems.push_back(fmt::format("achievement {0}: counts the {1}'s customers but its text names {2}", key,
+                                       EnumName(*counted), named ? "the " + EnumName(*named) : "no building"));
     if (rewarded && rewarded != counted)
         problems.push_back(fmt::format("achievement {0}: its reward names the {1} but its goal is about {2}", key,
                                        EnumName(*rewarded),
