@@ -62,6 +62,8 @@ TEST(FeatureWindowsScript, CollectBuyAndSpinByTheirButtons) {
         << "wait 0.5\n"
         << "tap Win_MainWindow/Root/Bottom/btnAchievement\n"
         << "wait 0.5\n"
+        << "expect " << row << "txtDesc text Serve 200 customers at the Toilet\n"
+        << "expect " << row << "Top/txtReward text Reward: Sunny Meadow profit X1.5\n"
         << "tap " << row << "btnGet\n"
         << "wait 0.3\n"
         << "expect " << ach << "Complete/txtTip text Reward: Sunny Meadow profit X1.5\n"

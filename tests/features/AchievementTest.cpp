@@ -132,17 +132,19 @@ TEST_F(AchievementTest, TheWindowListsTheGoalsThePlayerCanWorkOnNow) {
     AddAchievement(2, 100, 1001, 10, 1.f, 1.5f);  // the world's first factory, not built yet
     AddAchievement(3, 100, 1002, 10, 1.f, 1.5f);  // its second factory
     AddAchievement(4, 101, 1003, 10, 1.f, 1.5f);  // the next world
+    AddAchievement(5, 100, 1002, 10, 1.f, 1.5f);  // the second factory's, with progress an older save kept
+    LocalSave::SetInt(SaveKeys::AchievementCurValue(5), 4);
     StartGame();
     auto rows = [] {
         std::vector<int> out;
         for (AchievementData* d : AchievementMgr::Instance().GetDataList()) out.push_back(d->refAchievement->Index);
         return out;
     };
-    EXPECT_EQ(rows(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(rows(), (std::vector<int>{1, 2, 5}));
     Build(1);
-    EXPECT_EQ(rows(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(rows(), (std::vector<int>{1, 2, 5}));
     Build(11);  // the second factory opens
-    EXPECT_EQ(rows(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(rows(), (std::vector<int>{1, 2, 3, 5}));
     fm().EnterNextWorld();
     EXPECT_EQ(rows(), (std::vector<int>{4}));
 }
