@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
 #include "engine/time/Tasks.h"
+#include "features/AchievementGoal.h"
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefTables.h"
 
@@ -297,6 +299,37 @@ void CheckWorlds(Problems& problems, const std::set<int>& factories) {
         if (!covered.count(f)) problems.push_back(fmt::format("map {0}: the factory belongs to no world", f));
 }
 
+// A goal says which building's customers it counts, and the world it belongs to has that
+// building: "Serve 500 customers at the Cow Shed" in a world without one could never move,
+// and a reward line naming another building than the goal would promise what is not paid.
+void CheckAchievementGoal(Problems& problems, int key, const RefAchievement& row) {
+    std::optional<FactoryType> counted = achievement_goal::CountedBuilding(row);
+    std::optional<FactoryType> named = achievement_goal::NamedBuilding(row.Desc);
+    std::optional<FactoryType> rewarded = achievement_goal::NamedBuilding(achievement_goal::RewardText(row));
+    if (const RefWorld* world = RefWorld::GetRef(row.WorldID)) {
+        std::set<FactoryType> kinds;
+        for (int f = world->StartFactory; f <= world->EndFactory; ++f)
+            if (const RefMap* map = RefMap::GetRef(f)) kinds.insert(map->FactoryType);
+        for (std::optional<FactoryType> building : {named, rewarded})
+            if (building && !kinds.count(*building))
+                problems.push_back(fmt::format("achievement {0}: names the {1}, which world {2} does not have", key,
+                                               EnumName(*building), row.WorldID));
+        if (counted && !achievement_goal::CountedFactory(row))
+            problems.push_back(fmt::format("achievement {0}: product {1} is not made in world {2}", key,
+                                           row.ProductID, row.WorldID));
+    }
+    if (row.ProductID == 0 && named)
+        problems.push_back(fmt::format("achievement {0}: counts every building's customers but its text names the {1}",
+                                       key, EnumName(*named)));
+    if (counted && named != counted)
+        problems.push_back(fmt::format("achievement {0}: counts the {1}'s customers but its text names {2}", key,
+                                       EnumName(*counted), named ? "the " + EnumName(*named) : "no building"));
+    if (rewarded && rewarded != counted)
+        problems.push_back(fmt::format("achievement {0}: its reward names the {1} but its goal is about {2}", key,
+                                       EnumName(*rewarded),
+                                       counted ? "the " + EnumName(*counted) : std::string("every building")));
+}
+
 void CheckReferences(Problems& problems, const std::set<int>& factories) {
     for (const auto& [key, ceo] : RefCEO::cacheMap) {
         if (ceo.Skills.empty()) problems.push_back(fmt::format("ceo {0}: Skills is empty", key));
@@ -334,6 +367,7 @@ void CheckReferences(Problems& problems, const std::set<int>& factories) {
             problems.push_back(fmt::format("achievement {0}: WorldID {1} is not a world", key, achievement.WorldID));
         if (achievement.ProductID != 0 && !products.count(achievement.ProductID))
             problems.push_back(fmt::format("achievement {0}: no floor makes product {1}", key, achievement.ProductID));
+        CheckAchievementGoal(problems, key, achievement);
     }
     // The number text finds a suffix by position, so the keys must leave no gap.
     for (int k = 0; k < static_cast<int>(RefUnits::cacheMap.size()); ++k)

@@ -1,8 +1,11 @@
 #include "features/AchievementMgr.h"
 
 #include "core/Send.h"
+#include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
+#include "features/AchievementGoal.h"
 #include "refdata/RefAchievement.h"
+#include "refdata/RefWorld.h"
 
 void AchievementMgr::Init() {
     infoDic.clear();
@@ -41,10 +44,15 @@ float AchievementMgr::GetProfit(int worldId) const {
 std::vector<AchievementData*> AchievementMgr::GetDataList() const {
     int current = FactoryMgr::Instance().CurWorldID();
     std::vector<AchievementData*> rows;
-    for (auto& info : infoDic) {
-        if (info->worldID < current) continue;
-        if (info->worldID >= PREVIEW_WORLD_LIMIT && info->worldID != current) continue;
-        for (auto& d : info->DataList()) rows.push_back(d.get());
+    AchievementInfo* info = GetInfo(current);
+    if (!info) return rows;
+    const RefWorld* world = RefWorld::GetRef(current);
+    for (auto& d : info->DataList()) {
+        int factory = achievement_goal::CountedFactory(*d->refAchievement);
+        const FactoryInfo* counted = factory ? FactoryMgr::Instance().GetFacotryInfoFromID(factory) : nullptr;
+        bool reachable = !counted || counted->IsUnlock() || (world && factory == world->StartFactory);
+        if (!reachable && d->CurValue() == 0) continue;
+        rows.push_back(d.get());
     }
     return rows;
 }

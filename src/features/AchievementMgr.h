@@ -16,17 +16,16 @@
 
 class AchievementMgr : public Singleton<AchievementMgr> {
 public:
-    // Worlds below this id show the following worlds' achievements too.
-    static constexpr int PREVIEW_WORLD_LIMIT = 103;
-
     void Init();
     void Clear();
 
     // Profit multiplier of a world; floors only take values above their own 1.0.
     float GetProfit(int worldId) const;
     AchievementInfo* GetInfo(int worldId) const;
-    // The achievement window's rows: the current world, and while it is below 103 the
-    // later worlds below 103 as well, each in table order.
+    // The achievement window's rows: the current world's, in table order, leaving out the
+    // goals of a building the player has not opened yet (the world's first one is open
+    // from the start). Other worlds' goals cannot
+    // progress from here, and a goal that cannot move yet only crowds the ones that can.
     std::vector<AchievementData*> GetDataList() const;
     // Rows of the current world that can be collected now.
     int GetCanCompleteCount() const;

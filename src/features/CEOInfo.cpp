@@ -45,15 +45,35 @@ void CEOInfo::Upgrade(bool free) {
 const std::string& CEOInfo::GetName() const { return refCEO->Name; }
 const std::string& CEOInfo::GetCEOIcon() const { return refCEO->Icon; }
 
+std::string CEOInfo::SkillValueText(const RefCEOSkill& skill, int level) {
+    float value = skill.Add * static_cast<float>(level);
+    if (skill.CEOSkillType != CEOSkillType::AwayTime) value *= 100;
+    if (value == 0) value = 0;  // a cut of a CEO not hired yet reads +0, not +-0
+    return fmt::format("{}{}", value >= 0 ? "+" : "", value);
+}
+
 std::string CEOInfo::GetSkillText() const {
     std::string out;
     for (const RefCEOSkill* skill : skillList) {
-        float value = skill->Add * static_cast<float>(m_lv);
-        if (skill->CEOSkillType != CEOSkillType::AwayTime) value *= 100;
-        if (value == 0) value = 0;  // a cut of a CEO not hired yet reads +0, not +-0
-        std::string text = fmt::format("{}{}", value >= 0 ? "+" : "", value);
         std::string line = skill->Desc;
-        if (auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, text);
+        if (auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, SkillValueText(*skill, m_lv));
+        if (!out.empty()) out += '\n';
+        out += line;
+    }
+    return out;
+}
+
+std::string CEOInfo::GetSkillUpgradeText() const {
+    if (IsMax()) return GetSkillText();
+    std::string out;
+    for (const RefCEOSkill* skill : skillList) {
+        std::string line = skill->Desc;
+        if (auto at = line.find("{0}"); at != std::string::npos) {
+            // The unit after the value ("%", " min") goes with both figures.
+            std::string unit = line.substr(at + 3);
+            line = line.substr(0, at) + SkillValueText(*skill, m_lv) + unit + " \u2192 " +
+                   SkillValueText(*skill, m_lv + 1) + unit;
+        }
         if (!out.empty()) out += '\n';
         out += line;
     }

@@ -25,7 +25,11 @@ public:
     const std::string& GetCEOIcon() const;
     // The skill lines shown for this CEO ("Profits {0}" with "+10"), joined by new lines.
     std::string GetSkillText() const;
+    // The same lines with each total now and after the next level ("Profits +21% → +28%"),
+    // so a player sees what a level-up buys before paying for it.
+    std::string GetSkillUpgradeText() const;
 
 private:
+    static std::string SkillValueText(const RefCEOSkill& skill, int level);
     int m_lv = 0;
 };

@@ -2,23 +2,17 @@
 
 #include <fmt/format.h>
 
-#include "core/EnumNames.h"
 #include "core/GameSounds.h"
 #include "core/Util.h"
 #include "features/AchievementData.h"
+#include "features/AchievementGoal.h"
 #include "features/AchievementInfo.h"
 #include "features/DescFormat.h"
 #include "refdata/RefAchievement.h"
-#include "refdata/RefMap.h"
-#include "refdata/RefWorld.h"
 #include "ui/PanelControls.h"
 
 namespace {
 constexpr const char* VIEW = "AchievementView";
-}
-
-std::string AchievementView::RewardText(FactoryType type, float profit) {
-    return FormatDesc("Reward: {0} profit X{1}", EnumName(type), profit);
 }
 
 void AchievementView::Awake() {
@@ -39,9 +33,7 @@ void AchievementView::SetData(AchievementData* row) {
     const RefAchievement* ref = data->refAchievement;
     if (ref->Index != achievementID) {
         achievementID = ref->Index;
-        if (const RefWorld* world = RefWorld::GetRef(data->achInfo->worldID))
-            if (const RefMap* map = RefMap::GetRef(world->StartFactory)) factoryType = map->FactoryType;
-        Util::SetText(txtReward, RewardText(factoryType, ref->Profit));
+        Util::SetText(txtReward, achievement_goal::RewardText(*ref));
         Util::SetText(txtDesc, FormatDesc(ref->Desc, data->GetCondition()));
     }
     Refresh();
@@ -63,5 +55,5 @@ void AchievementView::OnCompleteClick() {
     if (!data || !data->CanComplete()) return;
     data->Complete();
     GameSounds::Play(GameSounds::REWARD);
-    if (onCollected) onCollected(factoryType, data->refAchievement->Profit);
+    if (onCollected) onCollected(achievement_goal::RewardText(*data->refAchievement));
 }

@@ -1,12 +1,12 @@
 #pragma once
 // One row of the achievement list: the goal, its progress bar and text, the reward line
-// (which building kind of its world earns how much more) and the collect button. Rows are
+// (which world earns how much more) and the collect button. Rows are
 // recycled by the list, so the texts that belong to the achievement are rewritten only
 // when the row shows another one.
 #include <functional>
+#include <string>
 
 #include "engine/base/Subscription.h"
-#include "core/GameEnums.h"
 #include "engine/controls/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,12 +24,8 @@ public:
     engine::SceneObject* unActive = nullptr;
     AchievementData* data = nullptr;
     int achievementID = 0;  // the row shown last
-    FactoryType factoryType = FactoryType::Toilet;
-    // Told when a row is collected: the building kind and the profit it adds.
-    std::function<void(FactoryType, float)> onCollected;
-
-    // "Reward: {0} profit X{1}".
-    static std::string RewardText(FactoryType type, float profit);
+    // Told when a row is collected, with the row's reward line.
+    std::function<void(const std::string&)> onCollected;
 
     void SetData(AchievementData* row);
     void Refresh();

@@ -43,12 +43,12 @@ void AchievementWindow::OnFill(engine::SceneObject* item, int row) {
     if (row < 1 || row > static_cast<int>(dataList.size())) return;
     AchievementView* view = Util::AddMissingComponent<AchievementView>(item);
     if (!view->onCollected)
-        view->onCollected = [this](FactoryType type, float profit) { ShowComplete(type, profit); };
+        view->onCollected = [this](const std::string& reward) { ShowComplete(reward); };
     view->SetData(dataList[row - 1]);
 }
 
-void AchievementWindow::ShowComplete(FactoryType type, float profit) {
-    Util::SetText(txtTip, AchievementView::RewardText(type, profit));
+void AchievementWindow::ShowComplete(const std::string& reward) {
+    Util::SetText(txtTip, reward);
     Util::SetExpandActive(completePanel, true);
     if (scrollList) scrollList->RefreshVisible();
 }

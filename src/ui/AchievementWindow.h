@@ -25,7 +25,7 @@ public:
     engine::Button* btnOK = nullptr;
 
     void OnFill(engine::SceneObject* item, int row);
-    void ShowComplete(FactoryType type, float profit);
+    void ShowComplete(const std::string& reward);
     void OnOKClick();
 
 protected:

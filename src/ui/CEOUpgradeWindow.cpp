@@ -1,5 +1,7 @@
 #include "ui/CEOUpgradeWindow.h"
 
+#include <fmt/format.h>
+
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "features/CEOInfo.h"
@@ -24,6 +26,7 @@ void CEOUpgradeWindow::InitCtrl() {
     txtSkillDesc = Util::GetChildControl<engine::Text>(o, "Root/BG/Text (2)");
     btnHire = Util::GetChildControl<engine::Button>(o, "Root/BG/btnHire");
     txtCost = Util::GetChildControl<engine::Text>(o, "Root/BG/btnHire/txtCount");
+    txtLevel = Util::GetChildControl<engine::Text>(o, "Root/BG/txtLevel");
 }
 
 void CEOUpgradeWindow::InitMsg() {
@@ -40,10 +43,12 @@ void CEOUpgradeWindow::Refresh() {
     if (!ceoInfo) return;
     const CEOInfo& info = *ceoInfo;
     Util::SetText(txtTitle, info.refCEO->Name);
-    Util::SetText(txtSkillDesc, info.GetSkillText());
+    Util::SetText(txtSkillDesc, info.GetSkillUpgradeText());
     Util::SetSprite(imgIcon, info.refCEO->Icon, "UI", false);
     Util::SetText(txtDesc, info.refCEO->Desc);
     bool more = info.Lv() < 5;
+    Util::SetText(txtLevel, more ? fmt::format("Level {} \u2192 {}", info.Lv(), info.Lv() + 1)
+                                 : fmt::format("Level {} (top)", info.Lv()));
     Util::SetText(txtCost, more ? ToolMgr::Instance().ACNum(info.refCEO->Cost + 2 * info.Lv() - 2, false, 3)
                                 : std::string("Max"));
     if (btnHire) Util::SetExpandActive(btnHire->gameObject(), more);

@@ -1,6 +1,6 @@
 #pragma once
-// One CEO in detail: name, portrait, description, skill lines and the level-up button
-// with its diamond price ("Max" at the top level). Opened with its CEO from the CEO strip
+// One CEO in detail: name, portrait, description, its level, the skill lines now and after
+// the next level, and the level-up button with its diamond price ("Max" at the top level). Opened with its CEO from the CEO strip
 // of the main screen and from the CEO window. It refreshes itself after its own level-up.
 #include "engine/controls/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +18,7 @@ public:
     engine::Text* txtSkillDesc = nullptr;
     engine::Button* btnHire = nullptr;
     engine::Text* txtCost = nullptr;
+    engine::Text* txtLevel = nullptr;  // "Level 3 → 4", "Level 5 (top)"
     CEOInfo* ceoInfo = nullptr;
 
     // Fills the window with the CEO and opens it.

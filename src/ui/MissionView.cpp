@@ -1,9 +1,13 @@
 #include "ui/MissionView.h"
 
+#include <algorithm>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "core/GameSounds.h"
 #include "core/Send.h"
+#include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "features/MissionInfo.h"
 #include "ui/ButtonBindings.h"
@@ -18,6 +22,7 @@ MissionView::MissionView(engine::SceneObject* go, MissionWindow* owner) : root(g
     bg = engine::RectTransform::Of(panel::Child(go, "BG", VIEW));
     txtDesc = panel::Control<engine::Text>(go, "BG/Text", VIEW, "text");
     imgFill = panel::Control<engine::Image>(go, "BG/fillBg/fill", VIEW, "image");
+    txtFill = panel::Control<engine::Text>(go, "BG/fillBg/Text", VIEW, "text");
     btnComplete = panel::Control<engine::Button>(go, "BG/btnCollect", VIEW, "button");
     txtReward = panel::Control<engine::Text>(go, "BG/btnCollect/txtCount", VIEW, "text");
     imgBtnLock = panel::Child(go, "BG/btnCollect/btnCollectUnactive", VIEW);
@@ -50,6 +55,9 @@ void MissionView::Refresh() {
     Util::SetText(txtReward, std::to_string(missionInfo->Reward()));
     double target = missionInfo->TargetValue(), cur = missionInfo->CurValue();
     if (imgFill) imgFill->fillAmount = target > 0 ? static_cast<float>(cur / target) : 0.f;
+    // A counter shared with earlier missions can run past this one's target.
+    Util::SetText(txtFill, fmt::format("{} / {}", ToolMgr::Instance().ACNum(std::min(cur, target), false, 3),
+                                       ToolMgr::Instance().ACNum(target, false, 3)));
     Util::SetExpandActive(imgBtnLock, !(target > 0 && cur >= target));
 }
 

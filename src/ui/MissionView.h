@@ -26,6 +26,7 @@ public:
     engine::RectTransform* bg = nullptr;
     engine::Text* txtDesc = nullptr;
     engine::Image* imgFill = nullptr;
+    engine::Text* txtFill = nullptr;  // "37 / 100"
     engine::Text* txtReward = nullptr;
     engine::SceneObject* imgBtnLock = nullptr;
     engine::Button* btnComplete = nullptr;

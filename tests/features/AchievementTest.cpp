@@ -127,23 +127,26 @@ TEST_F(AchievementTest, EnteringTheNextWorldSkipsTheOpenAchievementsOfTheWorldsL
     EXPECT_TRUE(Row(4).CanComplete());
 }
 
-TEST_F(AchievementTest, TheWindowListsTheCurrentWorldAndLaterOnesBelow103) {
-    AddWorld(102, 3, 4, 4);
-    AddWorld(103, 4, 5, 5);
-    AddWorld(104, 5, 6, 6);
-    for (int world : {100, 101, 102, 103, 104}) AddAchievement(world * 10, world, 0, 1, 1.f, 1.5f);
+TEST_F(AchievementTest, TheWindowListsTheGoalsThePlayerCanWorkOnNow) {
+    AddAchievement(1, 100, 0, 10, 1.f, 1.5f);     // any building
+    AddAchievement(2, 100, 1001, 10, 1.f, 1.5f);  // the world's first factory, not built yet
+    AddAchievement(3, 100, 1002, 10, 1.f, 1.5f);  // its second factory
+    AddAchievement(4, 101, 1003, 10, 1.f, 1.5f);  // the next world
+    AddAchievement(5, 100, 1002, 10, 1.f, 1.5f);  // the second factory's, with progress an older save kept
+    LocalSave::SetInt(SaveKeys::AchievementCurValue(5), 4);
     StartGame();
-    auto worlds = [] {
+    auto rows = [] {
         std::vector<int> out;
-        for (AchievementData* d : AchievementMgr::Instance().GetDataList()) out.push_back(d->refAchievement->WorldID);
+        for (AchievementData* d : AchievementMgr::Instance().GetDataList()) out.push_back(d->refAchievement->Index);
         return out;
     };
-    EXPECT_EQ(worlds(), (std::vector<int>{100, 101, 102}));
+    EXPECT_EQ(rows(), (std::vector<int>{1, 2, 5}));
+    Build(1);
+    EXPECT_EQ(rows(), (std::vector<int>{1, 2, 5}));
+    Build(11);  // the second factory opens
+    EXPECT_EQ(rows(), (std::vector<int>{1, 2, 3, 5}));
     fm().EnterNextWorld();
-    EXPECT_EQ(worlds(), (std::vector<int>{101, 102}));
-    fm().EnterNextWorld();
-    fm().EnterNextWorld();
-    EXPECT_EQ(worlds(), (std::vector<int>{103}));
+    EXPECT_EQ(rows(), (std::vector<int>{4}));
 }
 
 }  // namespace

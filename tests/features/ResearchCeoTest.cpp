@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "FeaturesFixture.h"
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
@@ -99,6 +101,21 @@ TEST_F(CeoTest, FirstHireIsFreeAndTheFirstLaterOnesDrawByWeight) {
     EXPECT_EQ(ceos.RandomHire(false), nullptr);
     EXPECT_EQ(cash().Diamond(), before);
     EXPECT_EQ(Ceo(2).GetSkillText(), "Skill -25\nSkill +10");
+}
+
+TEST_F(CeoTest, TheUpgradeLinesShowEachSkillNowAndAfterTheNextLevelWithItsUnit) {
+    for (auto [index, desc] : {std::pair{2, "Build time {0}%"}, std::pair{3, "Offline time {0} min"}}) {
+        RefCEOSkill skill = *RefCEOSkill::cacheMap.Find(index);
+        skill.Desc = desc;
+        RefCEOSkill::cacheMap.Set(index, skill);
+    }
+    StartAll();
+    EXPECT_EQ(Ceo(2).GetSkillUpgradeText(), "Build time +0% \u2192 -25%\nOffline time +0 min \u2192 +10 min");
+    Ceo(2).SetLv(1);
+    EXPECT_EQ(Ceo(2).GetSkillUpgradeText(), "Build time -25% \u2192 -50%\nOffline time +10 min \u2192 +20 min");
+    Ceo(2).SetLv(5);  // nothing comes next
+    EXPECT_EQ(Ceo(2).GetSkillUpgradeText(), Ceo(2).GetSkillText());
+    EXPECT_EQ(Ceo(2).GetSkillText(), "Build time -125%\nOffline time +50 min");
 }
 
 TEST_F(CeoTest, SkillsChangeGainsCountdownsAndTheOfflineCap) {

@@ -58,7 +58,7 @@ inline Tables MiniTables() {
                         {"1|100|Common|Belts|icon_1|Faster|100|0.05|ConveyorSpeed|10|1",
                          "2|0|Epic|Boosts|icon_2|Longer|20|5|BoostTime|5|1.5"})},
         {"achievement", Tsv("Index|WorldID|AchievementType|Desc|ProductID|Condition|Profit|Difficulty",
-                            {"1|100|Product|Make {0}|1001|100|1.5|1", "2|101|Product|Make {0}|0|100|2|1.2"})},
+                            {"1|100|Product|Serve {0} at the Toilet|1001|100|1.5|1", "2|101|Product|Make {0}|0|100|2|1.2"})},
         {"tipgift", Tsv("Index|TipGiftType|Desc", {"1|Cash|A gift"})},
         {"tipguide",
          Tsv("Index|TipGuideType|IconStr|Desc|TipGuildShowType|Time", {"1|Research|guide_1|Try research|Random|120"})},

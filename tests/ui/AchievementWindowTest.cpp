@@ -1,5 +1,5 @@
-// The achievement window over the real game: the rows of the current world and the next
-// ones, collecting a reached goal, and the panel that tells what it adds.
+// The achievement window over the real game: the rows of the current world the player can
+// work on, collecting a reached goal, and the panel that tells what it adds.
 #include <gtest/gtest.h>
 
 #include "MainScreenFixture.h"
@@ -30,13 +30,14 @@ TEST_F(AchievementWindowTest, ListsTheWorldsRowsAndCollectingAReachedGoalShowsTh
     Tap(BOTTOM + "btnAchievement");
     Run(0.5);  // the opening animation, then the list scrolls to its top
     AchievementWindow& win = *AchievementWindow::Instance();
-    // The first world shows the two after it too.
+    // A fresh first world: its Toilet goals and its every-building goals, no Cow Shed or
+    // Sheep Pen goal before those are opened, nothing of the next worlds.
     EXPECT_EQ(win.scrollList->Count(), static_cast<int>(AchievementMgr::Instance().GetDataList().size()));
-    EXPECT_GT(win.scrollList->Count(), 9);
+    EXPECT_EQ(win.scrollList->Count(), 5);
 
     ASSERT_NE(RowItem(1), nullptr);
-    EXPECT_EQ(RowText(1, "BG/Top/txtReward"), "Reward: Toilet profit X1.5");
-    EXPECT_EQ(RowText(1, "BG/txtDesc"), "Serve 200 toilet guests");
+    EXPECT_EQ(RowText(1, "BG/Top/txtReward"), "Reward: Sunny Meadow profit X1.5");
+    EXPECT_EQ(RowText(1, "BG/txtDesc"), "Serve 200 customers at the Toilet");
     EXPECT_EQ(RowText(1, "BG/fillBg/Text"), "200/200");
     EXPECT_TRUE(RowShows(1, "BG/btnGet"));
     EXPECT_FALSE(RowShows(1, "BG/btnGet/unActive"));
@@ -56,7 +57,7 @@ TEST_F(AchievementWindowTest, ListsTheWorldsRowsAndCollectingAReachedGoalShowsTh
     EXPECT_EQ(win.dataList[0]->State(), AchievementState::Complete);
     EXPECT_FLOAT_EQ(AchievementMgr::Instance().GetProfit(100), 1.5f);
     ASSERT_TRUE(Shown(WIN + "Complete"));
-    EXPECT_EQ(TextAt(WIN + "Complete/txtTip"), "Reward: Toilet profit X1.5");
+    EXPECT_EQ(TextAt(WIN + "Complete/txtTip"), "Reward: Sunny Meadow profit X1.5");
     EXPECT_TRUE(RowShows(1, "BG/imgComplete"));
     EXPECT_FALSE(RowShows(1, "BG/btnGet"));
     EXPECT_FALSE(Shown(BOTTOM + "btnAchievement/tip"));

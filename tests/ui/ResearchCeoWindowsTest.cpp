@@ -220,7 +220,8 @@ TEST_F(ResearchCeoWindowsTest, ACeoIsLevelledInItsOwnWindowUpToMax) {
     ASSERT_TRUE(WindowMgr::Instance().IsOpen("CEOUpgradeWindow"));
     EXPECT_EQ(TextAt(DETAIL + "title"), fred.refCEO->Name);
     EXPECT_EQ(TextAt(DETAIL + "Text (1)"), fred.refCEO->Desc);
-    EXPECT_EQ(TextAt(DETAIL + "Text (2)"), fred.GetSkillText());
+    EXPECT_EQ(TextAt(DETAIL + "Text (2)"), fred.GetSkillUpgradeText());
+    EXPECT_EQ(TextAt(DETAIL + "txtLevel"), "Level 3 \u2192 4");
     EXPECT_EQ(TextAt(DETAIL + "btnHire/txtCount"), Short(cost + 4));
     std::string before = fred.GetSkillText();
 
@@ -228,7 +229,7 @@ TEST_F(ResearchCeoWindowsTest, ACeoIsLevelledInItsOwnWindowUpToMax) {
     EXPECT_EQ(fred.Lv(), 4);
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0);
     EXPECT_NE(TextAt(DETAIL + "Text (2)"), before);
-    EXPECT_EQ(TextAt(DETAIL + "Text (2)"), fred.GetSkillText());
+    EXPECT_EQ(TextAt(DETAIL + "Text (2)"), fred.GetSkillUpgradeText());
     EXPECT_EQ(TextAt(DETAIL + "btnHire/txtCount"), Short(cost + 6));
     Tap(DETAIL + "btnHire");
     EXPECT_EQ(Tip(), "Not much diamonds");
@@ -238,6 +239,8 @@ TEST_F(ResearchCeoWindowsTest, ACeoIsLevelledInItsOwnWindowUpToMax) {
     Tap(DETAIL + "btnHire");
     EXPECT_EQ(fred.Lv(), 5);
     EXPECT_EQ(TextAt(DETAIL + "btnHire/txtCount"), "Max");
+    EXPECT_EQ(TextAt(DETAIL + "txtLevel"), "Level 5 (top)");
+    EXPECT_EQ(TextAt(DETAIL + "Text (2)"), fred.GetSkillText());  // nothing comes next
     EXPECT_FALSE(Shown(DETAIL + "btnHire"));
     CEOUpgradeWindow::Instance()->OnHireClick();  // at the top nothing more is bought
     EXPECT_EQ(fred.Lv(), 5);

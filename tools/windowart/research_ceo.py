@@ -123,6 +123,7 @@ def ceo_upgrade_window():
         label("Text (1)", "", 36, at("top", (780, 100), (0, -480)), dark=True, wrap=True),
         obj("skills", at("top", (780, 220), (0, -650)), [sliced("Window/inset", 40, False)]),
         label("Text (2)", "", 36, at("top", (740, 200), (0, -650)), dark=True, wrap=True),
+        label("txtLevel", "", 38, at("top", (780, 56), (0, -805)), dark=True),
         small_button("btnHire", "green", "0", (480, 150), (0, 115), DIAMOND, "txtCount", 54, anchor="bottom"),
     ], pos=(0, -60))])
 
