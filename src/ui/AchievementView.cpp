@@ -6,6 +6,7 @@
 #include "core/GameSounds.h"
 #include "core/Util.h"
 #include "features/AchievementData.h"
+#include "features/FeatureCommands.h"
 #include "features/AchievementInfo.h"
 #include "features/DescFormat.h"
 #include "refdata/RefAchievement.h"
@@ -60,8 +61,7 @@ void AchievementView::Refresh() {
 }
 
 void AchievementView::OnCompleteClick() {
-    if (!data || !data->CanComplete()) return;
-    data->Complete();
+    if (!commands::Ok(commands::CollectAchievement(data))) return;
     GameSounds::Play(GameSounds::REWARD);
     if (onCollected) onCollected(factoryType, data->refAchievement->Profit);
 }

@@ -6,6 +6,7 @@
 #include "core/Send.h"
 #include "core/Util.h"
 #include "features/MissionInfo.h"
+#include "features/FeatureCommands.h"
 #include "ui/ButtonBindings.h"
 #include "ui/MissionWindow.h"
 #include "ui/PanelControls.h"
@@ -62,7 +63,7 @@ void MissionView::OnCompleteClick() {
     if (IsSliding() || !missionInfo || !missionInfo->CanComplete()) return;
     engine::Vec3 from = btnComplete ? btnComplete->gameObject()->WorldPosition() : engine::Vec3{};
     Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Diamond, from, missionInfo->Reward()});
-    missionInfo->CompleteMission();
+    commands::CollectMission(missionInfo);
     GameSounds::Play(GameSounds::REWARD);
 }
 

@@ -8,6 +8,7 @@
 #include "core/Util.h"
 #include "engine/base/Log.h"
 #include "features/SpinInfo.h"
+#include "features/FeatureCommands.h"
 #include "features/SpinMgr.h"
 #include "refdata/RefSpin.h"
 #include "sdk/RewardedAdStep.h"
@@ -61,7 +62,8 @@ float SpinWindow::WheelAngle() const { return spinParent ? Normalized(spinParent
 
 void SpinWindow::StartSpin() {
     if (IsTurning() || !spinParent || !SpinMgr::Exists()) return;
-    int index = SpinMgr::Instance().GetSpinIndex();
+    int index = 0;
+    if (!commands::Ok(commands::Spin(&index))) return;
     engine::Log::Info("Get Spin: " + std::to_string(index));
     float target = 0;
     for (auto& view : viewList)
@@ -79,9 +81,8 @@ void SpinWindow::OnTurnEnd(int index) {
     // Back to a small angle, the same turn: the wheel would otherwise wind up spin by spin.
     float rest = WheelAngle();
     spinParent->localEulerAngles.z = rest > 180.f ? rest - 360.f : rest;
-    SpinInfo* info = SpinMgr::Exists() ? SpinMgr::Instance().GetSpinInfo(index) : nullptr;
-    if (!info) return;
-    info->GetReward();
+    SpinInfo* info = nullptr;
+    if (!commands::Ok(commands::CollectSpinPrize(&info)) || !info) return;
     GameSounds::Play(GameSounds::SPIN_PRIZE);
     engine::Vec3 from = gameObject()->WorldPosition();
     if (info->refSpin->RewardType == RewardType::Diamond)

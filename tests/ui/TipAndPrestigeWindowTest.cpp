@@ -173,9 +173,9 @@ TEST_F(TipWindowTest, ATipOfTheWrongKindIsRefusedAndLogged) {
 class ResetFloorWindowTest : public RewardWindowsTest {};
 
 TEST_F(ResetFloorWindowTest, OffersTheNextStageAndPrestigesAfterTheAd) {
-    StoreBuiltFloors(1);
+    StoreBuiltFloors(3);
     StartGame();
-    FloorInfo& floor = *Factory().Floors().front();
+    FloorInfo& floor = *Factory().Floors().at(2);  // the third floor: three prestiges in all
     floor.SetPrestigeLv(2);
     floor.SetLevel(FactoryInfo::MAX_FLOOR_LEVEL);
     WindowMgr::Instance().OpenWindow<ResetFloorWindow>();
