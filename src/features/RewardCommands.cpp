@@ -72,8 +72,6 @@ CommandResult SellChest() { return Take(Offers().chest, 1); }
 
 CommandResult DismissTip(TipInfo* tip) {
     if (!tip) return CommandResult::NoOffer;
-    for (CashOffer* offer : {&Offers().gift, &Offers().chest})
-        if (offer->tip == tip) offer->open = false;
     tip->Recycle();
     return CommandResult::Done;
 }

@@ -40,8 +40,9 @@ CommandResult TakeGift(GiftChoice choice);
 // The same for a treasure chest: it is sold for the sum fixed when it was offered.
 double OfferChest(TipGiftInfo* chest);
 CommandResult SellChest();
-// The tip's window has closed: the tip goes back to its group (news and guides pay
-// nothing; a gift or chest not taken by then is gone).
+// The tip's window has closed: the tip goes back to its group, which may offer it again
+// (news and guides pay nothing). A gift's ad that ends just after its window closed still
+// pays what was offered, as the welcome-back offer does.
 CommandResult DismissTip(TipInfo* tip);
 
 // ---- the flying bonus ----

@@ -90,6 +90,28 @@ TEST_F(TipWindowTest, AGiftShowsOKAfterTwoSecondsAndPaysOnceOrTenTimesAfterTheAd
     EXPECT_EQ(gifts.curShowCount, 0);
 }
 
+TEST_F(TipWindowTest, AnAdsRewardAfterTheGiftWasTakenWithOKPaysNothingMore) {
+    StoreBuiltFloors(3);
+    StartGame();
+    AdsReady();
+    OfferAndTap(TipMgr::Instance().tipGift, Gift(TipGiftType::Cash));
+    ASSERT_TRUE(Open("TipGiftWindow"));
+    const double reward = TipGiftWindow::Instance()->reward;
+    Run(2.1);
+    ASSERT_TRUE(Shown(GIFT + "btnOK"));
+    const double before = Cash();
+    Tap(GIFT + "btnAD");
+    // The ad ends; its reward comes a tenth of a second later, and OK is tapped meanwhile.
+    network->rewarded->events.opening();
+    network->rewarded->events.userEarnedReward();
+    network->rewarded->events.closed();
+    Frame(0.02);
+    Tap(GIFT + "btnOK");
+    Run(0.3);
+    EXPECT_DOUBLE_EQ(Cash(), before + std::round(reward));
+    EXPECT_FALSE(Open("TipGiftWindow"));
+}
+
 TEST_F(TipWindowTest, AChestSellsAtOnceAndGoesBackToItsGroup) {
     StoreBuiltFloors(3);
     StartGame();
