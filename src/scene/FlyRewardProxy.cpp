@@ -4,11 +4,11 @@
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "economy/FactoryMgr.h"
-#include "features/RewardCommands.h"
 #include "engine/scene/Camera.h"
 #include "engine/time/Tasks.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "features/RewardCommands.h"
 #include "ui/FlyRewardWindow.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "core/Send.h"
 #include "core/Util.h"
 #include "engine/base/Log.h"
-#include "features/SpinInfo.h"
 #include "features/FeatureCommands.h"
+#include "features/SpinInfo.h"
 #include "features/SpinMgr.h"
 #include "refdata/RefSpin.h"
 #include "sdk/RewardedAdStep.h"
@@ -76,7 +76,7 @@ void SpinWindow::StartSpin() {
     });
 }
 
-void SpinWindow::OnTurnEnd(int index) {
+void SpinWindow::OnTurnEnd(int /*index: the prize drawn, which the model pays*/) {
     tween = {};
     // Back to a small angle, the same turn: the wheel would otherwise wind up spin by spin.
     float rest = WheelAngle();

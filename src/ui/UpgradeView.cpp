@@ -2,8 +2,8 @@
 
 #include "core/ToolMgr.h"
 #include "core/Util.h"
-#include "features/UpgradeInfo.h"
 #include "features/FeatureCommands.h"
+#include "features/UpgradeInfo.h"
 #include "refdata/RefUpgrade.h"
 #include "sdk/RewardedAdStep.h"
 
