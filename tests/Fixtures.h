@@ -29,6 +29,7 @@
 #include "features/Haptics.h"
 #include "features/MissionMgr.h"
 #include "features/NativeRating.h"
+#include "features/PendingOffers.h"
 #include "features/RateMgr.h"
 #include "features/ScoreMgr.h"
 #include "features/SettingsMgr.h"
@@ -65,6 +66,7 @@ inline void ResetManagers() {
     AchievementMgr::ResetForTests();
     ShopMgr::ResetForTests();
     TipMgr::ResetForTests();
+    PendingOffers::ResetForTests();
     RateMgr::ResetForTests();
     SettingsMgr::ResetForTests();
     TaskMgr::ResetForTests();

@@ -14,6 +14,7 @@
 #include "features/AchievementMgr.h"
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
+#include "features/Commands.h"
 #include "features/MissionMgr.h"
 #include "features/TipInfo.h"
 #include "features/UpgradeMgr.h"
@@ -104,9 +105,9 @@ void AutoplayPlayer::OnShowFlyReward(const NoArgs&) {
     // Tap the flying bonus and watch its rewarded ad; the reward is the speed boost, paid
     // by the ad's callback. Either way the bonus goes away and the next one is a minute off.
     ++tally_.flyOffers;
+    commands::OpenFlyOffer({FlyRewardType::Boost, 0});
     VantoGames::TryShowRewardAD(VantoGames::AdPlacement::Fly, [this] {
-        ++tally_.flyRewards;
-        Send::Instance().SendMsg<SendType::OpenBoost>();
+        if (commands::Ok(commands::TakeFlyReward())) ++tally_.flyRewards;
     });
     Send::Instance().SendMsg<SendType::HideFlyReward>();
 }
@@ -157,9 +158,8 @@ void AutoplayPlayer::CollectRewards() {
         for (bool again = true; again;) {
             again = false;
             for (auto& slot : MissionMgr::Instance().CurMissionList()) {
-                if (!slot->CanComplete()) continue;
                 double before = CurrencyMgr::Instance().Diamond();
-                slot->CompleteMission();
+                if (!commands::Ok(commands::CollectMission(slot.get()))) continue;
                 tally_.missionDiamonds += CurrencyMgr::Instance().Diamond() - before;
                 ++tally_.missionsCollected;
                 again = true;
@@ -169,10 +169,7 @@ void AutoplayPlayer::CollectRewards() {
     if (config_.achievements) {
         if (AchievementInfo* world = AchievementMgr::Instance().GetInfo(FactoryMgr::Instance().CurWorldID()))
             for (auto& row : world->DataList())
-                if (row->CanComplete()) {
-                    row->Complete();
-                    ++tally_.achievementsCollected;
-                }
+                if (commands::Ok(commands::CollectAchievement(row.get()))) ++tally_.achievementsCollected;
     }
 }
 
@@ -182,21 +179,20 @@ void AutoplayPlayer::TakeTips() {
     tips.swap(shownTips_);
     for (TipInfo* tip : tips) {
         if (tip->tipType == TipType::Gift) {
-            double cash = static_cast<TipGiftInfo*>(tip)->GetRewardCount();
-            CurrencyMgr::Instance().AddCoin(cash);
-            tally_.tipCash += cash;
+            double cash = commands::OfferGift(static_cast<TipGiftInfo*>(tip));
+            if (commands::Ok(commands::TakeGift(commands::GiftChoice::Plain))) tally_.tipCash += cash;
         }
         ++tally_.tipsTaken;
-        tip->Recycle();
+        commands::DismissTip(tip);
     }
 }
 
 void AutoplayPlayer::HireAndLevelCEOs() {
-    CEOMgr& ceos = CEOMgr::Instance();
-    while (ceos.HasCEOLock() && ceos.CanHire(0) && ceos.RandomHire(false)) {
+    while (commands::Ok(commands::HireCEO())) {
     }
-    for (auto& c : ceos.InfoList())
-        while (c->Lv() > 0 && !c->IsMax() && c->CanUpgrade()) c->Upgrade(false);
+    for (auto& c : CEOMgr::Instance().InfoList())
+        while (commands::Ok(commands::LevelCEO(c.get()))) {
+        }
 }
 
 // A diligent player visits every factory of the world that has earned something, not only
@@ -204,7 +200,7 @@ void AutoplayPlayer::HireAndLevelCEOs() {
 void AutoplayPlayer::CollectAll() {
     FactoryMgr& fm = FactoryMgr::Instance();
     for (auto& f : fm.Factories())
-        if (fm.InCurrentWorld(f->FactoryID) && f->Coin() > 0) f->CollectCoin();
+        if (fm.InCurrentWorld(f->FactoryID)) commands::CollectFactory(f.get());
 }
 
 std::vector<FactoryInfo*> AutoplayPlayer::ReachableFactories() const {
@@ -221,12 +217,10 @@ void AutoplayPlayer::SkipAndPrestige() {
 
 void AutoplayPlayer::SkipAndPrestige(FactoryInfo* factory) {
     for (auto& floor : factory->Floors()) {
-        if (config_.skipWithDiamonds && floor->State == FloorState::WaitCutDown && floor->CanSkipUnlockTime())
-            floor->TrySkipUnlockTime(UnLockType::Diamond);
+        if (config_.skipWithDiamonds && floor->State == FloorState::WaitCutDown)
+            commands::SkipCountdown(floor.get(), UnLockType::Diamond);
         // A finished countdown is opened like any other build, by BuyCheapest.
-        if (config_.prestige && floor->State == FloorState::Unlock && floor->Level() >= factory->MaxFloorLevel() &&
-            !floor->IsPrestigeMax())
-            floor->PrestigeUpgrade();
+        if (config_.prestige) commands::PrestigeFloor(floor.get());
     }
 }
 
@@ -271,24 +265,18 @@ bool AutoplayPlayer::BuyCheapest() {
         }
         // Epic research is paid in diamonds, which nothing else here spends but CEOs.
         for (UpgradeInfo* u : UpgradeMgr::Instance().GetTypeList(UpgradeType::Epic))
-            if (!config_.ceo && u->CanUpgrade()) {
-                u->Upgrade(false);
-                return true;
-            }
+            if (!config_.ceo && commands::Ok(commands::BuyResearch(u))) return true;
     }
-    if (research) {
-        research->Upgrade(false);
-        return true;
-    }
+    if (research) return commands::Ok(commands::BuyResearch(research));
     if (!best) return false;
     if (bestIsBuild) {
         // Building the next factory's first floor means going there, as the arrow does.
-        if (nextFactory && best->factoryInfo == nextFactory) fm.SetCurFactoryID(nextFactory->FactoryID);
+        if (nextFactory && best->factoryInfo == nextFactory) commands::GoToFactory(nextFactory->FactoryID);
         FloorState before = best->State;
-        best->TryUnlock(false, false);
+        commands::BuildFloor(best);
         return best->State != before;  // built or countdown started
     }
-    return best->TryUpgrade();
+    return commands::Ok(commands::LevelFloor(best));
 }
 
 void AutoplayPlayer::MoveOn() {
@@ -296,9 +284,9 @@ void AutoplayPlayer::MoveOn() {
     FactoryInfo* factory = fm.GetCurrentFactory();
     if (!factory || !factory->IsCompleted()) return;
     if (int next = fm.GetNextFactoryID(true)) {
-        fm.SetCurFactoryID(next);
+        commands::GoToFactory(next);
     } else if (fm.IShowPortalworld()) {
-        fm.EnterNextWorld();
+        commands::EnterNextWorld();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/FloorCommands.h"
 #include "refdata/RefFloor.h"
 #include "scene/FactoryView.h"
 #include "sdk/AdManager.h"
@@ -133,11 +134,8 @@ void FactoryUI::RefreshWaitCutDown() {
 
 void FactoryUI::Unlock(bool /*isBuilding*/) {
     if (!FactoryInfo || !FloorInfo) return;
-    if (!FloorInfo->CanUnlock()) {
-        VantoGames::ShowTip("Not much cash");
-        return;
-    }
-    FloorInfo->TryUnlock(false, false);
+    commands::CommandResult result = commands::BuildFloor(FloorInfo);
+    if (result == commands::CommandResult::NotEnoughCash) VantoGames::ShowTip(commands::TipOf(result));
 }
 
 void FactoryUI::OnADClick() {
@@ -146,13 +144,11 @@ void FactoryUI::OnADClick() {
 }
 
 void FactoryUI::SuccessAD() {
-    if (FloorInfo) FloorInfo->TrySkipUnlockTime(UnLockType::AD);
+    if (FloorInfo) commands::SkipCountdown(FloorInfo, UnLockType::AD);
 }
 
 void FactoryUI::OnSkipClick() {
     if (!FloorInfo) return;
-    if (FloorInfo->CanSkipUnlockTime())
-        FloorInfo->TrySkipUnlockTime(UnLockType::Diamond);
-    else
-        VantoGames::ShowTip("Not much diamonds");
+    commands::CommandResult result = commands::SkipCountdown(FloorInfo, UnLockType::Diamond);
+    if (result == commands::CommandResult::NotEnoughDiamonds) VantoGames::ShowTip(commands::TipOf(result));
 }

@@ -7,6 +7,7 @@
 #include "economy/FloorInfo.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "features/FloorCommands.h"
 #include "refdata/RefMap.h"
 #include "scene/CameraViewMgr.h"
 #include "scene/FactoryView.h"
@@ -126,7 +127,7 @@ void FactoryViewMgr::NextFactor(bool isNext) {
     FactoryView* view = CreateView(model, model->FactoryID, true, isNext, [this] { inChange = false; });
     if (view) {
         currentFactoryView = view;
-        mgr.SetCurFactoryID(model->FactoryID);
+        commands::GoToFactory(model->FactoryID);
     } else {
         inChange = false;
     }

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/FloorCommands.h"
 #include "features/Haptics.h"
 #include "features/SettingsMgr.h"
 #include "refdata/RefFloor.h"
@@ -99,7 +100,7 @@ void FloorUI::OnUpgradeClick() {
     if (!FloorInfo || FloorInfo->IsMax()) return;
     // The dim button still takes the tap, and says why nothing happens, as the build
     // button does.
-    if (FloorInfo->CanUpgrade() && FloorInfo->TryUpgrade()) {
+    if (commands::Ok(commands::LevelFloor(FloorInfo))) {
         if (psCoin) psCoin->Play();
         SettingsMgr::Instance().PlayVibrate(HapticTypes::LightImpact);
     } else {

@@ -8,6 +8,7 @@
 #include "engine/time/Tasks.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "features/RewardCommands.h"
 #include "ui/FlyRewardWindow.h"
 
 namespace {
@@ -87,14 +88,9 @@ void FlyRewardProxy::ResetMotion() {
 }
 
 void FlyRewardProxy::ChooseReward() {
-    const FactoryMgr& factories = FactoryMgr::Instance();
-    std::vector<FlyRewardType> candidates{FlyRewardType::Coin, FlyRewardType::Boost, FlyRewardType::AutoCollect};
-    std::erase_if(candidates, [&](FlyRewardType t) {
-        return (t == FlyRewardType::AutoCollect && factories.AutoCollect) || (t == FlyRewardType::Boost && factories.BoostOpen);
-    });
-    curRewardType = candidates[static_cast<std::size_t>(ToolMgr::Instance().Range(0, static_cast<int>(candidates.size())))];
-    if (curRewardType == FlyRewardType::Coin) reward = factories.FactorysPerSecondIncome * INCOME_SECONDS * factories.FreeCashMul();
-    else if (curRewardType == FlyRewardType::AutoCollect) reward = 0;
+    commands::FlyOffer offer = commands::ChooseFlyReward();
+    curRewardType = offer.type;
+    reward = offer.cash;
     const char* look = LookOf(curRewardType);
     for (engine::SceneObject* model : rewardModelList) model->SetActive(model->Name() == look);
 }

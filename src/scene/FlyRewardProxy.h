@@ -17,6 +17,7 @@
 #include "engine/controls/Button.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Tasks.h"
+#include "features/RewardCommands.h"
 
 class FlyRewardProxy {
 public:
@@ -25,7 +26,7 @@ public:
     static constexpr float Z_POS = 99;      // depth of every generated path point
     static constexpr float REWARD_DISAPPEAR_TIME = 30;
     static constexpr float ENTER_TIME = 2;  // the way in, and the way out
-    static constexpr double INCOME_SECONDS = 300;  // the cash bonus: five minutes of income
+    static constexpr double INCOME_SECONDS = commands::FLY_INCOME_SECONDS;
 
     explicit FlyRewardProxy(engine::SceneObject* go);
     FlyRewardProxy(const FlyRewardProxy&) = delete;

@@ -8,6 +8,7 @@
 #include "features/AchievementGoal.h"
 #include "features/AchievementInfo.h"
 #include "features/DescFormat.h"
+#include "features/FeatureCommands.h"
 #include "refdata/RefAchievement.h"
 #include "ui/PanelControls.h"
 
@@ -52,8 +53,7 @@ void AchievementView::Refresh() {
 }
 
 void AchievementView::OnCompleteClick() {
-    if (!data || !data->CanComplete()) return;
-    data->Complete();
+    if (!commands::Ok(commands::CollectAchievement(data))) return;
     GameSounds::Play(GameSounds::REWARD);
     if (onCollected) onCollected(achievement_goal::RewardText(*data->refAchievement));
 }

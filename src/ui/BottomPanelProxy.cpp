@@ -8,6 +8,7 @@
 #include "core/Util.h"
 #include "economy/FactoryMgr.h"
 #include "features/AchievementMgr.h"
+#include "features/FloorCommands.h"
 #include "features/MissionMgr.h"
 #include "ui/ButtonBindings.h"
 #include "ui/PanelControls.h"
@@ -148,8 +149,7 @@ void BottomPanelProxy::OnBtnPortalClick() {
 void BottomPanelProxy::OnBtnCollectClick() {
     Send::Instance().SendMsg<SendType::FactoryCoinCollect>();
     FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
-    if (factory && factory->Coin() > 0) {
-        factory->CollectCoin();
+    if (commands::Ok(commands::CollectFactory(factory))) {
         if (psCoin) psCoin->Play();
         GameSounds::Play(GameSounds::COLLECT);
     }

@@ -5,6 +5,7 @@
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "features/CEOInfo.h"
+#include "features/FeatureCommands.h"
 #include "refdata/RefCEO.h"
 #include "ui/ButtonBindings.h"
 #include "ui/MsgTipWindow.h"
@@ -55,11 +56,9 @@ void CEOUpgradeWindow::Refresh() {
 }
 
 void CEOUpgradeWindow::OnHireClick() {
-    if (!ceoInfo || ceoInfo->Lv() > 4) return;
-    if (ceoInfo->CanUpgrade()) {
-        ceoInfo->Upgrade(false);
+    commands::CommandResult result = commands::LevelCEO(ceoInfo);
+    if (commands::Ok(result))
         Refresh();
-    } else {
-        MsgTipWindow::ShowTip("Not much diamonds");
-    }
+    else if (result == commands::CommandResult::NotEnoughDiamonds)
+        MsgTipWindow::ShowTip(commands::TipOf(result));
 }

@@ -3,6 +3,7 @@
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "features/CEOInfo.h"
+#include "features/FeatureCommands.h"
 #include "refdata/RefCEO.h"
 #include "ui/CEOUpgradeWindow.h"
 #include "ui/MsgTipWindow.h"
@@ -47,8 +48,8 @@ void CEOView::Hide() {
 
 void CEOView::OnUpgradeClick() {
     if (!ceoInfo) return;
-    if (ceoInfo->CanUpgrade()) ceoInfo->Upgrade(false);
-    else MsgTipWindow::ShowTip("Not much diamonds");
+    commands::CommandResult result = commands::LevelCEO(ceoInfo);
+    if (result == commands::CommandResult::NotEnoughDiamonds) MsgTipWindow::ShowTip(commands::TipOf(result));
 }
 
 void CEOView::OnIconClick() {

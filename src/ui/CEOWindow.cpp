@@ -5,6 +5,7 @@
 #include "core/Util.h"
 #include "engine/time/Time.h"
 #include "features/CEOMgr.h"
+#include "features/FeatureCommands.h"
 #include "ui/ButtonBindings.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/PanelControls.h"
@@ -63,7 +64,6 @@ void CEOWindow::Rebuild() {
 }
 
 void CEOWindow::OnHireClick() {
-    CEOMgr& mgr = CEOMgr::Instance();
-    if (mgr.CanHire(0)) mgr.RandomHire(false);
-    else MsgTipWindow::ShowTip("Not much diamonds");
+    commands::CommandResult result = commands::HireCEO();
+    if (result == commands::CommandResult::NotEnoughDiamonds) MsgTipWindow::ShowTip(commands::TipOf(result));
 }

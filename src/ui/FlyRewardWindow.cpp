@@ -4,7 +4,7 @@
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
-#include "economy/CurrencyMgr.h"
+#include "features/RewardCommands.h"
 #include "sdk/RewardedAdStep.h"
 #include "ui/PanelControls.h"
 
@@ -53,6 +53,7 @@ void FlyRewardWindow::OpenWindow(FlyRewardType _type, double _reward) {
     if (!w) return;  // the window manager has logged why
     w->reward = _reward;
     w->curRewardType = _type;
+    commands::OpenFlyOffer({_type, _reward});
     w->Fill();
     WindowMgr::Instance().OpenWindow<FlyRewardWindow>();
 }
@@ -92,11 +93,6 @@ void FlyRewardWindow::OnRewardClick() {
 }
 
 void FlyRewardWindow::SuccessAD() {
-    switch (curRewardType) {
-        case FlyRewardType::Boost: Send::Instance().SendMsg<SendType::OpenBoost>(); break;
-        case FlyRewardType::AutoCollect: Send::Instance().SendMsg<SendType::OpenAutoCollect>(); break;
-        case FlyRewardType::Coin: CurrencyMgr::Instance().AddCoin(reward); break;
-    }
-    GameSounds::Play(GameSounds::REWARD);
+    if (commands::Ok(commands::TakeFlyReward())) GameSounds::Play(GameSounds::REWARD);
     CloseWindow();
 }

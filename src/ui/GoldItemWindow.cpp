@@ -4,8 +4,8 @@
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
-#include "economy/CurrencyMgr.h"
 #include "engine/base/Log.h"
+#include "features/RewardCommands.h"
 #include "features/TipInfo.h"
 #include "refdata/RefMap.h"
 #include "sdk/AdManager.h"
@@ -33,7 +33,7 @@ void GoldItemWindow::OpenWindow(TipGiftInfo* _info, int _factoryID) {
         engine::Log::Error("tipGiftInfo cant be null");
         return;
     }
-    w->reward = _info->GetRewardCount();
+    w->reward = commands::OfferChest(_info);
     WindowMgr::Instance().OpenWindow<GoldItemWindow>();
 }
 
@@ -48,14 +48,15 @@ void GoldItemWindow::Refresh() {
 }
 
 void GoldItemWindow::OnSellClick() {
-    Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, gameObject()->WorldPosition(), FLY_COINS});
-    CurrencyMgr::Instance().AddCoin(reward);
-    GameSounds::Play(GameSounds::REWARD);
+    if (commands::Ok(commands::SellChest())) {
+        Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, gameObject()->WorldPosition(), FLY_COINS});
+        GameSounds::Play(GameSounds::REWARD);
+    }
     CloseWindow();
     VantoGames::AdManager::Instance().ShowInterstitialAD();
 }
 
 void GoldItemWindow::OnPreClose() {
-    if (tipGiftInfo) tipGiftInfo->Recycle();
+    if (tipGiftInfo) commands::DismissTip(tipGiftInfo);
     tipGiftInfo = nullptr;
 }

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "features/BoostInfo.h"
 #include "features/BoostMgr.h"
+#include "features/FeatureCommands.h"
 #include "features/ShopItemInfo.h"
 #include "refdata/RefBoost.h"
 #include "refdata/RefShop.h"
@@ -39,11 +40,9 @@ void GroupItemView::Clear() { Util::SetExpandActive(root, false); }
 
 void GroupItemView::OnClick() {
     if (!info) return;
-    if (!info->CanUnLock()) {
-        if (info->refShop->UnLockType == UnLockType::Diamond) MsgTipWindow::ShowTip("Not much diamonds");
-        return;
-    }
-    info->UnLock();
+    commands::CommandResult result = commands::BuyShopItem(info);
+    if (result == commands::CommandResult::NotEnoughDiamonds) MsgTipWindow::ShowTip(commands::TipOf(result));
+    if (!commands::Ok(result)) return;
     GameSounds::Play(GameSounds::REWARD);
 }
 
@@ -64,7 +63,7 @@ void TimeWarpView::OnClick() {
         GroupItemView::OnClick();
         return;
     }
-    info->UnLock();
+    if (!commands::Ok(commands::BuyShopItem(info))) return;
     GameSounds::Play(GameSounds::REWARD);
     Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, root->WorldPosition(), FLY_COUNT});
 }

@@ -9,6 +9,7 @@
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
+#include "features/FeatureCommands.h"
 #include "features/MissionInfo.h"
 #include "ui/ButtonBindings.h"
 #include "ui/MissionWindow.h"
@@ -70,7 +71,7 @@ void MissionView::OnCompleteClick() {
     if (IsSliding() || !missionInfo || !missionInfo->CanComplete()) return;
     engine::Vec3 from = btnComplete ? btnComplete->gameObject()->WorldPosition() : engine::Vec3{};
     Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Diamond, from, missionInfo->Reward()});
-    missionInfo->CompleteMission();
+    commands::CollectMission(missionInfo);
     GameSounds::Play(GameSounds::REWARD);
 }
 

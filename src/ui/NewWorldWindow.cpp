@@ -3,6 +3,7 @@
 #include "core/Send.h"
 #include "core/Util.h"
 #include "economy/FactoryMgr.h"
+#include "features/FloorCommands.h"
 #include "ui/ButtonBindings.h"
 
 void NewWorldWindow::InitCtrl() {
@@ -45,7 +46,8 @@ void NewWorldWindow::OnEnterClick() {
     if (Covered()) return;
     Send::Instance().SendMsg<SendType::HidePortal>();
     // The coin left in the old world's buildings is banked on the way: it flies to the cash.
-    if (FactoryMgr::Instance().EnterNextWorld() > 0 && btnEnter)
+    double banked = 0;
+    if (commands::Ok(commands::EnterNextWorld(&banked)) && banked > 0 && btnEnter)
         Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, btnEnter->gameObject()->WorldPosition(), FLY_COINS});
     CloseWindow();
 }

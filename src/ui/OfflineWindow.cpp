@@ -8,9 +8,8 @@
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
-#include "economy/CurrencyMgr.h"
-#include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
+#include "features/RewardCommands.h"
 #include "sdk/AdManager.h"
 #include "sdk/RewardedAdStep.h"
 #include "ui/MsgTipWindow.h"
@@ -49,9 +48,8 @@ std::string OfflineWindow::AwayDesc(std::int64_t away, std::int64_t counted, std
 void OfflineWindow::OpenWindow(std::int64_t _offlineTime) {
     OfflineWindow* w = Instance();
     if (!w) return;  // the window manager has logged why
-    w->reward = FactoryMgr::Instance().FactorysPerSecondIncome * static_cast<double>(_offlineTime);
+    w->reward = commands::OpenOfflineOffer(_offlineTime);
     if (w->reward <= 0) return;
-    w->paid_ = false;
     const OfflineMgr& offline = OfflineMgr::Instance();
     ToolMgr& tool = ToolMgr::Instance();
     std::int64_t away = std::max(offline.LastAwayTime(), _offlineTime);
@@ -85,34 +83,31 @@ void OfflineWindow::ShowAdOrCollect() {
 
 void OfflineWindow::OnADClick() {
     bool asked = VantoGames::TryShowRewardAD(VantoGames::AdPlacement::Offline, [this] {
-        Collect(AD_MUL);
+        Collect(commands::OfflineChoice::Ad);
         CloseWindow();
     });
     if (!asked) ShowAdOrCollect();
 }
 
 void OfflineWindow::OnCollectClick() {
-    Collect(COLLECT_MUL);
+    Collect(commands::OfflineChoice::Collect);
     CloseWindow();
 }
 
 void OfflineWindow::OnDiamondClick() {
-    if (paid_) return;
-    CurrencyMgr& currency = CurrencyMgr::Instance();
-    if (currency.Diamond() < diamondCost) {
-        MsgTipWindow::ShowTip("Not much diamonds");
+    commands::CommandResult result = Collect(commands::OfflineChoice::Diamonds);
+    if (result == commands::CommandResult::NotEnoughDiamonds) {
+        MsgTipWindow::ShowTip(commands::TipOf(result));
         return;
     }
-    currency.AddDiamond(-diamondCost);
-    Collect(DIAMOND_MUL);
-    CloseWindow();
+    if (commands::Ok(result)) CloseWindow();
 }
 
-void OfflineWindow::Collect(int mul) {
+commands::CommandResult OfflineWindow::Collect(commands::OfflineChoice choice) {
     // An ad's reward arrives a moment after it closes: by then the offer may have been taken.
-    if (paid_) return;
-    paid_ = true;
-    CurrencyMgr::Instance().AddCoin(reward * mul);
+    commands::CommandResult result = commands::TakeOfflineOffer(choice);
+    if (!commands::Ok(result)) return result;
     GameSounds::Play(GameSounds::REWARD);
     Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, gameObject()->WorldPosition(), FLY_COINS});
+    return result;
 }

@@ -11,14 +11,15 @@
 
 #include "engine/controls/Button.h"
 #include "engine/ui/Text.h"
+#include "features/RewardCommands.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/ButtonBindings.h"
 
 class OfflineWindow : public BaseWindowWrapper<OfflineWindow> {
 public:
-    static constexpr int COLLECT_MUL = 1;
-    static constexpr int AD_MUL = 2;
-    static constexpr int DIAMOND_MUL = 3;
+    static constexpr int COLLECT_MUL = commands::OFFLINE_COLLECT_MUL;
+    static constexpr int AD_MUL = commands::OFFLINE_AD_MUL;
+    static constexpr int DIAMOND_MUL = commands::OFFLINE_DIAMOND_MUL;
     static constexpr int FLY_COINS = 20;
 
     engine::Button* btnClose = nullptr;
@@ -31,7 +32,7 @@ public:
     engine::Text* txtADReward = nullptr;
     engine::Text* txtCollectReward = nullptr;
     engine::Text* txtDiamondReward = nullptr;
-    int diamondCost = 50;
+    int diamondCost = commands::OFFLINE_DIAMOND_COST;
     double reward = 0;
 
     static void OpenWindow(std::int64_t _offlineTime);
@@ -40,7 +41,8 @@ public:
     void OnADClick();
     void OnCollectClick();
     void OnDiamondClick();
-    void Collect(int mul);
+    // Takes the offer; plays the reward and its flying coins when it pays.
+    commands::CommandResult Collect(commands::OfflineChoice choice);
     // "2 h away,\npaid for the first 5 min", or in full when the absence is within the cap.
     static std::string AwayDesc(std::int64_t away, std::int64_t counted, std::int64_t cap);
 
@@ -52,5 +54,4 @@ protected:
 
 private:
     void ShowAdOrCollect();
-    bool paid_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "core/Util.h"
 #include "economy/FloorInfo.h"
+#include "features/FloorCommands.h"
 #include "sdk/RewardedAdStep.h"
 #include "ui/PanelControls.h"
 
@@ -41,7 +42,7 @@ void ResetFloorWindow::SetData(FloorInfo* _info) {
 void ResetFloorWindow::OnResetClick() {
     if (!floorInfo) return;
     VantoGames::TryShowRewardAD(VantoGames::AdPlacement::Prestige, [this] {
-        if (floorInfo) floorInfo->PrestigeUpgrade();
+        commands::PrestigeFloor(floorInfo);
         CloseWindow();
     });
 }

@@ -7,6 +7,7 @@
 #include "core/Send.h"
 #include "core/Util.h"
 #include "engine/base/Log.h"
+#include "features/FeatureCommands.h"
 #include "features/SpinInfo.h"
 #include "features/SpinMgr.h"
 #include "refdata/RefSpin.h"
@@ -61,7 +62,8 @@ float SpinWindow::WheelAngle() const { return spinParent ? Normalized(spinParent
 
 void SpinWindow::StartSpin() {
     if (IsTurning() || !spinParent || !SpinMgr::Exists()) return;
-    int index = SpinMgr::Instance().GetSpinIndex();
+    int index = 0;
+    if (!commands::Ok(commands::Spin(&index))) return;
     engine::Log::Info("Get Spin: " + std::to_string(index));
     float target = 0;
     for (auto& view : viewList)
@@ -74,14 +76,13 @@ void SpinWindow::StartSpin() {
     });
 }
 
-void SpinWindow::OnTurnEnd(int index) {
+void SpinWindow::OnTurnEnd(int /*index: the prize drawn, which the model pays*/) {
     tween = {};
     // Back to a small angle, the same turn: the wheel would otherwise wind up spin by spin.
     float rest = WheelAngle();
     spinParent->localEulerAngles.z = rest > 180.f ? rest - 360.f : rest;
-    SpinInfo* info = SpinMgr::Exists() ? SpinMgr::Instance().GetSpinInfo(index) : nullptr;
-    if (!info) return;
-    info->GetReward();
+    SpinInfo* info = nullptr;
+    if (!commands::Ok(commands::CollectSpinPrize(&info)) || !info) return;
     GameSounds::Play(GameSounds::SPIN_PRIZE);
     engine::Vec3 from = gameObject()->WorldPosition();
     if (info->refSpin->RewardType == RewardType::Diamond)

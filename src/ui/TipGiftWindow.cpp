@@ -6,8 +6,8 @@
 #include "core/GameSounds.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
-#include "economy/CurrencyMgr.h"
 #include "engine/base/Log.h"
+#include "features/RewardCommands.h"
 #include "features/TipInfo.h"
 #include "refdata/RefTipGift.h"
 #include "sdk/RewardedAdStep.h"
@@ -41,7 +41,7 @@ void TipGiftWindow::OpenWindow(TipInfo* _tipInfo) {
         engine::Log::Error("tipGiftInfo cant be null");
         return;
     }
-    w->reward = w->tipGiftInfo->GetRewardCount();
+    w->reward = commands::OfferGift(w->tipGiftInfo);
     WindowMgr::Instance().OpenWindow<TipGiftWindow>();
 }
 
@@ -84,9 +84,10 @@ void TipGiftWindow::OnADClick() {
 }
 
 void TipGiftWindow::CollectReward(float mul) {
-    engine::Vec3 from = btnAD ? btnAD->gameObject()->WorldPosition() : gameObject()->WorldPosition();
-    Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, from, FLY_COINS});
-    CurrencyMgr::Instance().AddCoin(reward * static_cast<double>(mul));
-    GameSounds::Play(GameSounds::REWARD);
+    if (commands::Ok(commands::TakeGift(mul > 1 ? commands::GiftChoice::Ad : commands::GiftChoice::Plain))) {
+        engine::Vec3 from = btnAD ? btnAD->gameObject()->WorldPosition() : gameObject()->WorldPosition();
+        Send::Instance().SendMsg<SendType::ShowFlyCoin>({CurrencyType::Cash, from, FLY_COINS});
+        GameSounds::Play(GameSounds::REWARD);
+    }
     CloseWindow();
 }

@@ -7,6 +7,7 @@
 #include "engine/time/Tasks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/RewardCommands.h"
 #include "ui/ButtonBindings.h"
 #include "ui/TipInfoWindow.h"
 
@@ -24,7 +25,7 @@ public:
     engine::Text* txtRewardCount = nullptr;
     int factoryID = 0;
     double reward = 0;
-    float adMul = 10.0f;
+    float adMul = static_cast<float>(commands::GIFT_AD_MUL);
     engine::Button* btnAD = nullptr;
     engine::Image* imgAD = nullptr;
     engine::Text* txtAdMul = nullptr;

@@ -2,10 +2,13 @@
 // The base of the three tip windows: a title, an icon, a close button and an OK button
 // at fixed child paths, the tip being shown, and the tip given back (recycled) when the
 // window closes.
+#include <type_traits>
+
 #include "core/Util.h"
 #include "engine/controls/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/RewardCommands.h"
 #include "features/TipInfo.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/ButtonBindings.h"
@@ -38,7 +41,10 @@ protected:
     void OnPreClose() override {
         BaseWindowWrapper<T>::OnPreClose();
         if (tipInfo) {
-            tipInfo->Recycle();
+            if constexpr (std::is_base_of_v<TipInfo, Tip>)
+                commands::DismissTip(tipInfo);
+            else
+                tipInfo->Recycle();
             tipInfo = nullptr;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/ToolMgr.h"
 #include "core/Util.h"
+#include "features/FeatureCommands.h"
 #include "features/UpgradeInfo.h"
 #include "refdata/RefUpgrade.h"
 #include "sdk/RewardedAdStep.h"
@@ -64,7 +65,7 @@ void UpgradeView::Refresh() {
 }
 
 void UpgradeView::OnUpgradeClick() {
-    if (upgradeInfo && canUpgrade) upgradeInfo->Upgrade(false);
+    if (canUpgrade) commands::BuyResearch(upgradeInfo);
 }
 
 void UpgradeView::OnFreeClick() {
@@ -73,6 +74,6 @@ void UpgradeView::OnFreeClick() {
     // The row may show other research by the time the ad pays: the reward goes to the
     // research the player tapped.
     VantoGames::TryShowRewardAD(VantoGames::AdPlacement::FreeUpgrade, [info] {
-        if (!info->IsMax()) info->Upgrade(true);
+        commands::FreeResearch(info);
     });
 }

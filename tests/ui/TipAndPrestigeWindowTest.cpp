@@ -90,6 +90,28 @@ TEST_F(TipWindowTest, AGiftShowsOKAfterTwoSecondsAndPaysOnceOrTenTimesAfterTheAd
     EXPECT_EQ(gifts.curShowCount, 0);
 }
 
+TEST_F(TipWindowTest, AnAdsRewardAfterTheGiftWasTakenWithOKPaysNothingMore) {
+    StoreBuiltFloors(3);
+    StartGame();
+    AdsReady();
+    OfferAndTap(TipMgr::Instance().tipGift, Gift(TipGiftType::Cash));
+    ASSERT_TRUE(Open("TipGiftWindow"));
+    const double reward = TipGiftWindow::Instance()->reward;
+    Run(2.1);
+    ASSERT_TRUE(Shown(GIFT + "btnOK"));
+    const double before = Cash();
+    Tap(GIFT + "btnAD");
+    // The ad ends; its reward comes a tenth of a second later, and OK is tapped meanwhile.
+    network->rewarded->events.opening();
+    network->rewarded->events.userEarnedReward();
+    network->rewarded->events.closed();
+    Frame(0.02);
+    Tap(GIFT + "btnOK");
+    Run(0.3);
+    EXPECT_DOUBLE_EQ(Cash(), before + std::round(reward));
+    EXPECT_FALSE(Open("TipGiftWindow"));
+}
+
 TEST_F(TipWindowTest, AChestSellsAtOnceAndGoesBackToItsGroup) {
     StoreBuiltFloors(3);
     StartGame();
@@ -173,9 +195,9 @@ TEST_F(TipWindowTest, ATipOfTheWrongKindIsRefusedAndLogged) {
 class ResetFloorWindowTest : public RewardWindowsTest {};
 
 TEST_F(ResetFloorWindowTest, OffersTheNextStageAndPrestigesAfterTheAd) {
-    StoreBuiltFloors(1);
+    StoreBuiltFloors(3);
     StartGame();
-    FloorInfo& floor = *Factory().Floors().front();
+    FloorInfo& floor = *Factory().Floors().at(2);  // the third floor: three prestiges in all
     floor.SetPrestigeLv(2);
     floor.SetLevel(FactoryInfo::MAX_FLOOR_LEVEL);
     WindowMgr::Instance().OpenWindow<ResetFloorWindow>();
