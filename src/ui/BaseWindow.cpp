@@ -108,7 +108,10 @@ void BaseWindow::PlayAnim(bool opening) {
     auto finish = [this, opening] {
         running_.clear();
         tweener = {};
-        if (opening) OnOpen(); else OnClose();
+        if (opening)
+            OnOpen();
+        else
+            OnClose();
     };
     if (!anim.move && !anim.scale && !anim.fade) {
         finish();

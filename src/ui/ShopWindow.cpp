@@ -19,7 +19,8 @@ void ShopWindow::InitCtrl() {
     panel::FindControls(*this, o, controls, WindowName());
     if (engine::SceneObject* g = panel::Child(o, "Root/Scroll/groups/TimeWarp", {}))
         timeWarpGroup = std::make_unique<TimeWarpGroup>(g);
-    if (engine::SceneObject* g = panel::Child(o, "Root/Scroll/groups/Boost", {})) boostGroup = std::make_unique<BoostGroup>(g);
+    if (engine::SceneObject* g = panel::Child(o, "Root/Scroll/groups/Boost", {}))
+        boostGroup = std::make_unique<BoostGroup>(g);
 }
 
 void ShopWindow::OnPreOpen() {
