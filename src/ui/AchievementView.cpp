@@ -10,7 +10,7 @@
 #include "features/DescFormat.h"
 #include "features/FeatureCommands.h"
 #include "refdata/RefAchievement.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 
 namespace {
 constexpr const char* VIEW = "AchievementView";
@@ -18,14 +18,19 @@ constexpr const char* VIEW = "AchievementView";
 
 void AchievementView::Awake() {
     engine::SceneObject* go = gameObject();
-    txtReward = panel::Control<engine::Text>(go, "BG/Top/txtReward", VIEW, "text");
-    txtDesc = panel::Control<engine::Text>(go, "BG/txtDesc", VIEW, "text");
-    imgFill = panel::Control<engine::Image>(go, "BG/fillBg/fill", VIEW, "image");
-    txtFill = panel::Control<engine::Text>(go, "BG/fillBg/Text", VIEW, "text");
-    imgComplete = panel::Child(go, "BG/imgComplete", VIEW);
-    btnComplete = panel::Control<engine::Button>(go, "BG/btnGet", VIEW, "button");
-    unActive = panel::Child(go, "BG/btnGet/unActive", VIEW);
-    if (btnComplete) clicks_ += btnComplete->onClick.Subscribe([this] { OnCompleteClick(); });
+    using T = AchievementView;
+    static const panel::Controls<T> controls = {
+        {"BG/Top/txtReward", &T::txtReward, "text"},
+        {"BG/txtDesc", &T::txtDesc, "text"},
+        {"BG/fillBg/fill", &T::imgFill, "image"},
+        {"BG/fillBg/Text", &T::txtFill, "text"},
+        {"BG/imgComplete", &T::imgComplete, "object"},
+        {"BG/btnGet", &T::btnComplete, "button"},
+        {"BG/btnGet/unActive", &T::unActive, "object"},
+    };
+    panel::FindControls(*this, go, controls, VIEW);
+    static const panel::Clicks<T> clicks = {{&T::btnComplete, &T::OnCompleteClick}};
+    panel::BindClicks(*this, clicks, clicks_);
 }
 
 void AchievementView::SetData(AchievementData* row) {

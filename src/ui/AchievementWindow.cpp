@@ -6,16 +6,20 @@
 #include "sdk/AdManager.h"
 #include "ui/AchievementView.h"
 #include "ui/ButtonBindings.h"
+#include "ui/Controls.h"
 
 void AchievementWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
-    btnClose = Util::GetChildControl<engine::Button>(o, "Root/BG/btnClose");
-    scrollList = Util::GetChildControl<engine::RecyclingList>(o, "Root/BG/achievementBg/Scroll");
-    scrollRect = Util::GetChildControl<engine::ScrollRect>(o, "Root/BG/achievementBg/Scroll");
-    itemTemplate = o->Find("Root/BG/achievementBg/Scroll/achievements/achievement");
-    completePanel = o->Find("Root/Complete");
-    txtTip = Util::GetChildControl<engine::Text>(o, "Root/Complete/txtTip");
-    btnOK = Util::GetChildControl<engine::Button>(o, "Root/Complete/btnOK");
+    static const panel::Controls<AchievementWindow> controls = {
+        {"Root/BG/btnClose", &AchievementWindow::btnClose},
+        {"Root/BG/achievementBg/Scroll", &AchievementWindow::scrollList},
+        {"Root/BG/achievementBg/Scroll", &AchievementWindow::scrollRect},
+        {"Root/BG/achievementBg/Scroll/achievements/achievement", &AchievementWindow::itemTemplate},
+        {"Root/Complete", &AchievementWindow::completePanel},
+        {"Root/Complete/txtTip", &AchievementWindow::txtTip},
+        {"Root/Complete/btnOK", &AchievementWindow::btnOK},
+    };
+    panel::FindControls(*this, o, controls, WindowName());
     Util::SetExpandActive(itemTemplate, false);
     Util::SetExpandActive(completePanel, false);
     if (scrollList) scrollList->onFill = [this](engine::SceneObject* item, int row) { OnFill(item, row); };
@@ -35,8 +39,11 @@ void AchievementWindow::OnOpen() {
 }
 
 void AchievementWindow::InitMsg() {
-    subs_ += BindClick(btnClose, [this] { CloseWindow(); });
-    subs_ += BindClick(btnOK, [this] { OnOKClick(); });
+    static const panel::Clicks<AchievementWindow> clicks = {
+        {&AchievementWindow::btnClose, &AchievementWindow::CloseWindow},
+        {&AchievementWindow::btnOK, &AchievementWindow::OnOKClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
 }
 
 void AchievementWindow::OnFill(engine::SceneObject* item, int row) {

@@ -8,16 +8,23 @@
 #include "core/Util.h"
 #include "engine/time/Time.h"
 #include "ui/ButtonBindings.h"
+#include "ui/Controls.h"
 #include "ui/WindowMgr.h"
 
 void AdOverlayWindow::InitCtrl() {
-    txtKind = Util::GetChildControl<engine::Text>(gameObject(), "Root/txtKind");
-    txtCountdown = Util::GetChildControl<engine::Text>(gameObject(), "Root/txtCountdown");
-    btnClose = Util::GetChildControl<engine::Button>(gameObject(), "Root/btnClose");
+    static const panel::Controls<AdOverlayWindow> controls = {
+        {"Root/txtKind", &AdOverlayWindow::txtKind},
+        {"Root/txtCountdown", &AdOverlayWindow::txtCountdown},
+        {"Root/btnClose", &AdOverlayWindow::btnClose},
+    };
+    panel::FindControls(*this, gameObject(), controls, WindowName());
 }
 
 void AdOverlayWindow::InitMsg() {
-    subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
+    static const panel::Clicks<AdOverlayWindow> clicks = {
+        {&AdOverlayWindow::btnClose, &AdOverlayWindow::OnCloseClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
 }
 
 void AdOverlayWindow::Present(const services::AdPresentation& ad, services::AdPresentationEvents events) {

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/controls/Button.h"
 #include "ui/MaskItemView.h"
+#include "ui/WindowAnims.h"
 #include "ui/WindowMgr.h"
 
 WindowInfo* BaseWindow::windowInfo() {
@@ -67,9 +68,9 @@ void BaseWindow::DoOpen() {
     OnPreOpen();
     InitMsg();
     gameObject()->SetActive(true);
-    PlayOpenAnim();
+    PlayAnim(true);
     AddMask();
-    if (IsPopUp()) GameSounds::Play(GameSounds::WINDOW_OPEN);
+    if (const char* sound = SoundsOf(windowInfo()->windowType).open) GameSounds::Play(sound);
 }
 
 bool BaseWindow::IsPopUp() { return windowInfo() && windowInfo()->windowType == WindowType::Modal; }
@@ -80,9 +81,9 @@ void BaseWindow::DoClose(bool needPlay) {
     ClearMsg();
     subs_.Reset();
     OnPreClose();
-    if (IsPopUp()) GameSounds::Play(GameSounds::WINDOW_CLOSE);
+    if (const char* sound = SoundsOf(windowInfo()->windowType).close) GameSounds::Play(sound);
     if (needPlay) {
-        PlayCloseAnim();
+        PlayAnim(false);
     } else {
         StopAnim();
         OnClose();
@@ -100,72 +101,37 @@ void BaseWindow::StopAnim() {
     tweener = {};
 }
 
-void BaseWindow::PlayOpenAnim() {
+void BaseWindow::PlayAnim(bool opening) {
     StopAnim();
     WindowInfo* info = windowInfo();
-    engine::SceneObject* o = gameObject();
-    float t = info->animTime;
-    auto finish = [this] {
+    const WindowAnim& anim = AnimOf(opening ? info->openAnimType : info->closeAnimType);
+    auto finish = [this, opening] {
         running_.clear();
         tweener = {};
-        OnOpen();
-    };
-    switch (info->openAnimType) {
-        case OpenAnimType::None: OnOpen(); return;
-        case OpenAnimType::Position:
-            o->localPosition = info->defaultPos;
-            running_.push_back(engine::tween::MoveLocal(o, info->openPos, t));
-            break;
-        case OpenAnimType::Scale:
-            o->localScale = engine::Vec3::Zero();
-            running_.push_back(engine::tween::Scale(o, engine::Vec3::One(), t));
-            break;
-        case OpenAnimType::Alpha:
-            canvasGroup->alpha = 0;
-            running_.push_back(engine::tween::Fade(canvasGroup, 1, t));
-            break;
-        case OpenAnimType::ScaleAndAlpha:
-            canvasGroup->alpha = 0;
-            o->localScale = engine::Vec3::Zero();
-            running_.push_back(engine::tween::Scale(o, engine::Vec3::One(), t));
-            running_.push_back(engine::tween::Fade(canvasGroup, 1, t));
-            break;
-        case OpenAnimType::Custom:
+        if (opening)
             OnOpen();
-            engine::Log::Error("未实现");
-            return;
+        else
+            OnClose();
+    };
+    if (!anim.move && !anim.scale && !anim.fade) {
+        finish();
+        if (anim.missing) engine::Log::Error("未实现");
+        return;
     }
-    for (auto& tw : running_) tw.SetUnscaled(true);
-    tweener = running_.back();
-    tweener.OnComplete(finish);
-}
-
-void BaseWindow::PlayCloseAnim() {
-    StopAnim();
-    WindowInfo* info = windowInfo();
     engine::SceneObject* o = gameObject();
     float t = info->animTime;
-    auto finish = [this] {
-        running_.clear();
-        tweener = {};
-        OnClose();
-    };
-    switch (info->closeAnimType) {
-        case OpenAnimType::None: OnClose(); return;
-        case OpenAnimType::Position:
-            o->localPosition = info->openPos;
-            running_.push_back(engine::tween::MoveLocal(o, info->defaultPos, t));
-            break;
-        case OpenAnimType::Scale: running_.push_back(engine::tween::Scale(o, engine::Vec3::Zero(), t)); break;
-        case OpenAnimType::Alpha: running_.push_back(engine::tween::Fade(canvasGroup, 0, t)); break;
-        case OpenAnimType::ScaleAndAlpha:
-            running_.push_back(engine::tween::Scale(o, engine::Vec3::Zero(), t));
-            running_.push_back(engine::tween::Fade(canvasGroup, 0, t));
-            break;
-        case OpenAnimType::Custom:
-            OnClose();
-            engine::Log::Error("未实现");
-            return;
+    if (anim.move) {
+        o->localPosition = opening ? info->defaultPos : info->openPos;
+        running_.push_back(engine::tween::MoveLocal(o, opening ? info->openPos : info->defaultPos, t));
+    }
+    if (anim.scale) {
+        // Closing shrinks from whatever size the window has.
+        if (opening) o->localScale = engine::Vec3::Zero();
+        running_.push_back(engine::tween::Scale(o, opening ? engine::Vec3::One() : engine::Vec3::Zero(), t));
+    }
+    if (anim.fade) {
+        if (opening) canvasGroup->alpha = 0;
+        running_.push_back(engine::tween::Fade(canvasGroup, opening ? 1 : 0, t));
     }
     for (auto& tw : running_) tw.SetUnscaled(true);
     tweener = running_.back();

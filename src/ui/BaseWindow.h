@@ -78,8 +78,9 @@ protected:
 
 private:
     friend class WindowMgr;
-    void PlayOpenAnim();
-    void PlayCloseAnim();
+    // The open or close animation of the window's kind (ui/WindowAnims.h); OnOpen or
+    // OnClose when it ends.
+    void PlayAnim(bool opening);
     void StopAnim();
     void ReleaseMask();
 

@@ -11,7 +11,7 @@
 #include "features/FloorCommands.h"
 #include "features/MissionMgr.h"
 #include "ui/ButtonBindings.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 #include "ui/WindowMgr.h"
 
 namespace {
@@ -21,41 +21,43 @@ void Open(const char* window) { WindowMgr::Instance().OpenWindow(window); }
 }  // namespace
 
 BottomPanelProxy::BottomPanelProxy(engine::SceneObject* go) : root(go) {
-    auto button = [&](const char* path) { return panel::Control<engine::Button>(root, path, PANEL, "button"); };
-    auto label = [&](const char* path) { return panel::Control<engine::Text>(root, path, PANEL, "label"); };
-    btnShop = button("btnShop");
-    btnMission = button("btnMisson");
-    missionTipTR = panel::Child(root, "btnMisson/tip", PANEL);
-    txtMissionTip = label("btnMisson/tip/Text");
-    btnCollect = button("btnCollect");
-    txtCoin = label("btnCollect/txtGold");
-    psCoin = panel::Control<engine::ParticleEffect>(root, "btnCollect/FX_box_ui", PANEL, "particle effect");
-    btnUpgrade = button("btnUpgrade");
-    btnAchievement = button("btnAchievement");
-    achTipTR = panel::Child(root, "btnAchievement/tip", PANEL);
-    txtAchTip = label("btnAchievement/tip/Text");
-    btnPre = button("btnPre");
-    btnNext = button("btnNext");
-    btnPortal = button("btnPortal");
+    using T = BottomPanelProxy;
+    static const panel::Controls<T> controls = {
+        {"btnShop", &T::btnShop, "button"},
+        {"btnMisson", &T::btnMission, "button"},
+        {"btnMisson/tip", &T::missionTipTR, "object"},
+        {"btnMisson/tip/Text", &T::txtMissionTip, "label"},
+        {"btnCollect", &T::btnCollect, "button"},
+        {"btnCollect/txtGold", &T::txtCoin, "label"},
+        {"btnCollect/FX_box_ui", &T::psCoin, "particle effect"},
+        {"btnUpgrade", &T::btnUpgrade, "button"},
+        {"btnAchievement", &T::btnAchievement, "button"},
+        {"btnAchievement/tip", &T::achTipTR, "object"},
+        {"btnAchievement/tip/Text", &T::txtAchTip, "label"},
+        {"btnPre", &T::btnPre, "button"},
+        {"btnNext", &T::btnNext, "button"},
+        {"btnPortal", &T::btnPortal, "button"},
+    };
+    panel::FindControls(*this, root, controls, PANEL);
 }
 
 BottomPanelProxy::~BottomPanelProxy() = default;
 
 void BottomPanelProxy::OnOpen() {
     Refresh();
-    std::pair<engine::Button*, std::function<void()>> handlers[] = {
-        {btnPre, [this] { OnBtnPreClick(); }},
-        {btnNext, [this] { OnBtnNextClick(); }},
-        {btnPortal, [this] { OnBtnPortalClick(); }},
-        {btnShop, [] { Open("ShopWindow"); }},
-        {btnMission, [] { Open("MissionWindow"); }},
-        {btnCollect, [this] { OnBtnCollectClick(); }},
-        {btnUpgrade, [] { Open("UpgradeWindow"); }},
-        {btnAchievement, [] { Open("AchievementWindow"); }},
-    };
-    for (auto& [button, handler] : handlers) subs_ += BindClick(button, std::move(handler));
-    Send& s = Send::Instance();
     using T = BottomPanelProxy;
+    static const panel::Clicks<T> clicks = {
+        {&T::btnPre, &T::OnBtnPreClick},
+        {&T::btnNext, &T::OnBtnNextClick},
+        {&T::btnPortal, &T::OnBtnPortalClick},
+        {&T::btnShop, [](T&) { Open("ShopWindow"); }},
+        {&T::btnMission, [](T&) { Open("MissionWindow"); }},
+        {&T::btnCollect, &T::OnBtnCollectClick},
+        {&T::btnUpgrade, [](T&) { Open("UpgradeWindow"); }},
+        {&T::btnAchievement, [](T&) { Open("AchievementWindow"); }},
+    };
+    panel::BindClicks(*this, clicks, subs_);
+    Send& s = Send::Instance();
     subs_ += s.Subscribe<SendType::WorldChange>(this, &T::OnWorldChange);
     subs_ += s.Subscribe<SendType::MissionTip>(this, &T::OnMissionTip);
     subs_ += s.Subscribe<SendType::FloorUnlock>(this, &T::OnFloorUnlock);

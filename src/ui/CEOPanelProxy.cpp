@@ -5,7 +5,7 @@
 #include "features/CEOMgr.h"
 #include "ui/ButtonBindings.h"
 #include "ui/CEOUpgradeWindow.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 #include "ui/WindowMgr.h"
 
 namespace {
@@ -13,9 +13,14 @@ constexpr const char* PANEL = "CEOPanelProxy";
 }
 
 CEOPanelBtnView::CEOPanelBtnView(engine::SceneObject* go) : root(go) {
-    btnClick = panel::Control<engine::Button>(go, "BtnCeo", PANEL, "button");
-    imgIcon = panel::Control<engine::Image>(go, "BtnCeo/Image", PANEL, "image");
-    if (btnClick) clicks_ += btnClick->onClick.Subscribe([this] { OnClick(); });
+    using T = CEOPanelBtnView;
+    static const panel::Controls<T> controls = {
+        {"BtnCeo", &T::btnClick, "button"},
+        {"BtnCeo/Image", &T::imgIcon, "image"},
+    };
+    panel::FindControls(*this, go, controls, PANEL);
+    static const panel::Clicks<T> clicks = {{&T::btnClick, &T::OnClick}};
+    panel::BindClicks(*this, clicks, clicks_);
 }
 
 void CEOPanelBtnView::SetData(CEOInfo* _info) {
@@ -37,8 +42,11 @@ CEOPanelProxy::CEOPanelProxy(engine::SceneObject* go) : root(go) {
     if (!root) return;
     rect = engine::RectTransform::Of(root);
     gridLayout = root->GetComponent<engine::GridLayoutGroup>();
-    btnCEO = panel::Control<engine::Button>(root, "Ceo00/BtnCeo", PANEL, "button");
-    itemTemplate = panel::Child(root, "Ceo00 (1)", PANEL);
+    static const panel::Controls<CEOPanelProxy> controls = {
+        {"Ceo00/BtnCeo", &CEOPanelProxy::btnCEO, "button"},
+        {"Ceo00 (1)", &CEOPanelProxy::itemTemplate, "object"},
+    };
+    panel::FindControls(*this, root, controls, PANEL);
     Util::SetExpandActive(itemTemplate, false);
 }
 
@@ -46,7 +54,10 @@ CEOPanelProxy::~CEOPanelProxy() = default;
 
 void CEOPanelProxy::SetData() {
     Rebuild();
-    subs_ += BindClick(btnCEO, [] { WindowMgr::Instance().OpenWindow("CEOWindow"); });
+    static const panel::Clicks<CEOPanelProxy> clicks = {
+        {&CEOPanelProxy::btnCEO, [](CEOPanelProxy&) { WindowMgr::Instance().OpenWindow("CEOWindow"); }},
+    };
+    panel::BindClicks(*this, clicks, subs_);
     subs_ += Send::Instance().Subscribe<SendType::CEOUpgrade>(this, &CEOPanelProxy::OnCEOUpgrade);
     Util::SetExpandActive(root, true);
 }

@@ -8,6 +8,7 @@
 #include "features/FeatureCommands.h"
 #include "refdata/RefCEO.h"
 #include "ui/ButtonBindings.h"
+#include "ui/Controls.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/WindowMgr.h"
 
@@ -20,19 +21,25 @@ void CEOUpgradeWindow::OpenWindow(CEOInfo* info) {
 
 void CEOUpgradeWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
-    btnClose = Util::GetChildControl<engine::Button>(o, "Root/BG/btnClose");
-    txtTitle = Util::GetChildControl<engine::Text>(o, "Root/BG/title");
-    imgIcon = Util::GetChildControl<engine::Image>(o, "Root/BG/icon");
-    txtDesc = Util::GetChildControl<engine::Text>(o, "Root/BG/Text (1)");
-    txtSkillDesc = Util::GetChildControl<engine::Text>(o, "Root/BG/Text (2)");
-    btnHire = Util::GetChildControl<engine::Button>(o, "Root/BG/btnHire");
-    txtCost = Util::GetChildControl<engine::Text>(o, "Root/BG/btnHire/txtCount");
-    txtLevel = Util::GetChildControl<engine::Text>(o, "Root/BG/txtLevel");
+    static const panel::Controls<CEOUpgradeWindow> controls = {
+        {"Root/BG/btnClose", &CEOUpgradeWindow::btnClose},
+        {"Root/BG/title", &CEOUpgradeWindow::txtTitle},
+        {"Root/BG/icon", &CEOUpgradeWindow::imgIcon},
+        {"Root/BG/Text (1)", &CEOUpgradeWindow::txtDesc},
+        {"Root/BG/Text (2)", &CEOUpgradeWindow::txtSkillDesc},
+        {"Root/BG/btnHire", &CEOUpgradeWindow::btnHire},
+        {"Root/BG/btnHire/txtCount", &CEOUpgradeWindow::txtCost},
+        {"Root/BG/txtLevel", &CEOUpgradeWindow::txtLevel},
+    };
+    panel::FindControls(*this, o, controls, WindowName());
 }
 
 void CEOUpgradeWindow::InitMsg() {
-    subs_ += BindClick(btnClose, [this] { CloseWindow(); });
-    subs_ += BindClick(btnHire, [this] { OnHireClick(); });
+    static const panel::Clicks<CEOUpgradeWindow> clicks = {
+        {&CEOUpgradeWindow::btnClose, &CEOUpgradeWindow::CloseWindow},
+        {&CEOUpgradeWindow::btnHire, &CEOUpgradeWindow::OnHireClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
 }
 
 void CEOUpgradeWindow::SetData(CEOInfo* info) {

@@ -6,20 +6,28 @@
 #include "features/FeatureCommands.h"
 #include "refdata/RefCEO.h"
 #include "ui/CEOUpgradeWindow.h"
+#include "ui/Controls.h"
 #include "ui/MsgTipWindow.h"
 
 CEOView::CEOView(engine::SceneObject* item) : go(item) {
-    imgIcon = Util::GetChildControl<engine::Image>(go, "BG/icon");
-    btnIcon = Util::GetChildControl<engine::Button>(go, "BG/icon");
-    txtLv = Util::GetChildControl<engine::Text>(go, "BG/Text");
-    txtTitle = Util::GetChildControl<engine::Text>(go, "BG/Text (1)");
-    txtDesc = Util::GetChildControl<engine::Text>(go, "BG/Text (2)");
-    btnUpgrade = Util::GetChildControl<engine::Button>(go, "BG/btnCollect");
-    txtCost = Util::GetChildControl<engine::Text>(go, "BG/btnCollect/txtCount");
-    imgLock = Util::GetChildControl<engine::Image>(go, "unactive");
+    using T = CEOView;
+    static const panel::Controls<T> controls = {
+        {"BG/icon", &T::imgIcon},
+        {"BG/icon", &T::btnIcon},
+        {"BG/Text", &T::txtLv},
+        {"BG/Text (1)", &T::txtTitle},
+        {"BG/Text (2)", &T::txtDesc},
+        {"BG/btnCollect", &T::btnUpgrade},
+        {"BG/btnCollect/txtCount", &T::txtCost},
+        {"unactive", &T::imgLock},
+    };
+    panel::FindControls(*this, go, controls, {});
     // A card lives as long as the window, so its buttons stay wired.
-    if (btnUpgrade) clicks_ += btnUpgrade->onClick.Subscribe([this] { OnUpgradeClick(); });
-    if (btnIcon) clicks_ += btnIcon->onClick.Subscribe([this] { OnIconClick(); });
+    static const panel::Clicks<T> clicks = {
+        {&T::btnUpgrade, &T::OnUpgradeClick},
+        {&T::btnIcon, &T::OnIconClick},
+    };
+    panel::BindClicks(*this, clicks, clicks_);
 }
 
 void CEOView::SetData(CEOInfo* info) {

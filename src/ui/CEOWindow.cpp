@@ -8,17 +8,20 @@
 #include "features/FeatureCommands.h"
 #include "ui/ButtonBindings.h"
 #include "ui/MsgTipWindow.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 
 void CEOWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
-    btnClose = Util::GetChildControl<engine::Button>(o, "Root/BG/btnClose");
-    hire = o->Find("Root/BG/hire");
-    btnHire = Util::GetChildControl<engine::Button>(hire, "btnHire");
-    txtHireCost = Util::GetChildControl<engine::Text>(hire, "btnHire/txtCount");
-    itemTemplate = o->Find("Root/BG/CEOBG/CEOS/CEO");
+    static const panel::Controls<CEOWindow> controls = {
+        {"Root/BG/btnClose", &CEOWindow::btnClose},
+        {"Root/BG/hire", &CEOWindow::hire},
+        {"Root/BG/hire/btnHire", &CEOWindow::btnHire},
+        {"Root/BG/hire/btnHire/txtCount", &CEOWindow::txtHireCost},
+        {"Root/BG/CEOBG/CEOS/CEO", &CEOWindow::itemTemplate},
+        {"Root/BG/CEOBG", &CEOWindow::scrollCards},
+    };
+    panel::FindControls(*this, o, controls, WindowName());
     Util::SetExpandActive(itemTemplate, false);
-    scrollCards = Util::GetChildControl<engine::ScrollRect>(o, "Root/BG/CEOBG");
 }
 
 void CEOWindow::OnPreOpen() {
@@ -35,8 +38,11 @@ void CEOWindow::Update() {
 }
 
 void CEOWindow::InitMsg() {
-    subs_ += BindClick(btnClose, [this] { CloseWindow(); });
-    subs_ += BindClick(btnHire, [this] { OnHireClick(); });
+    static const panel::Clicks<CEOWindow> clicks = {
+        {&CEOWindow::btnClose, &CEOWindow::CloseWindow},
+        {&CEOWindow::btnHire, &CEOWindow::OnHireClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
     subs_ += Send::Instance().Subscribe<SendType::CEOUpgrade>(this, &CEOWindow::OnCEOUpgrade);
 }
 

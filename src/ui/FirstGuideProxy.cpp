@@ -17,6 +17,7 @@
 #include "scene/FactoryView.h"
 #include "scene/FactoryViewMgr.h"
 #include "scene/FloorView.h"
+#include "ui/Controls.h"
 #include "ui/MainWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/WindowMgr.h"
@@ -71,7 +72,10 @@ bool OtherWindowOpen() {
 
 FirstGuideProxy::FirstGuideProxy(engine::SceneObject* hand) : Hand(hand) {
     if (!Hand) return;
-    txtHint = Util::GetChildControl<engine::Text>(Hand, "Bubble/Text");
+    static const panel::Controls<FirstGuideProxy> controls = {
+        {"Bubble/Text", &FirstGuideProxy::txtHint},
+    };
+    panel::FindControls(*this, Hand, controls, {});
     Hand->SetActive(false);
 }
 
@@ -137,7 +141,7 @@ engine::SceneObject* FirstGuideProxy::TargetOf(const FactoryInfo& factory) const
             if (factory.Coin() < first->GetUpgradeCost()) return nullptr;
             MainWindow* main = MainWindow::Instance();
             engine::SceneObject* root = main ? main->gameObject() : nullptr;
-            return root ? root->Find("Root/Bottom/btnCollect") : nullptr;
+            return panel::Child(root, "Root/Bottom/btnCollect", {});
         }
         case LevelUp: {
             if (!first->CanUpgrade()) return nullptr;

@@ -6,7 +6,7 @@
 #include "core/Util.h"
 #include "features/RewardCommands.h"
 #include "sdk/RewardedAdStep.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 
 namespace {
 constexpr const char* NAME = "FlyRewardWindow";
@@ -37,15 +37,18 @@ void Show(engine::Component* label, bool shown) {
 
 void FlyRewardWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
-    bg = panel::Child(o, "Root/BG", NAME);
-    btnClose = panel::Control<engine::Button>(o, "Root/BG/btnClose", NAME, "button");
-    txtTitle = panel::Control<engine::Text>(o, "Root/BG/title", NAME, "label");
-    imgIcon = panel::Control<engine::Image>(o, "Root/BG/BG/imgIcon", NAME, "image");
-    txtDesc = panel::Control<engine::Text>(o, "Root/BG/txtDesc", NAME, "label");
-    txtReward = panel::Control<engine::Text>(o, "Root/BG/BG/txtCount", NAME, "label");
-    btnCollect = panel::Control<engine::Button>(o, "Root/BG/btnCollect", NAME, "button");
-    btnBoost = panel::Control<engine::Button>(o, "Root/BG/btnBoost", NAME, "button");
-    btnAutoCollect = panel::Control<engine::Button>(o, "Root/BG/btnAutoCollect", NAME, "button");
+    static const panel::Controls<FlyRewardWindow> controls = {
+        {"Root/BG", &FlyRewardWindow::bg, "object"},
+        {"Root/BG/btnClose", &FlyRewardWindow::btnClose, "button"},
+        {"Root/BG/title", &FlyRewardWindow::txtTitle, "label"},
+        {"Root/BG/BG/imgIcon", &FlyRewardWindow::imgIcon, "image"},
+        {"Root/BG/txtDesc", &FlyRewardWindow::txtDesc, "label"},
+        {"Root/BG/BG/txtCount", &FlyRewardWindow::txtReward, "label"},
+        {"Root/BG/btnCollect", &FlyRewardWindow::btnCollect, "button"},
+        {"Root/BG/btnBoost", &FlyRewardWindow::btnBoost, "button"},
+        {"Root/BG/btnAutoCollect", &FlyRewardWindow::btnAutoCollect, "button"},
+    };
+    panel::FindControls(*this, o, controls, NAME);
 }
 
 void FlyRewardWindow::OpenWindow(FlyRewardType _type, double _reward) {
@@ -84,8 +87,13 @@ void FlyRewardWindow::OnOpen() {
 }
 
 void FlyRewardWindow::InitMsg() {
-    for (engine::Button* b : {btnCollect, btnBoost, btnAutoCollect}) subs_ += BindClick(b, [this] { OnRewardClick(); });
-    subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
+    static const panel::Clicks<FlyRewardWindow> clicks = {
+        {&FlyRewardWindow::btnCollect, &FlyRewardWindow::OnRewardClick},
+        {&FlyRewardWindow::btnBoost, &FlyRewardWindow::OnRewardClick},
+        {&FlyRewardWindow::btnAutoCollect, &FlyRewardWindow::OnRewardClick},
+        {&FlyRewardWindow::btnClose, &FlyRewardWindow::OnCloseClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
 }
 
 void FlyRewardWindow::OnRewardClick() {

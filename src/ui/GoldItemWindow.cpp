@@ -9,7 +9,7 @@
 #include "features/TipInfo.h"
 #include "refdata/RefMap.h"
 #include "sdk/AdManager.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 
 namespace {
 constexpr const char* NAME = "GoldItemWindow";
@@ -17,11 +17,21 @@ constexpr const char* NAME = "GoldItemWindow";
 
 void GoldItemWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
-    btnSell = panel::Control<engine::Button>(o, "Root/btnOK", NAME, "button");
-    txtTitle = panel::Control<engine::Text>(o, "Root/title/txtTitle", NAME, "label");
-    txtDesc = panel::Control<engine::Text>(o, "Root/txtTip", NAME, "label");
-    txtCount = panel::Control<engine::Text>(o, "Root/txtCount", NAME, "label");
-    imgIcon = panel::Control<engine::Image>(o, "Root/iconGold", NAME, "image");
+    static const panel::Controls<GoldItemWindow> controls = {
+        {"Root/btnOK", &GoldItemWindow::btnSell, "button"},
+        {"Root/title/txtTitle", &GoldItemWindow::txtTitle, "label"},
+        {"Root/txtTip", &GoldItemWindow::txtDesc, "label"},
+        {"Root/txtCount", &GoldItemWindow::txtCount, "label"},
+        {"Root/iconGold", &GoldItemWindow::imgIcon, "image"},
+    };
+    panel::FindControls(*this, o, controls, NAME);
+}
+
+void GoldItemWindow::InitMsg() {
+    static const panel::Clicks<GoldItemWindow> clicks = {
+        {&GoldItemWindow::btnSell, &GoldItemWindow::OnSellClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
 }
 
 void GoldItemWindow::OpenWindow(TipGiftInfo* _info, int _factoryID) {

@@ -34,7 +34,7 @@ protected:
     void InitCtrl() override;
     void OnPreOpen() override { Refresh(); }
     void OnPreClose() override;
-    void InitMsg() override { subs_ += BindClick(btnSell, [this] { OnSellClick(); }); }
+    void InitMsg() override;
 
 private:
 };

@@ -16,19 +16,24 @@
 #include "refdata/RefBoost.h"
 #include "refdata/RefShop.h"
 #include "ui/MsgTipWindow.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 
 namespace {
 constexpr const char* VIEW = "GroupItemView";
 }
 
 GroupItemView::GroupItemView(engine::SceneObject* go) : root(go) {
-    txtTitle = panel::Control<engine::Text>(go, "BG/txtCount", VIEW, "text");
-    imgIcon = panel::Control<engine::Image>(go, "BG/bg/icon (1)", VIEW, "image");
-    txtMul = panel::Control<engine::Text>(go, "BG/bg/txtMul", VIEW, "text");
-    button = panel::Control<engine::Button>(go, "BG/btnBuy", VIEW, "button");
-    txtCost = panel::Control<engine::Text>(go, "BG/btnBuy/txtCount", VIEW, "text");
-    if (button) clicks_ += button->onClick.Subscribe([this] { OnClick(); });
+    using T = GroupItemView;
+    static const panel::Controls<T> controls = {
+        {"BG/txtCount", &T::txtTitle, "text"},
+        {"BG/bg/icon (1)", &T::imgIcon, "image"},
+        {"BG/bg/txtMul", &T::txtMul, "text"},
+        {"BG/btnBuy", &T::button, "button"},
+        {"BG/btnBuy/txtCount", &T::txtCost, "text"},
+    };
+    panel::FindControls(*this, go, controls, VIEW);
+    static const panel::Clicks<T> clicks = {{&T::button, &T::OnClick}};
+    panel::BindClicks(*this, clicks, clicks_);
 }
 
 void GroupItemView::SetData(ShopItemInfo* row) {

@@ -7,6 +7,7 @@
 #include "core/Util.h"
 #include "engine/animation/Tween.h"
 #include "engine/time/Time.h"
+#include "ui/Controls.h"
 
 namespace {
 // While nothing is reported the bar creeps towards this share, slower and slower.
@@ -15,10 +16,13 @@ constexpr float CREEP_RATE = 0.8f;  // of the remaining way per second
 }  // namespace
 
 void LoadingWindow::InitCtrl() {
-    imgFill = Util::GetChildControl<engine::Image>(gameObject(), "Root/Bar/imgFill");
-    txtPercent = Util::GetChildControl<engine::Text>(gameObject(), "Root/Bar/txtPercent");
-    txtLoading = Util::GetChildControl<engine::Text>(gameObject(), "Root/txtLoading");
-    txtTip = Util::GetChildControl<engine::Text>(gameObject(), "Root/Tip/txtTip");
+    static const panel::Controls<LoadingWindow> controls = {
+        {"Root/Bar/imgFill", &LoadingWindow::imgFill},
+        {"Root/Bar/txtPercent", &LoadingWindow::txtPercent},
+        {"Root/txtLoading", &LoadingWindow::txtLoading},
+        {"Root/Tip/txtTip", &LoadingWindow::txtTip},
+    };
+    panel::FindControls(*this, gameObject(), controls, WindowName());
 }
 
 void LoadingWindow::OnPreOpen() {

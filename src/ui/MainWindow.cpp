@@ -3,7 +3,7 @@
 #include "core/Send.h"
 #include "economy/FactoryMgr.h"
 #include "ui/MsgTipWindow.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 #include "ui/SettingsWindow.h"
 
 void MainWindow::InitCtrl() {
@@ -14,7 +14,10 @@ void MainWindow::InitCtrl() {
     flyRewardProxy = std::make_unique<FlyRewardProxy>(fly);
     topPanelProxy = std::make_unique<TopPanelProxy>(top);
     bottomPanelProxy = std::make_unique<BottomPanelProxy>(bottom);
-    btnSettings = panel::Control<engine::Button>(o, "Root/btnSettings", "MainWindow", "button");
+    static const panel::Controls<MainWindow> controls = {
+        {"Root/btnSettings", &MainWindow::btnSettings, "button"},
+    };
+    panel::FindControls(*this, o, controls, "MainWindow");
     firstGuideProxy = std::make_unique<FirstGuideProxy>(panel::Child(o, "Root/Guide/Hand", "MainWindow"));
     nextGoalProxy = std::make_unique<NextGoalProxy>(panel::Child(o, "Root/Guide", "MainWindow"));
     // From the main screen on, refusals of the lower layers show as the message tip.
@@ -47,7 +50,10 @@ void MainWindow::OnClose() {
 
 void MainWindow::InitMsg() {
     subs_ += Send::Instance().Subscribe<SendType::FloorUnlock>(this, &MainWindow::OnFloorUnlock);
-    subs_ += BindClick(btnSettings, [] { SettingsWindow::OpenWindow(); });
+    static const panel::Clicks<MainWindow> clicks = {
+        {&MainWindow::btnSettings, [](MainWindow&) { SettingsWindow::OpenWindow(); }},
+    };
+    panel::BindClicks(*this, clicks, subs_);
 }
 
 void MainWindow::Update() {

@@ -13,7 +13,7 @@
 #include "features/MissionInfo.h"
 #include "ui/ButtonBindings.h"
 #include "ui/MissionWindow.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 
 namespace {
 constexpr const char* VIEW = "MissionView";
@@ -21,12 +21,16 @@ constexpr const char* VIEW = "MissionView";
 
 MissionView::MissionView(engine::SceneObject* go, MissionWindow* owner) : root(go), window_(owner) {
     bg = engine::RectTransform::Of(panel::Child(go, "BG", VIEW));
-    txtDesc = panel::Control<engine::Text>(go, "BG/Text", VIEW, "text");
-    imgFill = panel::Control<engine::Image>(go, "BG/fillBg/fill", VIEW, "image");
-    txtFill = panel::Control<engine::Text>(go, "BG/fillBg/Text", VIEW, "text");
-    btnComplete = panel::Control<engine::Button>(go, "BG/btnCollect", VIEW, "button");
-    txtReward = panel::Control<engine::Text>(go, "BG/btnCollect/txtCount", VIEW, "text");
-    imgBtnLock = panel::Child(go, "BG/btnCollect/btnCollectUnactive", VIEW);
+    using T = MissionView;
+    static const panel::Controls<T> controls = {
+        {"BG/Text", &T::txtDesc, "text"},
+        {"BG/fillBg/fill", &T::imgFill, "image"},
+        {"BG/fillBg/Text", &T::txtFill, "text"},
+        {"BG/btnCollect", &T::btnComplete, "button"},
+        {"BG/btnCollect/txtCount", &T::txtReward, "text"},
+        {"BG/btnCollect/btnCollectUnactive", &T::imgBtnLock, "object"},
+    };
+    panel::FindControls(*this, go, controls, VIEW);
 }
 
 MissionView::~MissionView() { tween.Kill(); }

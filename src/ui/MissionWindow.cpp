@@ -4,16 +4,23 @@
 #include "core/Util.h"
 #include "features/MissionMgr.h"
 #include "ui/ButtonBindings.h"
+#include "ui/Controls.h"
 
 void MissionWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
-    btnClose = Util::GetChildControl<engine::Button>(o, "Root/BG/btnClose");
-    itemTemplate = o->Find("Root/BG/missions/mission");
+    static const panel::Controls<MissionWindow> controls = {
+        {"Root/BG/btnClose", &MissionWindow::btnClose},
+        {"Root/BG/missions/mission", &MissionWindow::itemTemplate},
+    };
+    panel::FindControls(*this, o, controls, WindowName());
     Util::SetExpandActive(itemTemplate, false);
 }
 
 void MissionWindow::InitMsg() {
-    subs_ += BindClick(btnClose, [this] { CloseWindow(); });
+    static const panel::Clicks<MissionWindow> clicks = {
+        {&MissionWindow::btnClose, &MissionWindow::CloseWindow},
+    };
+    panel::BindClicks(*this, clicks, subs_);
     Send& send = Send::Instance();
     subs_ += send.Subscribe<SendType::MissionValueChange>(this, &MissionWindow::OnMissionValueChange);
     subs_ += send.Subscribe<SendType::MissionComplete>(this, &MissionWindow::OnMissionComplete);

@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "sdk/RewardedAdStep.h"
 #include "ui/ButtonBindings.h"
+#include "ui/Controls.h"
 
 void MsgTipWindow::InstallAsTipHook() {
     VantoGames::SetShowTipHook([](const std::string& text) { ShowTip(text); });
@@ -17,9 +18,12 @@ void MsgTipWindow::Show() {
 }
 
 void MsgTipWindow::InitCtrl() {
-    txtTitle = Util::GetChildControl<engine::Text>(gameObject(), "Root/imgBG/txtTitle");
-    m_anim = Util::GetChildControl<engine::Animator>(gameObject(), "Root/imgBG");
-    btnClose = Util::GetChildControl<engine::Button>(gameObject(), "Root/btnClose");
+    static const panel::Controls<MsgTipWindow> controls = {
+        {"Root/imgBG/txtTitle", &MsgTipWindow::txtTitle},
+        {"Root/imgBG", &MsgTipWindow::m_anim},
+        {"Root/btnClose", &MsgTipWindow::btnClose},
+    };
+    panel::FindControls(*this, gameObject(), controls, WindowName());
 }
 
 void MsgTipWindow::OnOpen() {
@@ -29,7 +33,10 @@ void MsgTipWindow::OnOpen() {
 }
 
 void MsgTipWindow::InitMsg() {
-    subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
+    static const panel::Clicks<MsgTipWindow> clicks = {
+        {&MsgTipWindow::btnClose, &MsgTipWindow::OnCloseClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
 }
 
 void MsgTipWindow::OnCloseClick() {

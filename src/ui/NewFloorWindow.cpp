@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "sdk/AdManager.h"
 #include "ui/ButtonBindings.h"
+#include "ui/Controls.h"
 #include "ui/WindowMgr.h"
 
 void NewFloorWindow::Show(FloorInfo* floor) {
@@ -14,14 +15,20 @@ void NewFloorWindow::Show(FloorInfo* floor) {
 }
 
 void NewFloorWindow::InitCtrl() {
-    animalModelParent = gameObject()->Find("Root/Model/toilet");
-    btnOK = Util::GetChildControl<engine::Button>(gameObject(), "Root/btnOK");
+    static const panel::Controls<NewFloorWindow> controls = {
+        {"Root/Model/toilet", &NewFloorWindow::animalModelParent},
+        {"Root/btnOK", &NewFloorWindow::btnOK},
+    };
+    panel::FindControls(*this, gameObject(), controls, WindowName());
     if (animalModelParent)
         for (auto& child : animalModelParent->Children()) toiletModelList.push_back(child.get());
 }
 
 void NewFloorWindow::InitMsg() {
-    subs_ += BindClick(btnOK, [this] { OnOKClick(); });
+    static const panel::Clicks<NewFloorWindow> clicks = {
+        {&NewFloorWindow::btnOK, &NewFloorWindow::OnOKClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
 }
 
 void NewFloorWindow::SetData(FloorInfo* _floorInfo) {

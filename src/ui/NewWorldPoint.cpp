@@ -1,9 +1,13 @@
 #include "ui/NewWorldPoint.h"
 
 #include "core/Util.h"
+#include "ui/Controls.h"
 
 NewWorldPoint::NewWorldPoint(engine::SceneObject* itemGO) : itemGO_(itemGO) {
-    if (itemGO_) imgYes = itemGO_->Find("yes");
+    static const panel::Controls<NewWorldPoint> controls = {
+        {"yes", &NewWorldPoint::imgYes},
+    };
+    panel::FindControls(*this, itemGO_, controls, {});
 }
 
 void NewWorldPoint::Show(bool achieve) {

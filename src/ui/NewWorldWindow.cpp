@@ -5,18 +5,25 @@
 #include "economy/FactoryMgr.h"
 #include "features/FloorCommands.h"
 #include "ui/ButtonBindings.h"
+#include "ui/Controls.h"
 
 void NewWorldWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
-    txtDesc = Util::GetChildControl<engine::Text>(o, "Root/TopBG/Text");
-    btnEnter = Util::GetChildControl<engine::Button>(o, "Root/TopBG/btnEnter");
-    imgUnActive = Util::GetChildControl<engine::Image>(o, "Root/TopBG/btnEnter/unactive");
-    pointTemplate = o->Find("Root/TopBG/point/pointBg");
+    static const panel::Controls<NewWorldWindow> controls = {
+        {"Root/TopBG/Text", &NewWorldWindow::txtDesc},
+        {"Root/TopBG/btnEnter", &NewWorldWindow::btnEnter},
+        {"Root/TopBG/btnEnter/unactive", &NewWorldWindow::imgUnActive},
+        {"Root/TopBG/point/pointBg", &NewWorldWindow::pointTemplate},
+    };
+    panel::FindControls(*this, o, controls, WindowName());
     Util::SetExpandActive(pointTemplate, false);
 }
 
 void NewWorldWindow::InitMsg() {
-    subs_ += BindClick(btnEnter, [this] { OnEnterClick(); });
+    static const panel::Clicks<NewWorldWindow> clicks = {
+        {&NewWorldWindow::btnEnter, &NewWorldWindow::OnEnterClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
     subs_ += Send::Instance().Subscribe<SendType::RefreshNewWorld>(this, &NewWorldWindow::OnRefreshNewWorld);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/Controls.h"
 #include "ui/WindowMgr.h"
 
 namespace {
@@ -31,11 +32,15 @@ bool OtherWindowOpen() {
 
 NextGoalProxy::NextGoalProxy(engine::SceneObject* guide) {
     if (!guide) return;
-    Goal = guide->Find("Goal");
-    txtGoal = Util::GetChildControl<engine::Text>(guide, "Goal/Text");
-    NextPrice = guide->Find("NextPrice");
-    txtNextPrice = Util::GetChildControl<engine::Text>(guide, "NextPrice/Text");
-    imgNextFill = Util::GetChildControl<engine::Image>(guide, "NextPrice/Bar/Fill");
+    using T = NextGoalProxy;
+    static const panel::Controls<T> controls = {
+        {"Goal", &T::Goal},
+        {"Goal/Text", &T::txtGoal},
+        {"NextPrice", &T::NextPrice},
+        {"NextPrice/Text", &T::txtNextPrice},
+        {"NextPrice/Bar/Fill", &T::imgNextFill},
+    };
+    panel::FindControls(*this, guide, controls, {});
     Hide();
 }
 

@@ -13,7 +13,7 @@
 #include "sdk/AdManager.h"
 #include "sdk/RewardedAdStep.h"
 #include "ui/MsgTipWindow.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 
 namespace {
 constexpr const char* NAME = "OfflineWindow";
@@ -25,16 +25,19 @@ void Show(engine::Button* button, bool shown) {
 
 void OfflineWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
-    btnClose = panel::Control<engine::Button>(o, "Root/BG/btnClose", NAME, "button");
-    txtCount = panel::Control<engine::Text>(o, "Root/BG/missionsBg/txtCount", NAME, "label");
-    btnAD = panel::Control<engine::Button>(o, "Root/BG/btnAD", NAME, "button");
-    btnDiamond = panel::Control<engine::Button>(o, "Root/BG/btnDiamond", NAME, "button");
-    txtCost = panel::Control<engine::Text>(o, "Root/BG/btnDiamond/txtCount", NAME, "label");
-    txtInfo = panel::Control<engine::Text>(o, "Root/BG/txtInfo", NAME, "label");
-    btnCollect = panel::Control<engine::Button>(o, "Root/BG/btnCollect", NAME, "button");
-    txtADReward = panel::Control<engine::Text>(o, "Root/BG/btnAD/txtReward", NAME, "label");
-    txtCollectReward = panel::Control<engine::Text>(o, "Root/BG/btnCollect/txtReward", NAME, "label");
-    txtDiamondReward = panel::Control<engine::Text>(o, "Root/BG/btnDiamond/txtReward", NAME, "label");
+    static const panel::Controls<OfflineWindow> controls = {
+        {"Root/BG/btnClose", &OfflineWindow::btnClose, "button"},
+        {"Root/BG/missionsBg/txtCount", &OfflineWindow::txtCount, "label"},
+        {"Root/BG/btnAD", &OfflineWindow::btnAD, "button"},
+        {"Root/BG/btnDiamond", &OfflineWindow::btnDiamond, "button"},
+        {"Root/BG/btnDiamond/txtCount", &OfflineWindow::txtCost, "label"},
+        {"Root/BG/txtInfo", &OfflineWindow::txtInfo, "label"},
+        {"Root/BG/btnCollect", &OfflineWindow::btnCollect, "button"},
+        {"Root/BG/btnAD/txtReward", &OfflineWindow::txtADReward, "label"},
+        {"Root/BG/btnCollect/txtReward", &OfflineWindow::txtCollectReward, "label"},
+        {"Root/BG/btnDiamond/txtReward", &OfflineWindow::txtDiamondReward, "label"},
+    };
+    panel::FindControls(*this, o, controls, NAME);
 }
 
 std::string OfflineWindow::AwayDesc(std::int64_t away, std::int64_t counted, std::int64_t cap) {
@@ -64,10 +67,13 @@ void OfflineWindow::OpenWindow(std::int64_t _offlineTime) {
 }
 
 void OfflineWindow::InitMsg() {
-    subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
-    subs_ += BindClick(btnAD, [this] { OnADClick(); });
-    subs_ += BindClick(btnCollect, [this] { OnCollectClick(); });
-    subs_ += BindClick(btnDiamond, [this] { OnDiamondClick(); });
+    static const panel::Clicks<OfflineWindow> clicks = {
+        {&OfflineWindow::btnClose, &OfflineWindow::OnCloseClick},
+        {&OfflineWindow::btnAD, &OfflineWindow::OnADClick},
+        {&OfflineWindow::btnCollect, &OfflineWindow::OnCollectClick},
+        {&OfflineWindow::btnDiamond, &OfflineWindow::OnDiamondClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
 }
 
 void OfflineWindow::Update() { ShowAdOrCollect(); }

@@ -12,7 +12,8 @@ namespace panel {
 engine::SceneObject* Child(engine::SceneObject* root, std::string_view path, std::string_view panelName) {
     if (!root) return nullptr;
     engine::SceneObject* o = root->Find(path);
-    if (!o) engine::Log::Warning(fmt::format("{}: {} has no child {}", panelName, root->Name(), path));
+    if (!o && !panelName.empty())
+        engine::Log::Warning(fmt::format("{}: {} has no child {}", panelName, root->Name(), path));
     return o;
 }
 

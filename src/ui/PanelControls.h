@@ -1,7 +1,9 @@
 #pragma once
-// Finding the controls of the main screen's panels by child path. A panel keeps working
-// when its template lacks a control: the gap is logged once, when the panel is built,
-// and the panel skips that control from then on.
+// Finding controls by child path: the one way every window, panel and view finds its
+// controls (mostly through the tables of ui/Controls.h). An owner keeps working when its
+// template lacks a control: the gap is logged once, when the owner is built, and the owner
+// skips that control from then on. An optional part (an empty panel name or kind) is
+// looked for without a word when it is missing.
 #include <string_view>
 
 #include "engine/controls/Button.h"
@@ -14,16 +16,17 @@ class GridLayoutGroup;
 
 namespace panel {
 
-// The child at the path below root, or nothing (logged, naming the panel).
+// The child at the path below root, or nothing (logged, naming the panel, unless the
+// panel name is empty).
 engine::SceneObject* Child(engine::SceneObject* root, std::string_view path, std::string_view panelName);
 void ReportMissingControl(engine::SceneObject* at, std::string_view kind, std::string_view panelName);
 
 template <class T>
 T* Control(engine::SceneObject* root, std::string_view path, std::string_view panelName, std::string_view kind) {
-    engine::SceneObject* o = Child(root, path, panelName);
+    engine::SceneObject* o = Child(root, path, kind.empty() ? std::string_view{} : panelName);
     if (!o) return nullptr;
     T* c = o->GetComponent<T>();
-    if (!c) ReportMissingControl(o, kind, panelName);
+    if (!c && !kind.empty()) ReportMissingControl(o, kind, panelName);
     return c;
 }
 

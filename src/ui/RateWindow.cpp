@@ -3,15 +3,22 @@
 #include "core/Util.h"
 #include "features/RateMgr.h"
 #include "ui/ButtonBindings.h"
+#include "ui/Controls.h"
 
 void RateWindow::InitCtrl() {
-    btnYes = Util::GetChildControl<engine::Button>(gameObject(), "Root/BG/btnYes");
-    btnNo = Util::GetChildControl<engine::Button>(gameObject(), "Root/BG/btnNo");
+    static const panel::Controls<RateWindow> controls = {
+        {"Root/BG/btnYes", &RateWindow::btnYes},
+        {"Root/BG/btnNo", &RateWindow::btnNo},
+    };
+    panel::FindControls(*this, gameObject(), controls, WindowName());
 }
 
 void RateWindow::InitMsg() {
-    subs_ += BindClick(btnYes, [this] { OnYesClick(); });
-    subs_ += BindClick(btnNo, [this] { OnNoClick(); });
+    static const panel::Clicks<RateWindow> clicks = {
+        {&RateWindow::btnYes, &RateWindow::OnYesClick},
+        {&RateWindow::btnNo, &RateWindow::OnNoClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
 }
 
 void RateWindow::OnYesClick() {

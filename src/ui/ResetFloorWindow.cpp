@@ -6,7 +6,7 @@
 #include "economy/FloorInfo.h"
 #include "features/FloorCommands.h"
 #include "sdk/RewardedAdStep.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 
 namespace {
 constexpr const char* NAME = "ResetFloorWindow";
@@ -14,17 +14,23 @@ constexpr const char* NAME = "ResetFloorWindow";
 
 void ResetFloorWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
-    txtCurStage = panel::Control<engine::Text>(o, "Root/BG/txtCurStage", NAME, "label");
-    txtNextStage = panel::Control<engine::Text>(o, "Root/BG/BG/txtNextStage", NAME, "label");
-    txtProfit = panel::Control<engine::Text>(o, "Root/BG/BG/txtProfit", NAME, "label");
-    imgIcon = panel::Control<engine::Image>(o, "Root/BG/BG/imgIcon", NAME, "image");
-    btnClose = panel::Control<engine::Button>(o, "Root/BG/btnClose", NAME, "button");
-    btnReset = panel::Control<engine::Button>(o, "Root/BG/Buttons/btnAD", NAME, "button");
+    static const panel::Controls<ResetFloorWindow> controls = {
+        {"Root/BG/txtCurStage", &ResetFloorWindow::txtCurStage, "label"},
+        {"Root/BG/BG/txtNextStage", &ResetFloorWindow::txtNextStage, "label"},
+        {"Root/BG/BG/txtProfit", &ResetFloorWindow::txtProfit, "label"},
+        {"Root/BG/BG/imgIcon", &ResetFloorWindow::imgIcon, "image"},
+        {"Root/BG/btnClose", &ResetFloorWindow::btnClose, "button"},
+        {"Root/BG/Buttons/btnAD", &ResetFloorWindow::btnReset, "button"},
+    };
+    panel::FindControls(*this, o, controls, NAME);
 }
 
 void ResetFloorWindow::InitMsg() {
-    subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
-    subs_ += BindClick(btnReset, [this] { OnResetClick(); });
+    static const panel::Clicks<ResetFloorWindow> clicks = {
+        {&ResetFloorWindow::btnClose, &ResetFloorWindow::OnCloseClick},
+        {&ResetFloorWindow::btnReset, &ResetFloorWindow::OnResetClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
 }
 
 void ResetFloorWindow::SetData(FloorInfo* _info) {

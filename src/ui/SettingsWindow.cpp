@@ -5,7 +5,7 @@
 #include "core/GameVersion.h"
 #include "core/Util.h"
 #include "features/SettingsMgr.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 
 namespace {
 constexpr const char* NAME = "SettingsWindow";
@@ -13,14 +13,17 @@ constexpr const char* NAME = "SettingsWindow";
 
 void SettingsWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
-    btnClose = panel::Control<engine::Button>(o, "Root/BG/btnClose", NAME, "button");
-    btnMusic = panel::Control<engine::Button>(o, "Root/BG/Music/btnSwitch", NAME, "button");
-    imgMusic = panel::Control<engine::Image>(o, "Root/BG/Music/btnSwitch", NAME, "image");
-    txtMusic = panel::Control<engine::Text>(o, "Root/BG/Music/btnSwitch/Text", NAME, "label");
-    btnVibrate = panel::Control<engine::Button>(o, "Root/BG/Vibrate/btnSwitch", NAME, "button");
-    imgVibrate = panel::Control<engine::Image>(o, "Root/BG/Vibrate/btnSwitch", NAME, "image");
-    txtVibrate = panel::Control<engine::Text>(o, "Root/BG/Vibrate/btnSwitch/Text", NAME, "label");
-    txtVersion = panel::Control<engine::Text>(o, "Root/BG/txtVersion", NAME, "label");
+    static const panel::Controls<SettingsWindow> controls = {
+        {"Root/BG/btnClose", &SettingsWindow::btnClose, "button"},
+        {"Root/BG/Music/btnSwitch", &SettingsWindow::btnMusic, "button"},
+        {"Root/BG/Music/btnSwitch", &SettingsWindow::imgMusic, "image"},
+        {"Root/BG/Music/btnSwitch/Text", &SettingsWindow::txtMusic, "label"},
+        {"Root/BG/Vibrate/btnSwitch", &SettingsWindow::btnVibrate, "button"},
+        {"Root/BG/Vibrate/btnSwitch", &SettingsWindow::imgVibrate, "image"},
+        {"Root/BG/Vibrate/btnSwitch/Text", &SettingsWindow::txtVibrate, "label"},
+        {"Root/BG/txtVersion", &SettingsWindow::txtVersion, "label"},
+    };
+    panel::FindControls(*this, o, controls, NAME);
     Util::SetText(txtVersion, "Version {0}", std::string(GAME_VERSION));
 }
 
@@ -30,9 +33,12 @@ void SettingsWindow::OpenWindow() {
 }
 
 void SettingsWindow::InitMsg() {
-    subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
-    subs_ += BindClick(btnMusic, [this] { OnMusicClick(); });
-    subs_ += BindClick(btnVibrate, [this] { OnVibrateClick(); });
+    static const panel::Clicks<SettingsWindow> clicks = {
+        {&SettingsWindow::btnClose, &SettingsWindow::OnCloseClick},
+        {&SettingsWindow::btnMusic, &SettingsWindow::OnMusicClick},
+        {&SettingsWindow::btnVibrate, &SettingsWindow::OnVibrateClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
 }
 
 void SettingsWindow::OnMusicClick() {

@@ -6,15 +6,19 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "features/ShopMgr.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 
 namespace {
 constexpr const char* GROUP = "ShopGroupView";
 }
 
 ShopGroupView::ShopGroupView(engine::SceneObject* go, ItemType type) : root(go), type_(type) {
-    txtTitle = panel::Control<engine::Text>(go, "title/Text", GROUP, "text");
-    itemTemplate = panel::Child(go, "plane/item", GROUP);
+    using T = ShopGroupView;
+    static const panel::Controls<T> controls = {
+        {"title/Text", &T::txtTitle, "text"},
+        {"plane/item", &T::itemTemplate, "object"},
+    };
+    panel::FindControls(*this, go, controls, GROUP);
     Util::SetExpandActive(itemTemplate, false);
 }
 
@@ -39,7 +43,7 @@ void ShopGroupView::RefreshList() {
 
 float ShopGroupView::Height() const {
     float h = 0;
-    if (engine::SceneObject* t = root ? root->Find("title") : nullptr)
+    if (engine::SceneObject* t = panel::Child(root, "title", {}))
         if (auto* rt = engine::RectTransform::Of(t)) h += rt->Size().y;
     if (itemTemplate)
         if (auto* rt = engine::RectTransform::Of(itemTemplate->Parent())) h += rt->Size().y;

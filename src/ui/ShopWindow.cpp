@@ -3,6 +3,7 @@
 #include "core/Send.h"
 #include "core/TypeName.h"
 #include "core/Util.h"
+#include "ui/Controls.h"
 
 namespace {
 constexpr float BOTTOM_SPACE = 40;  // so that the last cards do not touch the edge
@@ -10,11 +11,16 @@ constexpr float BOTTOM_SPACE = 40;  // so that the last cards do not touch the e
 
 void ShopWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
-    engine::SceneObject* groups = o->Find("Root/Scroll/groups");
+    engine::SceneObject* groups = panel::Child(o, "Root/Scroll/groups", {});
     groupParent = engine::RectTransform::Of(groups);
-    scroll = Util::GetChildControl<engine::ScrollRect>(o, "Root/Scroll");
-    if (engine::SceneObject* g = o->Find("Root/Scroll/groups/TimeWarp")) timeWarpGroup = std::make_unique<TimeWarpGroup>(g);
-    if (engine::SceneObject* g = o->Find("Root/Scroll/groups/Boost")) boostGroup = std::make_unique<BoostGroup>(g);
+    static const panel::Controls<ShopWindow> controls = {
+        {"Root/Scroll", &ShopWindow::scroll},
+    };
+    panel::FindControls(*this, o, controls, WindowName());
+    if (engine::SceneObject* g = panel::Child(o, "Root/Scroll/groups/TimeWarp", {}))
+        timeWarpGroup = std::make_unique<TimeWarpGroup>(g);
+    if (engine::SceneObject* g = panel::Child(o, "Root/Scroll/groups/Boost", {}))
+        boostGroup = std::make_unique<BoostGroup>(g);
 }
 
 void ShopWindow::OnPreOpen() {

@@ -7,15 +7,19 @@
 #include "core/Util.h"
 #include "features/SpinInfo.h"
 #include "refdata/RefSpin.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 
 namespace {
 constexpr const char* VIEW = "SpinView";
 }
 
 SpinView::SpinView(engine::SceneObject* go) : root(go) {
-    imgIcon = panel::Control<engine::Image>(go, "Image", VIEW, "image");
-    txtCount = panel::Control<engine::Text>(go, "Text", VIEW, "text");
+    using T = SpinView;
+    static const panel::Controls<T> controls = {
+        {"Image", &T::imgIcon, "image"},
+        {"Text", &T::txtCount, "text"},
+    };
+    panel::FindControls(*this, go, controls, VIEW);
 }
 
 void SpinView::SetData(SpinInfo* info, float _angle) {

@@ -13,6 +13,7 @@
 #include "refdata/RefSpin.h"
 #include "sdk/RewardedAdStep.h"
 #include "ui/ButtonBindings.h"
+#include "ui/Controls.h"
 
 namespace {
 float Normalized(float degrees) {
@@ -23,9 +24,12 @@ float Normalized(float degrees) {
 
 void SpinWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
-    btnClose = Util::GetChildControl<engine::Button>(o, "Root/BG/btnClose");
-    btnSpin = Util::GetChildControl<engine::Button>(o, "Root/BG/btnHire");
-    spinParent = o->Find("Root/BG/spinBg");
+    static const panel::Controls<SpinWindow> controls = {
+        {"Root/BG/btnClose", &SpinWindow::btnClose},
+        {"Root/BG/btnHire", &SpinWindow::btnSpin},
+        {"Root/BG/spinBg", &SpinWindow::spinParent},
+    };
+    panel::FindControls(*this, o, controls, WindowName());
     if (!spinParent) return;
     for (const auto& slot : spinParent->Children()) viewList.push_back(std::make_unique<SpinView>(slot.get()));
     for (auto& view : viewList) view->Hide();
@@ -43,8 +47,11 @@ void SpinWindow::OnPreOpen() {
 }
 
 void SpinWindow::InitMsg() {
-    subs_ += BindClick(btnClose, [this] { CloseWindow(); });
-    subs_ += BindClick(btnSpin, [this] { OnSpinClick(); });
+    static const panel::Clicks<SpinWindow> clicks = {
+        {&SpinWindow::btnClose, &SpinWindow::CloseWindow},
+        {&SpinWindow::btnSpin, &SpinWindow::OnSpinClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
     subs_ += Send::Instance().Subscribe<SendType::SpeedBoostOpen>(this, &SpinWindow::OnSpeedBoostOpen);
 }
 

@@ -5,15 +5,19 @@
 #include "core/Util.h"
 #include "economy/FactoryMgr.h"
 #include "engine/time/Time.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 
 namespace {
 constexpr const char* PANEL = "TimePanelProxy";
 }
 
 TimeProgressView::TimeProgressView(engine::SceneObject* go, FlyRewardType type) : root(go), FLyType(type) {
-    imgIcon = panel::Control<engine::Image>(go, "Icon", PANEL, "image");
-    txtTime = panel::Control<engine::Text>(go, "Text", PANEL, "label");
+    using T = TimeProgressView;
+    static const panel::Controls<T> controls = {
+        {"Icon", &T::imgIcon, "image"},
+        {"Text", &T::txtTime, "label"},
+    };
+    panel::FindControls(*this, go, controls, PANEL);
     Util::SetExpandActive(root, false);
 }
 

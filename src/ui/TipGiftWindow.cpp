@@ -11,7 +11,7 @@
 #include "features/TipInfo.h"
 #include "refdata/RefTipGift.h"
 #include "sdk/RewardedAdStep.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 
 namespace {
 constexpr const char* NAME = "TipGiftWindow";
@@ -20,14 +20,17 @@ constexpr const char* NAME = "TipGiftWindow";
 void TipGiftWindow::InitCtrl() {
     TipInfoWindow::InitCtrl();
     engine::SceneObject* o = gameObject();
-    imgRewardIcon = panel::Control<engine::Image>(o, "Root/BG/imgRewardIcon", NAME, "image");
-    imgCountIcon = panel::Control<engine::Image>(o, "Root/BG/txtCount/Iamge", NAME, "image");
-    txtDesc = panel::Control<engine::Text>(o, "Root/BG/txtDesc", NAME, "label");
-    txtRewardCount = panel::Control<engine::Text>(o, "Root/BG/txtCount", NAME, "label");
-    btnAD = panel::Control<engine::Button>(o, "Root/BG/btnAD", NAME, "button");
-    imgAD = panel::Control<engine::Image>(o, "Root/BG/btnAD/layout/icon", NAME, "image");
-    txtAdMul = panel::Control<engine::Text>(o, "Root/BG/btnAD/layout/txtMul", NAME, "label");
-    txtADReward = panel::Control<engine::Text>(o, "Root/BG/btnAD/txtCount", NAME, "label");
+    static const panel::Controls<TipGiftWindow> controls = {
+        {"Root/BG/imgRewardIcon", &TipGiftWindow::imgRewardIcon, "image"},
+        {"Root/BG/txtCount/Iamge", &TipGiftWindow::imgCountIcon, "image"},
+        {"Root/BG/txtDesc", &TipGiftWindow::txtDesc, "label"},
+        {"Root/BG/txtCount", &TipGiftWindow::txtRewardCount, "label"},
+        {"Root/BG/btnAD", &TipGiftWindow::btnAD, "button"},
+        {"Root/BG/btnAD/layout/icon", &TipGiftWindow::imgAD, "image"},
+        {"Root/BG/btnAD/layout/txtMul", &TipGiftWindow::txtAdMul, "label"},
+        {"Root/BG/btnAD/txtCount", &TipGiftWindow::txtADReward, "label"},
+    };
+    panel::FindControls(*this, o, controls, NAME);
     Util::SetText(txtAdMul, fmt::format("x{}", adMul));
     if (btnOK) Util::SetExpandActive(btnOK->gameObject(), false);
 }
@@ -76,7 +79,10 @@ void TipGiftWindow::Refresh() {
 
 void TipGiftWindow::InitMsg() {
     TipInfoWindow::InitMsg();
-    subs_ += BindClick(btnAD, [this] { OnADClick(); });
+    static const panel::Clicks<TipGiftWindow> clicks = {
+        {&TipGiftWindow::btnAD, &TipGiftWindow::OnADClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
 }
 
 void TipGiftWindow::OnADClick() {

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "features/TipInfo.h"
 #include "refdata/RefTipGuide.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 
 namespace {
 constexpr const char* NAME = "TipGuideWindow";
@@ -21,7 +21,10 @@ const char* TargetOf(TipGuideType type) {
 
 void TipGuideWindow::InitCtrl() {
     TipInfoWindow::InitCtrl();
-    txtDesc = panel::Control<engine::Text>(gameObject(), "Root/BG/txtDesc", NAME, "label");
+    static const panel::Controls<TipGuideWindow> controls = {
+        {"Root/BG/txtDesc", &TipGuideWindow::txtDesc, "label"},
+    };
+    panel::FindControls(*this, gameObject(), controls, NAME);
 }
 
 void TipGuideWindow::OpenWindow(TipInfo* _tipInfo) {

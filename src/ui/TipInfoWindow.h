@@ -12,6 +12,7 @@
 #include "features/TipInfo.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/ButtonBindings.h"
+#include "ui/Controls.h"
 
 template <class T, class Tip = TipInfo>
 class TipInfoWindow : public BaseWindowWrapper<T> {
@@ -29,12 +30,14 @@ public:
 
 protected:
     void InitCtrl() override {
-        engine::SceneObject* o = this->gameObject();
-        btnClose = Util::GetChildControl<engine::Button>(o, "Root/BG/btnClose");
-        btnOK = Util::GetChildControl<engine::Button>(o, "Root/BG/btnOK");
-        txtTitle = Util::GetChildControl<engine::Text>(o, "Root/BG/title");
-        txtBtn = Util::GetChildControl<engine::Text>(o, "Root/BG/btnOK/Text");
-        imgIcon = Util::GetChildControl<engine::Image>(o, "Root/BG/icon");
+        static const panel::Controls<TipInfoWindow> controls = {
+            {"Root/BG/btnClose", &TipInfoWindow::btnClose},
+            {"Root/BG/btnOK", &TipInfoWindow::btnOK},
+            {"Root/BG/title", &TipInfoWindow::txtTitle},
+            {"Root/BG/btnOK/Text", &TipInfoWindow::txtBtn},
+            {"Root/BG/icon", &TipInfoWindow::imgIcon},
+        };
+        panel::FindControls(*this, this->gameObject(), controls, this->WindowName());
     }
     void OnPreOpen() override { Refresh(); }
     void OnOpen() override {}
@@ -49,8 +52,11 @@ protected:
         }
     }
     void InitMsg() override {
-        this->subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
-        this->subs_ += BindClick(btnOK, [this] { OnOKClick(); });
+        static const panel::Clicks<TipInfoWindow> clicks = {
+            {&TipInfoWindow::btnClose, &TipInfoWindow::OnCloseClick},
+            {&TipInfoWindow::btnOK, &TipInfoWindow::OnOKClick},
+        };
+        panel::BindClicks(*this, clicks, this->subs_);
     }
 
 private:

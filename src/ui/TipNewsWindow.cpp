@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "features/TipInfo.h"
 #include "refdata/RefTipNews.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 
 namespace {
 constexpr const char* NAME = "TipNewsWindow";
@@ -11,8 +11,11 @@ constexpr const char* NAME = "TipNewsWindow";
 
 void TipNewsWindow::InitCtrl() {
     TipInfoWindow::InitCtrl();
-    txtNewsTitle = panel::Control<engine::Text>(gameObject(), "Root/BG/txtTitle", NAME, "label");
-    txtNewsDesc = panel::Control<engine::Text>(gameObject(), "Root/BG/txtDesc", NAME, "label");
+    static const panel::Controls<TipNewsWindow> controls = {
+        {"Root/BG/txtTitle", &TipNewsWindow::txtNewsTitle, "label"},
+        {"Root/BG/txtDesc", &TipNewsWindow::txtNewsDesc, "label"},
+    };
+    panel::FindControls(*this, gameObject(), controls, NAME);
 }
 
 void TipNewsWindow::OpenWindow(TipInfo* _tipInfo) {

@@ -6,7 +6,7 @@
 #include "features/TipInfo.h"
 #include "refdata/RefTipGift.h"
 #include "ui/GoldItemWindow.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 #include "ui/TipGiftWindow.h"
 #include "ui/TipGuideWindow.h"
 #include "ui/TipNewsWindow.h"
@@ -35,9 +35,14 @@ void OpenTipWindow(TipInfo& tip, int factoryID) {
 }  // namespace
 
 TipBtnView::TipBtnView(engine::SceneObject* _go, TipPanelProxy* owner) : go(_go), tipPanel(owner) {
-    btnTip = panel::Control<engine::Button>(go, "BtnInformation", PANEL, "button");
-    imgIcon = panel::Control<engine::Image>(go, "BtnInformation/Image", PANEL, "image");
-    if (btnTip) clicks_ += btnTip->onClick.Subscribe([this] { OnClick(); });
+    using T = TipBtnView;
+    static const panel::Controls<T> controls = {
+        {"BtnInformation", &T::btnTip, "button"},
+        {"BtnInformation/Image", &T::imgIcon, "image"},
+    };
+    panel::FindControls(*this, go, controls, PANEL);
+    static const panel::Clicks<T> clicks = {{&T::btnTip, &T::OnClick}};
+    panel::BindClicks(*this, clicks, clicks_);
 }
 
 void TipBtnView::Show(TipInfo* _tipInfo) {
@@ -63,7 +68,11 @@ TipPanelProxy::TipPanelProxy(engine::SceneObject* go) : root(go) {
     if (!root) return;
     rect = engine::RectTransform::Of(root);
     gridLayout = root->GetComponent<engine::GridLayoutGroup>();
-    itemTemplate = panel::Child(root, "tip", PANEL);
+    using T = TipPanelProxy;
+    static const panel::Controls<T> controls = {
+        {"tip", &T::itemTemplate, "object"},
+    };
+    panel::FindControls(*this, root, controls, PANEL);
     Util::SetExpandActive(itemTemplate, false);
 }
 

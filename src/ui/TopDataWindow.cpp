@@ -7,26 +7,33 @@
 #include "economy/CurrencyMgr.h"
 #include "scene/FxCoinProxy.h"
 #include "ui/ButtonBindings.h"
+#include "ui/Controls.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
 
 void TopDataWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
-    txtCurrency = Util::GetChildControl<engine::Text>(o, "Root/up/BG/Coin/Text");
-    imgCoin = Util::GetChildControl<engine::Image>(o, "Root/up/BG/Coin/imgIcon");
-    btnAddMoney = Util::GetChildControl<engine::Button>(o, "Root/up/BG/Coin/BtnAdd");
-    txtDiamond = Util::GetChildControl<engine::Text>(o, "Root/up/BG/Diamond/Text");
-    imgDiamond = Util::GetChildControl<engine::Image>(o, "Root/up/BG/Diamond/imgIcon");
-    btnAddDiamond = Util::GetChildControl<engine::Button>(o, "Root/up/BG/Diamond/BtnAdd");
-    btnClose = Util::GetChildControl<engine::Button>(o, "Root/up/btnClose");
+    static const panel::Controls<TopDataWindow> controls = {
+        {"Root/up/BG/Coin/Text", &TopDataWindow::txtCurrency},
+        {"Root/up/BG/Coin/imgIcon", &TopDataWindow::imgCoin},
+        {"Root/up/BG/Coin/BtnAdd", &TopDataWindow::btnAddMoney},
+        {"Root/up/BG/Diamond/Text", &TopDataWindow::txtDiamond},
+        {"Root/up/BG/Diamond/imgIcon", &TopDataWindow::imgDiamond},
+        {"Root/up/BG/Diamond/BtnAdd", &TopDataWindow::btnAddDiamond},
+        {"Root/up/btnClose", &TopDataWindow::btnClose},
+    };
+    panel::FindControls(*this, o, controls, WindowName());
     if (btnClose) Util::SetExpandActive(btnClose->gameObject(), false);
 }
 
 void TopDataWindow::InitMsg() {
-    auto openShop = [] { WindowMgr::Instance().OpenWindow("ShopWindow"); };
-    subs_ += BindClick(btnAddMoney, openShop);
-    subs_ += BindClick(btnAddDiamond, openShop);
-    subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
+    auto openShop = [](TopDataWindow&) { WindowMgr::Instance().OpenWindow("ShopWindow"); };
+    static const panel::Clicks<TopDataWindow> clicks = {
+        {&TopDataWindow::btnAddMoney, openShop},
+        {&TopDataWindow::btnAddDiamond, openShop},
+        {&TopDataWindow::btnClose, &TopDataWindow::OnCloseClick},
+    };
+    panel::BindClicks(*this, clicks, subs_);
     Send& send = Send::Instance();
     subs_ += send.Subscribe<SendType::GoldChange>(this, &TopDataWindow::OnGoldChange);
     subs_ += send.Subscribe<SendType::DiamondChange>(this, &TopDataWindow::OnDiamondChange);

@@ -5,7 +5,7 @@
 #include "features/BoostMgr.h"
 #include "scene/CameraViewMgr.h"
 #include "ui/ButtonBindings.h"
-#include "ui/PanelControls.h"
+#include "ui/Controls.h"
 #include "ui/WindowMgr.h"
 
 namespace {
@@ -13,10 +13,14 @@ constexpr const char* PANEL = "TopPanelProxy";
 }
 
 TopPanelProxy::TopPanelProxy(engine::SceneObject* go) : root(go) {
-    btnSpin = panel::Control<engine::Button>(root, "btnSpin", PANEL, "button");
-    btnMultiple = panel::Control<engine::Button>(root, "btnMultiple", PANEL, "button");
-    txtMultiple = panel::Control<engine::Text>(root, "btnMultiple/txtMultiple", PANEL, "label");
-    btnNewFloor = panel::Control<engine::Button>(root, "btnNewFloor", PANEL, "button");
+    using T = TopPanelProxy;
+    static const panel::Controls<T> controls = {
+        {"btnSpin", &T::btnSpin, "button"},
+        {"btnMultiple", &T::btnMultiple, "button"},
+        {"btnMultiple/txtMultiple", &T::txtMultiple, "label"},
+        {"btnNewFloor", &T::btnNewFloor, "button"},
+    };
+    panel::FindControls(*this, root, controls, PANEL);
     ceoPanelProxy = std::make_unique<CEOPanelProxy>(panel::Child(root, "LeftPanel/CEO", PANEL));
     tipPanelProxy = std::make_unique<TipPanelProxy>(panel::Child(root, "LeftPanel/Tip", PANEL));
     timePanelProxy = std::make_unique<TimePanelProxy>(panel::Child(root, "LeftPanel/TimeProgress", PANEL));
@@ -30,11 +34,14 @@ void TopPanelProxy::OnOpen() {
     timePanelProxy->SetData();
     RefreshNewFloor();
     RefreshMultiple();
-    subs_ += BindClick(btnSpin, [] { WindowMgr::Instance().OpenWindow("SpinWindow"); });
-    subs_ += BindClick(btnMultiple, [] { WindowMgr::Instance().OpenWindow("ShopWindow"); });
-    subs_ += BindClick(btnNewFloor, [] { Send::Instance().SendMsg<SendType::CameraToLastLockFloor>(); });
-    Send& s = Send::Instance();
     using T = TopPanelProxy;
+    static const panel::Clicks<T> clicks = {
+        {&T::btnSpin, [](T&) { WindowMgr::Instance().OpenWindow("SpinWindow"); }},
+        {&T::btnMultiple, [](T&) { WindowMgr::Instance().OpenWindow("ShopWindow"); }},
+        {&T::btnNewFloor, [](T&) { Send::Instance().SendMsg<SendType::CameraToLastLockFloor>(); }},
+    };
+    panel::BindClicks(*this, clicks, subs_);
+    Send& s = Send::Instance();
     subs_ += s.Subscribe<SendType::GoldChange>(this, &T::OnGoldChange);
     subs_ += s.Subscribe<SendType::FloorUnlock>(this, &T::OnFloorUnlock);
     subs_ += s.Subscribe<SendType::FactoryChange>(this, &T::OnFactoryChange);

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "features/SettingsMgr.h"
+#include "ui/PanelControls.h"
 #include "ui/WindowMgr.h"
 
 void UIRootTwoD::Awake() {
@@ -15,10 +16,10 @@ void UIRootTwoD::Awake() {
         engine::Log::Warning(" UIRoot2D Already Awaked !!! ");
         return;
     }
-    normalCanvas = gameObject()->Find(normalPath);
-    modalCanvas = gameObject()->Find(modalPath);
-    tipCanvas = gameObject()->Find(tipPath);
-    systemCanvas = gameObject()->Find(systemPath);
+    normalCanvas = panel::Child(gameObject(), normalPath, {});
+    modalCanvas = panel::Child(gameObject(), modalPath, {});
+    tipCanvas = panel::Child(gameObject(), tipPath, {});
+    systemCanvas = panel::Child(gameObject(), systemPath, {});
 }
 
 void UIRootTwoD::OnDestroy() {

@@ -4,18 +4,23 @@
 #include "engine/time/Time.h"
 #include "features/UpgradeMgr.h"
 #include "ui/ButtonBindings.h"
+#include "ui/Controls.h"
 #include "ui/UpgradeView.h"
 
 UpgradePanelProxy::UpgradePanelProxy(engine::SceneObject* window, const std::string& rootPath,
                                      const std::string& btnPath, UpgradeType type,
                                      std::function<void(UpgradeType)> onTab)
     : upgradeType(type), onTab_(std::move(onTab)) {
-    root = window ? window->Find(rootPath) : nullptr;
-    btnTitle = Util::GetChildControl<engine::Button>(window, btnPath);
-    engine::SceneObject* panel = root ? root->Find("panel") : nullptr;
-    scrollRect = panel ? panel->GetComponent<engine::ScrollRect>() : nullptr;
-    loopScroll = panel ? panel->GetComponent<engine::RecyclingList>() : nullptr;
-    itemTemplate = root ? root->Find("panel/upgrades/upgrade") : nullptr;
+    // One window holds a tab per kind of upgrade, each at its own paths.
+    root = panel::Child(window, rootPath, {});
+    btnTitle = panel::Control<engine::Button>(window, btnPath, {}, {});
+    using T = UpgradePanelProxy;
+    static const panel::Controls<T> controls = {
+        {"panel", &T::scrollRect},
+        {"panel", &T::loopScroll},
+        {"panel/upgrades/upgrade", &T::itemTemplate},
+    };
+    panel::FindControls(*this, root, controls, {});
     Util::SetExpandActive(itemTemplate, false);
     if (loopScroll) loopScroll->onFill = [this](engine::SceneObject* item, int row) { FillItem(item, row); };
 }

@@ -6,25 +6,33 @@
 #include "features/UpgradeInfo.h"
 #include "refdata/RefUpgrade.h"
 #include "sdk/RewardedAdStep.h"
+#include "ui/Controls.h"
 
 void UpgradeView::Awake() {
     engine::SceneObject* o = gameObject();
-    imgOver = Util::GetChildControl<engine::Image>(o, "BG/over");
-    imgIcon = Util::GetChildControl<engine::Image>(o, "BG/icon");
-    txtLv = Util::GetChildControl<engine::Text>(o, "BG/txtLv");
-    txtName = Util::GetChildControl<engine::Text>(o, "BG/txtName");
-    txtDesc = Util::GetChildControl<engine::Text>(o, "BG/txtDesc");
-    imgFill = Util::GetChildControl<engine::Image>(o, "BG/fillBg/fill");
-    txtFill = Util::GetChildControl<engine::Text>(o, "BG/fillBg/Text");
-    btnUpgrade = Util::GetChildControl<engine::Button>(o, "BG/Btns/btnUpgrade");
-    txtCost = Util::GetChildControl<engine::Text>(o, "BG/Btns/btnUpgrade/txtCount");
-    trBtnUnactive = o->Find("BG/Btns/btnUpgrade/unactive");
-    btnFree = Util::GetChildControl<engine::Button>(o, "BG/Btns/btnAds");
-    txtFreeCount = Util::GetChildControl<engine::Text>(o, "BG/Btns/btnAds/Text");
-    imgLock = Util::GetChildControl<engine::Image>(o, "unactive");
+    using T = UpgradeView;
+    static const panel::Controls<T> controls = {
+        {"BG/over", &T::imgOver},
+        {"BG/icon", &T::imgIcon},
+        {"BG/txtLv", &T::txtLv},
+        {"BG/txtName", &T::txtName},
+        {"BG/txtDesc", &T::txtDesc},
+        {"BG/fillBg/fill", &T::imgFill},
+        {"BG/fillBg/Text", &T::txtFill},
+        {"BG/Btns/btnUpgrade", &T::btnUpgrade},
+        {"BG/Btns/btnUpgrade/txtCount", &T::txtCost},
+        {"BG/Btns/btnUpgrade/unactive", &T::trBtnUnactive},
+        {"BG/Btns/btnAds", &T::btnFree},
+        {"BG/Btns/btnAds/Text", &T::txtFreeCount},
+        {"unactive", &T::imgLock},
+    };
+    panel::FindControls(*this, o, controls, {});
     // A row lives as long as its buttons, so they stay wired.
-    if (btnUpgrade) clicks_ += btnUpgrade->onClick.Subscribe([this] { OnUpgradeClick(); });
-    if (btnFree) clicks_ += btnFree->onClick.Subscribe([this] { OnFreeClick(); });
+    static const panel::Clicks<T> clicks = {
+        {&T::btnUpgrade, &T::OnUpgradeClick},
+        {&T::btnFree, &T::OnFreeClick},
+    };
+    panel::BindClicks(*this, clicks, clicks_);
 }
 
 void UpgradeView::SetData(engine::SceneObject* item, UpgradeInfo* info) {

@@ -3,10 +3,14 @@
 #include "core/Send.h"
 #include "core/Util.h"
 #include "ui/ButtonBindings.h"
+#include "ui/Controls.h"
 
 void UpgradeWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();
-    btnClose = Util::GetChildControl<engine::Button>(o, "Root/BG/btnClose");
+    static const panel::Controls<UpgradeWindow> controls = {
+        {"Root/BG/btnClose", &UpgradeWindow::btnClose},
+    };
+    panel::FindControls(*this, o, controls, WindowName());
     auto onTab = [this](UpgradeType type) { ChangeUpgradeType(type); };
     common = std::make_unique<UpgradePanelProxy>(o, "Root/BG/Common", "Root/BG/btnCommon", UpgradeType::Common, onTab);
     epic = std::make_unique<UpgradePanelProxy>(o, "Root/BG/Epic", "Root/BG/btnEpic", UpgradeType::Epic, onTab);
@@ -25,7 +29,10 @@ void UpgradeWindow::OnClose() {
 }
 
 void UpgradeWindow::InitMsg() {
-    subs_ += BindClick(btnClose, [this] { CloseWindow(); });
+    static const panel::Clicks<UpgradeWindow> clicks = {
+        {&UpgradeWindow::btnClose, &UpgradeWindow::CloseWindow},
+    };
+    panel::BindClicks(*this, clicks, subs_);
     Send& send = Send::Instance();
     subs_ += send.Subscribe<SendType::GoldChange>(this, &UpgradeWindow::OnGoldChange);
     subs_ += send.Subscribe<SendType::DiamondChange>(this, &UpgradeWindow::OnDiamondChange);

@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/templates/ComponentRegistry.h"
+#include "ui/UiComponents.h"
 #include "ui/WindowCatalogue.h"
 
 namespace {
@@ -67,6 +69,13 @@ TEST(WindowCatalogue, NamesEveryWindowTheCodeOpensAndNoOther) {
     for (const auto& name : inCode) EXPECT_TRUE(listed.count(name)) << name << " is opened but not in the catalogue";
     for (const auto& name : listed) EXPECT_TRUE(inCode.count(name)) << name << " is listed but never opened";
     EXPECT_EQ(listed.size(), WindowCatalogue().size()) << "a window is listed twice";
+}
+
+// The same list makes the window classes known to templates: a listed window can be built.
+TEST(WindowCatalogue, EveryListedWindowIsAKindTemplatesCanName) {
+    RegisterUiComponents();
+    for (const auto& name : WindowCatalogue())
+        EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name << " is listed but cannot be built";
 }
 
 }  // namespace

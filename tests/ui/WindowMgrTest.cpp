@@ -4,7 +4,9 @@
 #include "UiFixture.h"
 #include "engine/controls/Button.h"
 #include "engine/ui/Canvas.h"
+#include "ui/CEOUpgradeWindow.h"
 #include "ui/MaskItemView.h"
+#include "ui/OfflineWindow.h"
 #include "ui/TipInfoWindow.h"
 
 namespace {
@@ -272,6 +274,52 @@ TEST_F(WindowMgrTest, TipWindowsFindTheirControlsListenWhileOpenAndGiveTheTipBac
     EXPECT_EQ(w->tipInfo, nullptr);
     w->btnOK->Click();  // closed: its listener is gone
     EXPECT_EQ(w->ok, 1);
+}
+
+TEST_F(WindowMgrTest, AWindowReportsEachGapInItsTemplateOnceAndItsButtonsAnswerOnlyWhileOpen) {
+    // The welcome-back offer from a template with a close button, a diamond button without its
+    // labels, and an info line that is no label: everything else it looks for is missing.
+    json button = {{"type", "Button"}};
+    json image = {{"type", "Image"}};
+    WriteTemplate("ui/Win_OfflineWindow",
+                  {{"name", "OfflineWindow"}, {"rect", {{"anchor", "stretch"}}},
+                   {"components", {{{"type", "OfflineWindow"}}}},
+                   {"children", {{{"name", "Root"}, {"rect", {{"anchor", "stretch"}}},
+                                  {"children", {{{"name", "BG"}, {"rect", {{"size", {600, 600}}}},
+                                                 {"children",
+                                                  {{{"name", "btnClose"}, {"rect", {{"pos", {200, 200}}}}, {"components", {image, button}}},
+                                                   {{"name", "btnDiamond"}, {"rect", {{"pos", {0, -200}}}}, {"components", {image, button}}},
+                                                   {{"name", "txtInfo"}, {"components", {image}}}}}}}}}}}});
+    engine::LogCapture log;
+    OfflineWindow* w = OfflineWindow::Instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->btnClose && w->btnDiamond);
+    EXPECT_FALSE(w->btnAD || w->btnCollect || w->txtInfo || w->txtCount || w->txtCost);
+    EXPECT_TRUE(log.Contains("OfflineWindow: Win_OfflineWindow has no child Root/BG/missionsBg/txtCount"));
+    EXPECT_TRUE(log.Contains("OfflineWindow: Win_OfflineWindow has no child Root/BG/btnDiamond/txtReward"));
+    EXPECT_TRUE(log.Contains("OfflineWindow: txtInfo is no label"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 8);  // seven missing, one of the wrong kind
+
+    log.Clear();
+    wm.OpenWindow<OfflineWindow>();
+    wm.CloseWindow<OfflineWindow>();
+    wm.OpenWindow<OfflineWindow>();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);  // told once, when it was built
+    Tap("Win_OfflineWindow/Root/BG/btnClose");
+    EXPECT_FALSE(w->hasOpen);
+    EXPECT_TRUE(wm.OpenList().empty());
+    w->btnClose->Click();  // closed: nothing listens, nothing is closed twice
+    EXPECT_TRUE(wm.OpenList().empty());
+}
+
+TEST_F(WindowMgrTest, AWindowWhoseControlsAreAllOptionalSaysNothingOfTheirAbsence) {
+    WriteTemplate("ui/Win_CEOUpgradeWindow", {{"name", "CEOUpgradeWindow"}, {"rect", {{"anchor", "stretch"}}},
+                                              {"components", {{{"type", "CEOUpgradeWindow"}}}}});
+    engine::LogCapture log;
+    CEOUpgradeWindow* w = CEOUpgradeWindow::Instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->btnClose || w->txtTitle || w->btnHire);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(WindowMgrTest, ASecondInterfaceRootRemovesItself) {
