@@ -130,7 +130,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                             },
                             "WxH"));
     app.add_option("--script", out.script,
-                   "Scripted input, one command a line: tap PATH, tap X Y, drag X1 Y1 X2 Y2 SECONDS, back, wait SECONDS, "
+                   "Scripted input, one command a line: tap PATH, tap X Y, drag X1 Y1 X2 Y2 SECONDS, hold PATH SECONDS, back, wait SECONDS, "
                    "focus lost|gained, shot FILE, expect PATH active|inactive, expect PATH text TEXT; "
                    "a failed expectation exits 1")
         ->check(NotEmpty());

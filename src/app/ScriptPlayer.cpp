@@ -122,6 +122,11 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
             c.a = {static_cast<float>(x), static_cast<float>(y)};
             c.b = {static_cast<float>(x2), static_cast<float>(y2)};
             c.seconds = s;
+        } else if (w[0] == "hold") {
+            if (w.size() != 3 || !Seconds(w[2], s)) return bad("hold takes a path and the seconds to hold it");
+            c.kind = Command::Kind::Hold;
+            c.path = w[1];
+            c.seconds = s;
         } else if (w[0] == "back") {
             if (w.size() != 1) return bad("back takes nothing");
             c.kind = Command::Kind::Back;
@@ -270,7 +275,7 @@ std::optional<engine::Vec2> ScriptPlayer::CentreOf(const std::string& path, std:
 void ScriptPlayer::Fail(const Command& c, const std::string& what) {
     failure_ = fmt::format("script line {}: {}: {}", c.line, c.source, what);
     next_ = commands_.size();
-    releasePending_ = dragging_ = false;
+    releasePending_ = dragging_ = holding_ = false;
     waitLeft_ = 0;
 }
 
@@ -290,6 +295,13 @@ void ScriptPlayer::Frame(double dt) {
             engine::Input::PointerUp(p);
             dragging_ = false;
         }
+        return;
+    }
+    if (holding_) {
+        holdLeft_ -= dt;
+        if (holdLeft_ > 1e-9) return;
+        engine::Input::PointerUp(holdAt_);
+        holding_ = false;
         return;
     }
     if (waitLeft_ > 0) {
@@ -323,6 +335,19 @@ bool ScriptPlayer::Run(const Command& c) {
             engine::Input::PointerDown(at);
             releasePending_ = true;
             releaseAt_ = at;
+            return false;
+        }
+        case K::Hold: {
+            std::string why;
+            auto centre = CentreOf(c.path, why);
+            if (!centre) {
+                Fail(c, why);
+                return false;
+            }
+            holdAt_ = *centre;
+            holdLeft_ = c.seconds;
+            holding_ = true;
+            engine::Input::PointerDown(holdAt_);
             return false;
         }
         case K::Drag:

@@ -1,5 +1,6 @@
 #include "scene/FloorUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/ToolMgr.h"
@@ -16,6 +17,7 @@
 #include "features/SettingsMgr.h"
 #include "refdata/RefFloor.h"
 #include "scene/FloorView.h"
+#include "scene/ReadableLabel.h"
 #include "sdk/RewardedAdStep.h"
 #include "ui/ResetFloorWindow.h"
 
@@ -41,8 +43,40 @@ FloorUI::FloorUI(engine::SceneObject* go) : ItemGO(go) {
     psCoin = Util::GetChildControl<engine::ParticleEffect>(go, "btnUpgrade/FX_getCoin2/getcash");
     txtIncome = Util::GetChildControl<engine::Text>(go, "TextEfficiency");
     btnReset = Util::GetChildControl<engine::Button>(go, "btnReset");
+    templateScale_ = go->localScale;
+    for (engine::Text* t : {txtLevel, txtIncome, txtCost})
+        if (t && (!smallestText_ || t->fontSize < smallestText_->fontSize)) smallestText_ = t;
     if (btnUpgrade) clicks_ += btnUpgrade->onClick.Subscribe([this] { OnUpgradeClick(); });
     if (btnReset) clicks_ += btnReset->onClick.Subscribe([this] { OnResetClick(); });
+}
+
+float FloorUI::HoldGap(float heldSeconds) {
+    return std::max(HOLD_LEAST_GAP, HOLD_FIRST_GAP / (1.f + std::max(heldSeconds, 0.f)));
+}
+
+void FloorUI::UpdateHold(float dt) {
+    if (!btnUpgrade || !btnUpgrade->IsPressed()) {
+        held_ = 0;
+        nextStep_ = HOLD_DELAY;
+        holdDone_ = false;
+        return;
+    }
+    held_ += dt;
+    while (!holdDone_ && held_ >= nextStep_) {
+        // Out of cash or at the top: the hold ends quietly; a press that bought nothing
+        // is still a tap when released, and says why.
+        if (!FloorInfo || FloorInfo->IsMax() || !FloorInfo->CanUpgrade()) {
+            holdDone_ = true;
+            break;
+        }
+        btnUpgrade->ConsumePress();
+        btnUpgrade->Click();
+        nextStep_ += HoldGap(nextStep_);
+    }
+}
+
+void FloorUI::KeepReadable() {
+    if (ItemGO && ItemGO->ActiveInHierarchy()) readable::KeepReadable(ItemGO, templateScale_, smallestText_);
 }
 
 int FloorUI::StarCount(int level) { return level < 16 ? level / 5 + 1 : (level - 15) / 10 + 4; }
