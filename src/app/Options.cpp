@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Frontend.h"
 #include "engine/time/WallClock.h"
 #include "sdk/LocalAdConfig.h"
 
@@ -125,7 +126,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                                 char x = 0, rest = 0;
                                 if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X'))
                                     return std::string("expected WIDTHxHEIGHT, not ") + text;
-                                if (w < 16 || h < 16 || w > 8192 || h > 8192) return std::string("each side from 16 to 8192: ") + text;
+                                using Min = engine::WindowSettings;
+                                if (w < Min::MIN_WIDTH || h < Min::MIN_HEIGHT || w > 8192 || h > 8192)
+                                    return fmt::format("at least {}x{} (smaller, text is too small to read) and at most "
+                                                       "8192 a side: {}",
+                                                       Min::MIN_WIDTH, Min::MIN_HEIGHT, text);
                                 return std::string();
                             },
                             "WxH"));

@@ -158,7 +158,7 @@ TEST(ScriptBinaryTest, TheGameShowsItsLoadingScreenThenTheMainScreenAndScreensho
     EXPECT_EQ(std::string(reinterpret_cast<char*>(header + 1), 3), "PNG");
     EXPECT_EQ((header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19], 540);
 
-    for (const char* args : {"--size 12x12", "--size big", "--script /nowhere/at/all"}) {
+    for (const char* args : {"--size 12x12", "--size 1920x400", "--size big", "--script /nowhere/at/all"}) {
         RunResult r = RunGame(std::string(args) + common);
         EXPECT_EQ(r.code, 2) << args;
         EXPECT_EQ(Lines(r.err).size(), 1u) << args << ": " << r.err;
