@@ -136,7 +136,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                             "WxH"));
     app.add_option("--script", out.script,
                    "Scripted input, one command a line: tap PATH, tap X Y, drag X1 Y1 X2 Y2 SECONDS, hold PATH SECONDS, back, wait SECONDS, "
-                   "focus lost|gained, shot FILE, expect PATH active|inactive, expect PATH text TEXT; "
+                   "focus lost|gained, shot FILE, expect PATH active|inactive, expect PATH text TEXT, expect PATH apart PATH2; "
                    "a failed expectation exits 1")
         ->check(NotEmpty());
     secondsOpt->excludes(framesOpt);

@@ -16,6 +16,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/ScreenRect.h"
 
 namespace {
 
@@ -147,12 +148,16 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
                 c.kind = Command::Kind::ExpectActive;
                 c.path = w[1];
                 c.flag = w[2] == "active";
+            } else if (w.size() == 4 && w[2] == "apart") {
+                c.kind = Command::Kind::ExpectApart;
+                c.path = w[1];
+                c.text = w[3];
             } else if (w.size() >= 3 && w[2] == "text") {
                 c.kind = Command::Kind::ExpectText;
                 c.path = w[1];
                 c.text = Unescape(After(raw, 3));
             } else {
-                return bad("expect takes a path and active, inactive or text TEXT");
+                return bad("expect takes a path and active, inactive, text TEXT or apart PATH");
             }
         } else {
             return bad("unknown command");
@@ -386,6 +391,29 @@ bool ScriptPlayer::Run(const Command& c) {
             bool active = o->ActiveInHierarchy();
             if (active != c.flag) {
                 Fail(c, active ? "found it active" : "found it inactive");
+                return false;
+            }
+            return true;
+        }
+        case K::ExpectApart: {
+            engine::Layout::Run(engine::Scene::Current());
+            std::optional<engine::Rect> rects[2];
+            const std::string* paths[2] = {&c.path, &c.text};
+            for (int i = 0; i < 2; ++i) {
+                engine::SceneObject* o = Find(*paths[i]);
+                if (!o || !o->ActiveInHierarchy()) {
+                    Fail(c, fmt::format("found {} {}", *paths[i], o ? "inactive" : "missing"));
+                    return false;
+                }
+                rects[i] = ScreenRectOf(o);
+                if (!rects[i]) {
+                    Fail(c, fmt::format("found no place on the screen for {}", *paths[i]));
+                    return false;
+                }
+            }
+            const engine::Rect both = engine::Rect::Intersect(*rects[0], *rects[1]);
+            if (both.width > 0 && both.height > 0) {
+                Fail(c, fmt::format("found them overlapping by {:.0f} x {:.0f} pixels", both.width, both.height));
                 return false;
             }
             return true;

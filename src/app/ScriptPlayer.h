@@ -13,6 +13,8 @@
 //   shot FILE                    a screenshot of the frame so far
 //   expect PATH active|inactive  the object is (not) active in the hierarchy
 //   expect PATH text TEXT        its label shows TEXT exactly ("\n" for a line break)
+//   expect PATH apart PATH2      both are shown and their rectangles on the screen do not
+//                                overlap (one does not cover the other)
 // Blank lines and lines starting with "#" are skipped. A path's first name may be any
 // object of the scene ("Win_ShopWindow/Root/BG/btnClose"); "Name#2" is the second of
 // several objects with the same name under one parent (or in the scene, for the first).
@@ -61,7 +63,7 @@ public:
 
 private:
     struct Command {
-        enum class Kind { TapPath, TapPoint, Drag, Hold, Back, Wait, Focus, Shot, ExpectActive, ExpectText };
+        enum class Kind { TapPath, TapPoint, Drag, Hold, Back, Wait, Focus, Shot, ExpectActive, ExpectText, ExpectApart };
         Kind kind;
         int line = 0;
         std::string source;
