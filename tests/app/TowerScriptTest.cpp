@@ -158,3 +158,28 @@ TEST(TowerScript, TheNewFloorButtonShowsOnlyWhileTheOfferIsOutOfSight) {
         EXPECT_EQ(r.code, 0) << built << " floors: " << r.err;
     }
 }
+
+// A long column of hired CEOs down the left of the screen leaves every floor's label clear,
+// and the bottom bar leaves the first floor's.
+TEST(TowerScript, TheCeoColumnLeavesTheFloorLabelsClear) {
+    TempDir save;
+    {
+        engine::PrefStore store;
+        ASSERT_TRUE(store.Open(save.Path() / "progress.db"));
+        for (int floor = 1; floor <= 4; ++floor) store.SetInt(SaveKeys::FloorLevel(floor, 1), 5);
+        for (int ceo = 1; ceo <= 9; ++ceo) store.SetInt(SaveKeys::CEOLv(ceo), 1);
+        store.SetInt(SaveKeys::HireCEOCount, 9);
+        store.SetInt(SaveKeys::FirstGuideStep, 4);
+        store.Commit();
+        store.Close();
+    }
+    std::string script = "wait 2\n";
+    for (const char* floor : {"", "#2", "#3", "#4"})
+        script += std::string("expect Win_MainWindow/Root/Top/LeftPanel/CEO apart Pool/Factory_1_1(Clone)/Floors/"
+                              "Floor_Toilet(Clone)") + floor + "/productLineUI\n";
+    script += "expect Win_MainWindow/Root/Bottom apart Pool/Factory_1_1(Clone)/Floors/Floor_Toilet(Clone)/productLineUI\n";
+    std::ofstream(save.Path() / "ceo.script") << script;
+    RunResult r = RunGame("--headless --seconds 3 --seed 3 --size 540x960 --save-dir " + save.Path().string() +
+                          " --script " + (save.Path() / "ceo.script").string());
+    EXPECT_EQ(r.code, 0) << r.err;
+}
