@@ -2,8 +2,9 @@
 # Remakes the pictures of the tower's legibility in docs/screenshots from real headless runs
 # at 540 x 960: a ten-floor tower seen from its top (the labels keep a readable size), the
 # new-floor button hidden while the offer is in view and shown while it is far above, a
-# level button held down (levels bought one after another), and a window's veil over the
-# scenery of a landscape window.
+# level button held down (levels bought one after another), a window's veil over the
+# scenery of a landscape window, tip buttons that keep their places, a long CEO column
+# beside the floor labels, and the first-time guide's hand beside what it points at.
 #   tools/screenshots-legibility.sh             (builds and runs the game through scripts/play)
 #   GAME=build/debug/idlefactory tools/screenshots-legibility.sh   (an already built binary)
 # Needs python3 to prepare the saves.
@@ -46,4 +47,42 @@ prepare "$work/wide" $(built 3) FirstGuideStep=4
 printf 'wait 1\ntap Win_MainWindow/Root/Bottom/btnMisson\nwait 1\nshot %s\n' "$out/legible-landscape-veil.png" \
     >"$work/wide.script"
 play --seconds 3 --size 1600x900 --save-dir "$work/wide" --script "$work/wide.script" >/dev/null 2>&1
+# Three tips offered on the right; the top one tapped and its window closed: the other two
+# keep their places, the top place left empty.
+# shellcheck disable=SC2046
+prepare "$work/tips" $(built 3) FirstGuideStep=4
+tip=Win_MainWindow/Root/Top/LeftPanel/Tip
+printf 'wait 200\nshot %s\ntap %s\nwait 1\nback\nwait 1\nshot %s\n' "$out/legible-tips-offered.png" \
+    "$tip/tip#2/BtnInformation" "$out/legible-tips-kept-in-place.png" >"$work/tips.script"
+play --seconds 205 --size 540x960 --save-dir "$work/tips" --script "$work/tips.script" >/dev/null 2>&1
+
+# Nine hired CEOs down the left: the floor labels stand clear of the column.
+ceos=()
+for i in $(seq 1 9); do ceos+=("CEOLv_$i=1"); done
+# shellcheck disable=SC2046
+prepare "$work/ceos" $(built 4) FirstGuideStep=4 "${ceos[@]}" HireCEOCount=9
+play --seconds 3 --size 540x960 --save-dir "$work/ceos" --screenshot "$out/legible-ceo-column.png" >/dev/null 2>&1
+
+# The first-time guide: the hand and its hint beside "Free", COLLECT's amount, the level
+# price and the next floor's offer, clear of the floor's label and the next factory's price.
+factory="Pool/Factory_1_1(Clone)"
+collect=Win_MainWindow/Root/Bottom/btnCollect
+cat >"$work/guide.script" <<SCRIPT
+wait 1
+shot $out/legible-guide-1-free.png
+tap $factory/FactoryUI/Lock/btnUpgrade
+wait 0.5
+tap Win_NewFloorWindow/Root/btnOK
+wait 40
+shot $out/legible-guide-2-collect.png
+tap $collect
+wait 0.5
+shot $out/legible-guide-3-level.png
+tap $factory/Floors/Floor_Toilet(Clone)/productLineUI/btnUpgrade
+wait 110
+tap $collect
+wait 0.5
+shot $out/legible-guide-4-next-floor.png
+SCRIPT
+play --seconds 170 --size 540x960 --save-dir "$work/guide" --script "$work/guide.script" >/dev/null 2>&1
 echo "screenshots in $out"

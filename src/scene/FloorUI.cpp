@@ -9,6 +9,8 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/base/Log.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/EventSystem.h"
+#include "engine/controls/Input.h"
 #include "engine/resources/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -61,6 +63,10 @@ void FloorUI::UpdateHold(float dt) {
         holdDone_ = false;
         return;
     }
+    // A finger that slides off drags the tower instead: that is not a hold.
+    const engine::Vec2 at = engine::Input::PointerPosition();
+    if (held_ == 0) pressAt_ = at;
+    if ((at - pressAt_).Length() > engine::EventSystem::Current().DragThreshold()) holdDone_ = true;
     held_ += dt;
     while (!holdDone_ && held_ >= nextStep_) {
         // Out of cash or at the top: the hold ends quietly; a press that bought nothing

@@ -62,6 +62,7 @@ public:
 
 private:
     float held_ = 0, nextStep_ = 0;
+    engine::Vec2 pressAt_{};
     bool holdDone_ = false;
     engine::Vec3 templateScale_ = engine::Vec3::One();
     engine::Text* smallestText_ = nullptr;  // the figure read last as the tower recedes
