@@ -115,13 +115,14 @@ TEST_F(ScriptTest, AFailedExpectationNamesItsLineAndWhatWasFound) {
 
 TEST_F(ScriptTest, ScriptsThatCannotBeReadAreRefusedWithTheirLine) {
     for (const char* bad : {"tap", "tap 1 2 3", "drag 1 2 3 4", "wait soon", "wait -1", "focus maybe", "expect A maybe",
-                            "shot", "jump 3"}) {
+                            "shot", "jump 3", "hold A", "hold A -1", "hold A soon", "expect A apart"}) {
         std::string error;
         EXPECT_FALSE(ScriptPlayer::Parse(std::string("wait 1\n") + bad, error)) << bad;
         EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
     }
     std::string error;
     EXPECT_TRUE(ScriptPlayer::Parse("# comment\n\n  tap 540 960  \nexpect A text two words\\nand more\n", error)) << error;
+    EXPECT_TRUE(ScriptPlayer::Parse("hold A/B 2.5\nexpect A apart B\n", error)) << error;
 }
 
 TEST(ScriptBinaryTest, TheGameShowsItsLoadingScreenThenTheMainScreenAndScreenshotsWithoutADisplay) {

@@ -137,25 +137,33 @@ TEST(TowerScript, AHeldLevelButtonStopsWhenTheCashRunsOutOrTheFloorIsAtTheTop) {
     EXPECT_EQ(rich.level, 25);
 }
 
-// The jump to the new floor is offered only while its offer is out of sight: with two
-// floors the offer is in view at the start, with eight it is far above.
+// The jump to the new floor is offered only while its offer is out of sight and can be
+// paid: with two floors the offer is in view at the start, with eight it is far above
+// (and without the cash for it there is nothing to jump to).
 TEST(TowerScript, TheNewFloorButtonShowsOnlyWhileTheOfferIsOutOfSight) {
-    for (int built : {2, 8}) {
+    struct Case {
+        int built;
+        const char* gold;
+        bool shown;
+    };
+    for (const Case& c : {Case{2, "100000000000000000000", false}, Case{8, "100000000000000000000", true},
+                          Case{8, "0", false}}) {
+        const int built = c.built;
         TempDir save;
         {
             engine::PrefStore store;
             ASSERT_TRUE(store.Open(save.Path() / "progress.db"));
             for (int floor = 1; floor <= built; ++floor) store.SetInt(SaveKeys::FloorLevel(floor, 1), 5);
             store.SetInt(SaveKeys::FirstGuideStep, 4);
-            store.SetString(SaveKeys::Gold, "100000000000000000000");
+            store.SetString(SaveKeys::Gold, c.gold);
             store.Commit();
             store.Close();
         }
         std::ofstream(save.Path() / "jump.script")
-            << "wait 2\nexpect Win_MainWindow/Root/Top/btnNewFloor " << (built == 2 ? "inactive" : "active") << "\n";
+            << "wait 2\nexpect Win_MainWindow/Root/Top/btnNewFloor " << (c.shown ? "active" : "inactive") << "\n";
         RunResult r = RunGame("--headless --seconds 3 --seed 3 --size 540x960 --save-dir " + save.Path().string() +
                               " --script " + (save.Path() / "jump.script").string());
-        EXPECT_EQ(r.code, 0) << built << " floors: " << r.err;
+        EXPECT_EQ(r.code, 0) << built << " floors, cash " << c.gold << ": " << r.err;
     }
 }
 
