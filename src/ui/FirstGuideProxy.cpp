@@ -13,7 +13,6 @@
 #include "engine/controls/Button.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
