@@ -46,4 +46,5 @@ printf 'wait 2\ntap Win_MainWindow/Root/Bottom/btnPortal\nwait 2\nshot %s\n' "$o
 play --seconds 10 --save-dir "$portal" --script "$work/portal.script" >/dev/null
 # The achievement goals, the CEO upgrade window and the mission bars.
 "$root/tools/screenshots-content.sh" >/dev/null
+GAME="${GAME:-}" "$root/tools/screenshots-legibility.sh" >/dev/null
 echo "screenshots in $out"

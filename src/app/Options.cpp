@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Frontend.h"
 #include "engine/time/WallClock.h"
 #include "sdk/LocalAdConfig.h"
 
@@ -125,13 +126,17 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                                 char x = 0, rest = 0;
                                 if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X'))
                                     return std::string("expected WIDTHxHEIGHT, not ") + text;
-                                if (w < 16 || h < 16 || w > 8192 || h > 8192) return std::string("each side from 16 to 8192: ") + text;
+                                using Min = engine::WindowSettings;
+                                if (w < Min::MIN_WIDTH || h < Min::MIN_HEIGHT || w > 8192 || h > 8192)
+                                    return fmt::format("at least {}x{} (smaller, text is too small to read) and at most "
+                                                       "8192 a side: {}",
+                                                       Min::MIN_WIDTH, Min::MIN_HEIGHT, text);
                                 return std::string();
                             },
                             "WxH"));
     app.add_option("--script", out.script,
-                   "Scripted input, one command a line: tap PATH, tap X Y, drag X1 Y1 X2 Y2 SECONDS, back, wait SECONDS, "
-                   "focus lost|gained, shot FILE, expect PATH active|inactive, expect PATH text TEXT; "
+                   "Scripted input, one command a line: tap PATH, tap X Y, drag X1 Y1 X2 Y2 SECONDS, hold PATH SECONDS, back, wait SECONDS, "
+                   "focus lost|gained, shot FILE, expect PATH active|inactive, expect PATH text TEXT, expect PATH apart PATH2; "
                    "a failed expectation exits 1")
         ->check(NotEmpty());
     secondsOpt->excludes(framesOpt);

@@ -16,6 +16,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/ScreenRect.h"
 
 namespace {
 
@@ -122,6 +123,11 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
             c.a = {static_cast<float>(x), static_cast<float>(y)};
             c.b = {static_cast<float>(x2), static_cast<float>(y2)};
             c.seconds = s;
+        } else if (w[0] == "hold") {
+            if (w.size() != 3 || !Seconds(w[2], s)) return bad("hold takes a path and the seconds to hold it");
+            c.kind = Command::Kind::Hold;
+            c.path = w[1];
+            c.seconds = s;
         } else if (w[0] == "back") {
             if (w.size() != 1) return bad("back takes nothing");
             c.kind = Command::Kind::Back;
@@ -142,12 +148,16 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
                 c.kind = Command::Kind::ExpectActive;
                 c.path = w[1];
                 c.flag = w[2] == "active";
+            } else if (w.size() == 4 && w[2] == "apart") {
+                c.kind = Command::Kind::ExpectApart;
+                c.path = w[1];
+                c.text = w[3];
             } else if (w.size() >= 3 && w[2] == "text") {
                 c.kind = Command::Kind::ExpectText;
                 c.path = w[1];
                 c.text = Unescape(After(raw, 3));
             } else {
-                return bad("expect takes a path and active, inactive or text TEXT");
+                return bad("expect takes a path and active, inactive, text TEXT or apart PATH");
             }
         } else {
             return bad("unknown command");
@@ -270,7 +280,7 @@ std::optional<engine::Vec2> ScriptPlayer::CentreOf(const std::string& path, std:
 void ScriptPlayer::Fail(const Command& c, const std::string& what) {
     failure_ = fmt::format("script line {}: {}: {}", c.line, c.source, what);
     next_ = commands_.size();
-    releasePending_ = dragging_ = false;
+    releasePending_ = dragging_ = holding_ = false;
     waitLeft_ = 0;
 }
 
@@ -290,6 +300,13 @@ void ScriptPlayer::Frame(double dt) {
             engine::Input::PointerUp(p);
             dragging_ = false;
         }
+        return;
+    }
+    if (holding_) {
+        holdLeft_ -= dt;
+        if (holdLeft_ > 1e-9) return;
+        engine::Input::PointerUp(holdAt_);
+        holding_ = false;
         return;
     }
     if (waitLeft_ > 0) {
@@ -323,6 +340,19 @@ bool ScriptPlayer::Run(const Command& c) {
             engine::Input::PointerDown(at);
             releasePending_ = true;
             releaseAt_ = at;
+            return false;
+        }
+        case K::Hold: {
+            std::string why;
+            auto centre = CentreOf(c.path, why);
+            if (!centre) {
+                Fail(c, why);
+                return false;
+            }
+            holdAt_ = *centre;
+            holdLeft_ = c.seconds;
+            holding_ = true;
+            engine::Input::PointerDown(holdAt_);
             return false;
         }
         case K::Drag:
@@ -361,6 +391,29 @@ bool ScriptPlayer::Run(const Command& c) {
             bool active = o->ActiveInHierarchy();
             if (active != c.flag) {
                 Fail(c, active ? "found it active" : "found it inactive");
+                return false;
+            }
+            return true;
+        }
+        case K::ExpectApart: {
+            engine::Layout::Run(engine::Scene::Current());
+            std::optional<engine::Rect> rects[2];
+            const std::string* paths[2] = {&c.path, &c.text};
+            for (int i = 0; i < 2; ++i) {
+                engine::SceneObject* o = Find(*paths[i]);
+                if (!o || !o->ActiveInHierarchy()) {
+                    Fail(c, fmt::format("found {} {}", *paths[i], o ? "inactive" : "missing"));
+                    return false;
+                }
+                rects[i] = ScreenRectOf(o);
+                if (!rects[i]) {
+                    Fail(c, fmt::format("found no place on the screen for {}", *paths[i]));
+                    return false;
+                }
+            }
+            const engine::Rect both = engine::Rect::Intersect(*rects[0], *rects[1]);
+            if (both.width > 0 && both.height > 0) {
+                Fail(c, fmt::format("found them overlapping by {:.0f} x {:.0f} pixels", both.width, both.height));
                 return false;
             }
             return true;

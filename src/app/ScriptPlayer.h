@@ -5,12 +5,16 @@
 //   tap PATH                     the centre of the object at that scene path
 //   tap X Y                      a point of the 1080 x 1920 view, from its top left
 //   drag X1 Y1 X2 Y2 SECONDS     press, move there over that long, release
+//   hold PATH SECONDS            press the centre of the object, keep it pressed for that
+//                                many seconds of frames, release (there)
 //   back                         the back key (Escape; a phone's back key), in one frame
 //   wait SECONDS
 //   focus lost | focus gained
 //   shot FILE                    a screenshot of the frame so far
 //   expect PATH active|inactive  the object is (not) active in the hierarchy
 //   expect PATH text TEXT        its label shows TEXT exactly ("\n" for a line break)
+//   expect PATH apart PATH2      both are shown and their rectangles on the screen do not
+//                                overlap (one does not cover the other)
 // Blank lines and lines starting with "#" are skipped. A path's first name may be any
 // object of the scene ("Win_ShopWindow/Root/BG/btnClose"); "Name#2" is the second of
 // several objects with the same name under one parent (or in the scene, for the first).
@@ -59,7 +63,7 @@ public:
 
 private:
     struct Command {
-        enum class Kind { TapPath, TapPoint, Drag, Back, Wait, Focus, Shot, ExpectActive, ExpectText };
+        enum class Kind { TapPath, TapPoint, Drag, Hold, Back, Wait, Focus, Shot, ExpectActive, ExpectText, ExpectApart };
         Kind kind;
         int line = 0;
         std::string source;
@@ -69,7 +73,7 @@ private:
         bool flag = false;
         std::string text;
     };
-    bool busy() const { return releasePending_ || dragging_ || waitLeft_ > 0; }
+    bool busy() const { return releasePending_ || dragging_ || holding_ || waitLeft_ > 0; }
     bool Run(const Command& c);  // false: the command waits for later frames
     void Fail(const Command& c, const std::string& what);
 
@@ -84,4 +88,7 @@ private:
     engine::Vec2 dragFrom_{}, dragTo_{};
     double dragTime_ = 0, dragElapsed_ = 0;
     double waitLeft_ = 0;
+    bool holding_ = false;
+    engine::Vec2 holdAt_{};
+    double holdLeft_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "features/FloorCommands.h"
 #include "refdata/RefFloor.h"
 #include "scene/FactoryView.h"
+#include "scene/ScreenRect.h"
 #include "sdk/AdManager.h"
 #include "sdk/RewardedAdStep.h"
 
@@ -47,6 +48,19 @@ FactoryUI::FactoryUI(engine::SceneObject* go) : ItemGO(go) {
     if (btnBuilding) clicks_ += btnBuilding->onClick.Subscribe([this] { OnBuildingUnlockClick(); });
     if (btnAD) clicks_ += btnAD->onClick.Subscribe([this] { OnADClick(); });
     if (btnSkip) clicks_ += btnSkip->onClick.Subscribe([this] { OnSkipClick(); });
+}
+
+bool FactoryUI::OfferInView() const {
+    if (!ItemGO || !ItemGO->ActiveInHierarchy()) return false;
+    for (engine::SceneObject* panel : {Lock, TimeLock}) {
+        if (!panel || !panel->ActiveInHierarchy()) continue;
+        // The panel's plate is the part with a size; the holder only places it.
+        const engine::SceneObject* plate = panel->Find("bg");
+        if (!plate) plate = panel->Find("BuildingPermit/bg");
+        auto rect = ScreenRectOf(plate);
+        if (rect && WhollyOnScreen(*rect)) return true;
+    }
+    return false;
 }
 
 void FactoryUI::SetData(::FactoryView* view) {

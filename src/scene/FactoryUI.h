@@ -47,6 +47,8 @@ public:
     void OnBuildingUnlockClick() { Unlock(true); }
     void OnADClick();
     void OnSkipClick();
+    // The offer of the next floor is in view, whole: nothing needs to lead the player to it.
+    bool OfferInView() const;
 
     // "1:02:05": whole hours (not padded), then minutes and seconds as two digits.
     static std::string FormatCountdown(double seconds);

@@ -1,5 +1,6 @@
 #include "scene/FloorUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/ToolMgr.h"
@@ -8,6 +9,8 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/base/Log.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/EventSystem.h"
+#include "engine/controls/Input.h"
 #include "engine/resources/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -17,6 +20,7 @@
 #include "features/SettingsMgr.h"
 #include "refdata/RefFloor.h"
 #include "scene/FloorView.h"
+#include "scene/ReadableLabel.h"
 #include "sdk/RewardedAdStep.h"
 #include "ui/ResetFloorWindow.h"
 
@@ -42,8 +46,44 @@ FloorUI::FloorUI(engine::SceneObject* go) : ItemGO(go) {
     psCoin = Util::GetChildControl<engine::ParticleEffect>(go, "btnUpgrade/FX_getCoin2/getcash");
     txtIncome = Util::GetChildControl<engine::Text>(go, "TextEfficiency");
     btnReset = Util::GetChildControl<engine::Button>(go, "btnReset");
+    templateScale_ = go->localScale;
+    for (engine::Text* t : {txtLevel, txtIncome, txtCost})
+        if (t && (!smallestText_ || t->fontSize < smallestText_->fontSize)) smallestText_ = t;
     if (btnUpgrade) clicks_ += btnUpgrade->onClick.Subscribe([this] { OnUpgradeClick(); });
     if (btnReset) clicks_ += btnReset->onClick.Subscribe([this] { OnResetClick(); });
+}
+
+float FloorUI::HoldGap(float heldSeconds) {
+    return std::max(HOLD_LEAST_GAP, HOLD_FIRST_GAP / (1.f + std::max(heldSeconds, 0.f)));
+}
+
+void FloorUI::UpdateHold(float dt) {
+    if (!btnUpgrade || !btnUpgrade->IsPressed()) {
+        held_ = 0;
+        nextStep_ = HOLD_DELAY;
+        holdDone_ = false;
+        return;
+    }
+    // A finger that slides off drags the tower instead: that is not a hold.
+    const engine::Vec2 at = engine::Input::PointerPosition();
+    if (held_ == 0) pressAt_ = at;
+    if ((at - pressAt_).Length() > engine::EventSystem::Current().DragThreshold()) holdDone_ = true;
+    held_ += dt;
+    while (!holdDone_ && held_ >= nextStep_) {
+        // Out of cash or at the top: the hold ends quietly; a press that bought nothing
+        // is still a tap when released, and says why.
+        if (!FloorInfo || FloorInfo->IsMax() || !FloorInfo->CanUpgrade()) {
+            holdDone_ = true;
+            break;
+        }
+        btnUpgrade->ConsumePress();
+        btnUpgrade->Click();
+        nextStep_ += HoldGap(nextStep_);
+    }
+}
+
+void FloorUI::KeepReadable() {
+    if (ItemGO && ItemGO->ActiveInHierarchy()) readable::KeepReadable(ItemGO, templateScale_, smallestText_);
 }
 
 int FloorUI::StarCount(int level) { return level < 16 ? level / 5 + 1 : (level - 15) / 10 + 4; }

@@ -5,6 +5,7 @@
 // the factory view refresh it.
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/base/Subscription.h"
 
 namespace engine {
@@ -45,10 +46,25 @@ public:
     void ClearData();
     void OnUpgradeClick();
     void OnResetClick();
+    // Held, the upgrade button buys again and again, faster the longer it is held: each
+    // step is a tap of the button. It stops when the cash runs out or the floor is at the top.
+    static constexpr float HOLD_DELAY = 0.35f;      // seconds held before the first repeat
+    static constexpr float HOLD_FIRST_GAP = 0.25f;  // seconds between repeats, at the start
+    static constexpr float HOLD_LEAST_GAP = 0.04f;
+    // Seconds between repeats after the button has been held that long.
+    static float HoldGap(float heldSeconds);
+    void UpdateHold(float dt);
+    // Grows the label against the camera's distance so its smallest text stays readable.
+    void KeepReadable();
 
     // Stars shown for a level: 1 for levels 0–4, 2 for 5–9, 3 for 10–14, 4 for 15–24, 5 at 25.
     static int StarCount(int level);
 
 private:
+    float held_ = 0, nextStep_ = 0;
+    engine::Vec2 pressAt_{};
+    bool holdDone_ = false;
+    engine::Vec3 templateScale_ = engine::Vec3::One();
+    engine::Text* smallestText_ = nullptr;  // the figure read last as the tower recedes
     engine::Subscriptions clicks_;  // its own buttons, for as long as it lives
 };

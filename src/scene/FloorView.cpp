@@ -133,6 +133,8 @@ void FloorView::Update() {
         std::vector<ProductView*> walking = *list;
         for (ProductView* v : walking) v->Update(s);
     }
+    floorUI.UpdateHold(engine::Time::DeltaTime());
+    floorUI.KeepReadable();
 }
 
 void FloorView::Refresh() {

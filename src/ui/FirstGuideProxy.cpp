@@ -1,5 +1,8 @@
 #include "ui/FirstGuideProxy.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
 #include "core/Send.h"
@@ -10,13 +13,13 @@
 #include "engine/controls/Button.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/FactoryView.h"
 #include "scene/FactoryViewMgr.h"
 #include "scene/FloorView.h"
+#include "scene/ScreenRect.h"
 #include "ui/Controls.h"
 #include "ui/MainWindow.h"
 #include "ui/TopDataWindow.h"
@@ -36,29 +39,15 @@ const FactoryInfo* FirstFactory() {
     return all.empty() ? nullptr : all.front().get();
 }
 
-// Where the hand's fingertip goes on an object, in view pixels from the lower left: off
-// its centre towards the lower right, so that the hand leaves the price or label readable.
-bool ViewPointOf(engine::SceneObject* o, engine::Vec2& out) {
-    engine::Mat4 world = o->WorldMatrix();
-    engine::Vec3 centre = world.Translation();
-    if (const auto* rt = engine::RectTransform::Of(o)) {
-        engine::Rect r = rt->LocalRect();
-        engine::Vec2 c = r.Center();
-        centre = world.TransformPoint({c.x + 0.3f * r.width, c.y - 0.15f * r.height, 0});
-    }
-    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
-    const engine::Canvas* canvas = o->GetComponentInParent<engine::Canvas>();
-    engine::Vec3 p;
-    if (canvas && canvas->IsScreenSpace()) {
-        p = engine::ScreenProjection::Interface(w, h).Project(centre);
-    } else {
-        engine::Camera* cam = engine::Camera::Main();
-        if (!cam) return false;
-        p = engine::ScreenProjection::ForCamera(*cam, w, h).Project(centre);
-        if (p.z <= 0) return false;
-    }
-    out = {p.x, p.y};
-    return p.x >= 0 && p.y >= 0 && p.x <= w && p.y <= h;
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect i = engine::Rect::Intersect(a, b);
+    return i.width > 0 && i.height > 0;
+}
+
+bool Within(const engine::SceneObject* o, const engine::SceneObject* holder) {
+    for (; o; o = o->Parent())
+        if (o == holder) return true;
+    return false;
 }
 
 // Another window than the main screen's own two covers what the hand points at.
@@ -74,8 +63,11 @@ FirstGuideProxy::FirstGuideProxy(engine::SceneObject* hand) : Hand(hand) {
     if (!Hand) return;
     static const panel::Controls<FirstGuideProxy> controls = {
         {"Bubble/Text", &FirstGuideProxy::txtHint},
+        {"Art", &FirstGuideProxy::Art},
+        {"Bubble", &FirstGuideProxy::Bubble},
     };
     panel::FindControls(*this, Hand, controls, {});
+    if (const auto* bubble = engine::RectTransform::Of(Bubble)) bubbleHeight_ = bubble->AnchoredPosition().y;
     Hand->SetActive(false);
 }
 
@@ -158,14 +150,95 @@ engine::SceneObject* FirstGuideProxy::TargetOf(const FactoryInfo& factory) const
     return nullptr;
 }
 
-bool FirstGuideProxy::PointAt(engine::SceneObject* target) {
-    if (!Hand || !target || !target->ActiveInHierarchy()) return false;
-    engine::Vec2 at;
-    if (!ViewPointOf(target, at)) return false;
+std::vector<engine::Rect> FirstGuideProxy::KeepClearOf(const engine::SceneObject* target) const {
+    std::vector<const engine::SceneObject*> labels;
+    if (FactoryView* view = FactoryViewMgr::Instance().CurrentFactoryView()) {
+        // A floor's label holds the level button the hand may point at: the hand touches
+        // that label by design.
+        for (auto& [id, floor] : view->floorViewDic)
+            if (floor->floorUI.ItemGO && !Within(target, floor->floorUI.ItemGO)) labels.push_back(floor->floorUI.ItemGO);
+        if (view->FactoryCollectUI.ItemGO) labels.push_back(view->FactoryCollectUI.ItemGO->Find("Canvas"));
+    }
+    if (MainWindow* main = MainWindow::Instance(); main && main->gameObject())
+        labels.push_back(main->gameObject()->Find("Root/Bottom/btnCollect/txtGold"));
+    std::vector<engine::Rect> out;
+    for (const engine::SceneObject* o : labels)
+        if (o && o->ActiveInHierarchy())
+            if (auto r = ScreenRectOf(o)) out.push_back(*r);
+    return out;
+}
+
+void FirstGuideProxy::Place(const engine::Rect& target, bool fromBelow, std::vector<engine::Rect> labels) {
     const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
-    engine::Vec3 world = engine::ScreenProjection::Interface(w, h).Unproject(at, 0);
+    const engine::ScreenProjection ui = engine::ScreenProjection::Interface(w, h);
+    const engine::Vec2 tip{target.Center().x + 0.25f * target.width, fromBelow ? target.y : target.YMax()};
+    engine::Vec3 world = ui.Unproject(tip, 0);
     engine::Vec3 now = Hand->WorldPosition();
     Hand->SetWorldPosition({world.x, world.y, now.z});
+    if (Art) Art->localEulerAngles.z = fromBelow ? 180.f : 0.f;
+    auto* bubble = engine::RectTransform::Of(Bubble);
+    if (!bubble) return;
+    engine::Vec2 at{0, fromBelow ? -bubbleHeight_ : bubbleHeight_};
+    bubble->SetAnchoredPosition(at);
+    // Slid sideways, as far as it takes, off the labels beside it (and the guide's own,
+    // such as the next factory's price) and back onto the screen.
+    auto r = ScreenRectOf(Bubble);
+    if (!r || r->width >= w) return;
+    if (engine::SceneObject* guide = Hand->Parent())
+        for (const auto& other : guide->Children())
+            if (other.get() != Hand && other->ActiveInHierarchy())
+                if (auto o = ScreenRectOf(other.get())) labels.push_back(*o);
+    float shift = 0;
+    for (const engine::Rect& o : labels) {
+        if (!Overlap(*r, o)) continue;
+        const float left = o.x - r->XMax() - BUBBLE_GAP, right = o.XMax() - r->x + BUBBLE_GAP;
+        // The shorter way that stays on the screen.
+        const bool leftFits = r->x + left >= 0, rightFits = r->XMax() + right <= w;
+        shift = leftFits && (!rightFits || -left < right) ? left : right;
+        break;
+    }
+    if (r->x + shift < 0) shift = -r->x;
+    if (r->XMax() + shift > w) shift = w - r->XMax();
+    if (shift == 0) return;
+    const engine::Vec3 a = ui.Unproject({0, 0}, 0), b = ui.Unproject({shift, 0}, 0);
+    at.x = (b.x - a.x) / std::max(Hand->WorldMatrix().TransformVector({1, 0, 0}).x, 1e-6f);
+    bubble->SetAnchoredPosition(at);
+}
+
+int FirstGuideProxy::Covered(const std::vector<engine::Rect>& labels) const {
+    int hits = 0;
+    for (const engine::SceneObject* part : {Art, Bubble})
+        if (auto r = part ? ScreenRectOf(part) : std::nullopt)
+            for (const engine::Rect& label : labels) hits += Overlap(*r, label) ? 1 : 0;
+    return hits;
+}
+
+bool FirstGuideProxy::PointAt(engine::SceneObject* target) {
+    if (!Hand || !target || !target->ActiveInHierarchy()) return false;
+    auto rect = ScreenRectOf(target);
+    const auto* handRt = engine::RectTransform::Of(Hand);
+    auto handRect = ScreenRectOf(Hand);
+    if (!rect || !handRt || !handRect || handRt->Size().y <= 0) return false;
+    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    const engine::Vec2 c = rect->Center();
+    if (c.x < 0 || c.y < 0 || c.x > w || c.y > h) return false;
+    // Below the object where the hand and its hint fit there, else above it; whichever
+    // side leaves the labels around readable, and below when both or neither do.
+    const float reach = HINT_REACH * handRect->height / handRt->Size().y;
+    const std::vector<engine::Rect> labels = KeepClearOf(target);
+    int best = -1;
+    bool bestBelow = false;
+    for (bool below : {true, false}) {
+        if (below && rect->y - reach < 0) continue;
+        Place(*rect, below, labels);
+        const int hits = Covered(labels);
+        if (best < 0 || hits < best) {
+            best = hits;
+            bestBelow = below;
+        }
+        if (hits == 0) break;
+    }
+    if (best != 0 && bestBelow) Place(*rect, true, labels);
     return true;
 }
 

@@ -51,16 +51,18 @@ void TipBtnView::Show(TipInfo* _tipInfo) {
     factoryID = FactoryMgr::Instance().CurFactoryID();
     std::string icon = tipInfo->GetIconStr(true, factoryID);
     if (imgIcon && imgIcon->SpriteName() != icon) Util::SetSprite(imgIcon, icon, "UI", false);
-    go->SetAsLastSibling();
+    // A place kept open for a tapped button is filled where it is: nothing else moves.
+    if (!go->ActiveSelf()) go->SetAsLastSibling();
     Util::SetExpandActive(go, true);
+    if (btnTip) Util::SetExpandActive(btnTip->gameObject(), true);
 }
 
 void TipBtnView::OnClick() {
     if (tipInfo) OpenTipWindow(*tipInfo, factoryID);
     tipInfo = nullptr;
     isShow = false;
+    if (btnTip) Util::SetExpandActive(btnTip->gameObject(), false);
     tipPanel->Layout();
-    Util::SetExpandActive(go, false);
     tipPanel->ShowWaiting();
 }
 
@@ -88,6 +90,8 @@ void TipPanelProxy::ClearData() {
 }
 
 TipBtnView* TipPanelProxy::TakeItem() {
+    for (TipBtnView* v : InColumnOrder())
+        if (!v->isShow && v->go->ActiveSelf()) return v;  // the highest place kept open
     for (auto it = viewList.rbegin(); it != viewList.rend(); ++it)
         if (!(*it)->isShow) return it->get();
     if (!itemTemplate) return nullptr;
@@ -125,10 +129,27 @@ void TipPanelProxy::ShowWaiting() {
     Show(next);
 }
 
+std::vector<TipBtnView*> TipPanelProxy::InColumnOrder() const {
+    std::vector<TipBtnView*> out;
+    if (!root) return out;
+    for (const auto& child : root->Children())
+        for (const auto& v : viewList)
+            if (v->go == child.get()) out.push_back(v.get());
+    return out;
+}
+
 void TipPanelProxy::Layout() {
+    // A tapped button keeps its place, empty, while a button below it still shows, so that
+    // a second tap lands where the player aimed; the empty places at the end close.
+    std::vector<TipBtnView*> column = InColumnOrder();
+    bool below = false;
+    for (auto it = column.rbegin(); it != column.rend(); ++it) {
+        below = below || (*it)->isShow;
+        if (!below && (*it)->go->ActiveSelf()) Util::SetExpandActive((*it)->go, false);
+    }
     int count = 0;
-    for (const auto& v : viewList)
-        if (v->isShow) ++count;
+    for (TipBtnView* v : column)
+        if (v->isShow || v->go->ActiveSelf()) ++count;
     if (count == activeCount) return;
     activeCount = count;
     panel::SetColumnRows(rect, gridLayout, count);

@@ -1,7 +1,8 @@
 #pragma once
 // The column of pop-up tip buttons on the main screen (gifts, treasure chests, guides and
 // news, offered by the tip manager). A tapped button hides and opens the tip's window;
-// hidden buttons are reused for the next tips, never destroyed. Guide buttons all look
+// the buttons below it keep their places (its place stays empty until a new tip fills it
+// or nothing shows below it); hidden buttons are reused for the next tips, never destroyed. Guide buttons all look
 // alike, so one shows at a time: a second guide waits behind it and shows once the
 // first is tapped.
 #include <memory>
@@ -63,6 +64,7 @@ public:
 
 private:
     TipBtnView* TakeItem();
+    std::vector<TipBtnView*> InColumnOrder() const;  // the items from the top of the column
     bool GuideShowing() const;
     void Show(TipInfo* tip);
     engine::Subscriptions subs_;  // what it follows while shown

@@ -4,6 +4,8 @@
 #include "economy/FactoryMgr.h"
 #include "features/BoostMgr.h"
 #include "scene/CameraViewMgr.h"
+#include "scene/FactoryView.h"
+#include "scene/FactoryViewMgr.h"
 #include "ui/ButtonBindings.h"
 #include "ui/Controls.h"
 #include "ui/WindowMgr.h"
@@ -62,7 +64,10 @@ void TopPanelProxy::OnClose() {
 void TopPanelProxy::RefreshNewFloor() {
     if (!btnNewFloor) return;
     const FactoryMgr& factories = FactoryMgr::Instance();
-    bool show = factories.IsLastFloorCanUnlock() && CameraViewMgr::Instance().IsClosest() && !factories.InPortal;
+    // The offer itself in view is its own way up: the button would only cover the tower.
+    const FactoryView* view = FactoryViewMgr::Instance().CurrentFactoryView();
+    bool show = factories.IsLastFloorCanUnlock() && CameraViewMgr::Instance().IsClosest() && !factories.InPortal &&
+                !(view && view->FactoryUI.OfferInView());
     Util::SetExpandActive(btnNewFloor->gameObject(), show);
 }
 
@@ -70,4 +75,8 @@ void TopPanelProxy::RefreshMultiple() { Util::SetText(txtMultiple, BoostMgr::Ins
 
 void TopPanelProxy::ShowBtn(bool show) { Util::SetExpandActive(root, show); }
 
-void TopPanelProxy::Update() { timePanelProxy->Update(); }
+void TopPanelProxy::Update() {
+    timePanelProxy->Update();
+    // The camera glides: whether the next floor's offer is in view changes between messages.
+    RefreshNewFloor();
+}

@@ -60,3 +60,30 @@ TEST(FirstGuideScript, EachStepShowsAndLeavesWithItsActionAndTheGuideShowsOnce) 
     RunResult again = Play(dir, "again", "wait 40\n" + NoHand(), save);
     EXPECT_EQ(again.code, 0) << again.out << again.err;
 }
+
+// At every step the hand and its hint stand beside what the player reads: the "Free" and
+// the next floor's price, the COLLECT amount, the level price, the floor's label and the
+// next factory's price.
+TEST(FirstGuideScript, TheHandAndItsHintCoverNoFigureTheyPointAt) {
+    TempDir dir, save;
+    auto apart = [](const std::string& what) {
+        return "expect " + HAND + "/Art apart " + what + "\nexpect " + HAND + "/Bubble apart " + what + "\n";
+    };
+    const std::string offer = FACTORY + "/FactoryUI/Lock/btnUpgrade/Text";
+    const std::string label = FLOOR + "/productLineUI";
+    const std::string nextPrice = "Win_MainWindow/Root/Guide/NextPrice";
+    std::string script =
+        "wait 1\n" + Hint("Build your first floor") + apart(offer) +
+        "tap " + FACTORY + "/FactoryUI/Lock/btnUpgrade\n"
+        "wait 0.5\n"
+        "tap Win_NewFloorWindow/Root/btnOK\n"
+        "wait 40\n" + Hint("Collect your coin") + apart(COLLECT + "/txtGold") + apart(nextPrice) +
+        "tap " + COLLECT + "\n"
+        "wait 0.5\n" + Hint("Level up the floor") + apart(label + "/btnUpgrade/Text") + apart(nextPrice) +
+        "tap " + label + "/btnUpgrade\n"
+        "wait 110\n"
+        "tap " + COLLECT + "\n"
+        "wait 0.5\n" + Hint("Build the next floor") + apart(offer) + apart(label) + apart(nextPrice);
+    RunResult r = Play(dir, "apart", script, save);
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+}

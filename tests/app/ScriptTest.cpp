@@ -115,13 +115,14 @@ TEST_F(ScriptTest, AFailedExpectationNamesItsLineAndWhatWasFound) {
 
 TEST_F(ScriptTest, ScriptsThatCannotBeReadAreRefusedWithTheirLine) {
     for (const char* bad : {"tap", "tap 1 2 3", "drag 1 2 3 4", "wait soon", "wait -1", "focus maybe", "expect A maybe",
-                            "shot", "jump 3"}) {
+                            "shot", "jump 3", "hold A", "hold A -1", "hold A soon", "expect A apart"}) {
         std::string error;
         EXPECT_FALSE(ScriptPlayer::Parse(std::string("wait 1\n") + bad, error)) << bad;
         EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
     }
     std::string error;
     EXPECT_TRUE(ScriptPlayer::Parse("# comment\n\n  tap 540 960  \nexpect A text two words\\nand more\n", error)) << error;
+    EXPECT_TRUE(ScriptPlayer::Parse("hold A/B 2.5\nexpect A apart B\n", error)) << error;
 }
 
 TEST(ScriptBinaryTest, TheGameShowsItsLoadingScreenThenTheMainScreenAndScreenshotsWithoutADisplay) {
@@ -158,7 +159,7 @@ TEST(ScriptBinaryTest, TheGameShowsItsLoadingScreenThenTheMainScreenAndScreensho
     EXPECT_EQ(std::string(reinterpret_cast<char*>(header + 1), 3), "PNG");
     EXPECT_EQ((header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19], 540);
 
-    for (const char* args : {"--size 12x12", "--size big", "--script /nowhere/at/all"}) {
+    for (const char* args : {"--size 12x12", "--size 1920x400", "--size big", "--script /nowhere/at/all"}) {
         RunResult r = RunGame(std::string(args) + common);
         EXPECT_EQ(r.code, 2) << args;
         EXPECT_EQ(Lines(r.err).size(), 1u) << args << ": " << r.err;

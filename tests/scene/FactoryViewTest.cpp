@@ -11,6 +11,9 @@
 #include "scene/FactoryUI.h"
 #include "scene/FloorUI.h"
 #include "scene/FxEarnProxy.h"
+#include "scene/ReadableLabel.h"
+#include "core/Send.h"
+#include "engine/scene/Screen.h"
 
 namespace {
 
@@ -302,4 +305,31 @@ TEST(FactoryViewMgrAlone, MessagesWithoutAViewAreDroppedWithAnError) {
     for (auto& line : log.Lines()) errors += line.text == "current Factory View is null!";
     EXPECT_EQ(errors, 2);
     FactoryViewMgr::Instance().ClearMsg();
+}
+
+// At the top of a ten-floor tower the floors lie deep in the scene; their labels grow
+// against that distance so the smallest text keeps a readable height on screen, and a
+// label near the camera keeps its template size.
+TEST_F(SceneTest, FloorLabelsStayReadableAtTheTopOfATallTower) {
+    for (int id = 1; id <= 10; ++id) LocalSave::SetInt(SaveKeys::FloorLevel(id, 1), 5);
+    engine::Screen::SetSize(540, 960);
+    StartScene();
+    Run(1);
+    const float least = readable::MinTextPixels(960);
+    EXPECT_FLOAT_EQ(least, 11);
+    engine::SceneObject* first = FloorViewOf(1)->floorUI.ItemGO;
+    const float templateScale = first->localScale.x;
+    Send::Instance().SendMsg<SendType::CameraToLastLockFloor>();
+    Run(3);
+    for (int id = 1; id <= 10; ++id) {
+        const FloorUI& label = FloorViewOf(id)->floorUI;
+        ASSERT_TRUE(label.ItemGO->ActiveInHierarchy()) << id;
+        EXPECT_GE(readable::ScreenTextHeight(*label.txtCost), least - 0.01f) << "floor " << id;
+        EXPECT_GT(label.ItemGO->localScale.x, templateScale) << "floor " << id;  // grown to get there
+    }
+    // Back at the start the near labels are large enough as they are.
+    Send::Instance().SendMsg<SendType::FactoryChange>();
+    Run(0.5);
+    if (readable::ScreenTextHeight(*FloorViewOf(1)->floorUI.txtCost) / (first->localScale.x / templateScale) > least)
+        EXPECT_FLOAT_EQ(first->localScale.x, templateScale);
 }

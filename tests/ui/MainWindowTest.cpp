@@ -191,12 +191,21 @@ TEST_F(MainWindowTest, TipButtonsArePooledAndTheColumnFollowsTheShownCount) {
     TipBtnView* middle = tips.viewList[1].get();
     middle->btnTip->Click();
     EXPECT_TRUE(log.Contains("tipGiftInfo cant be null"));  // a news tip without its row is refused
-    EXPECT_FALSE(middle->go->ActiveSelf());
-    EXPECT_FLOAT_EQ(Height(column), 2 * Row(column));
+    // The tapped button's place stays, empty, so the one below it does not move up under
+    // the finger; the next tip fills that place.
+    EXPECT_TRUE(middle->go->ActiveSelf());
+    EXPECT_FALSE(middle->btnTip->gameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(Height(column), 3 * Row(column));
+    engine::SceneObject* last = tips.viewList[2]->go;
     Send::Instance().SendMsg<SendType::ShowTip>({&d});
     EXPECT_EQ(tips.viewList.size(), 3u);
     EXPECT_EQ(middle->tipInfo, &d);
-    EXPECT_EQ(middle->go, At(column)->Children().back().get());  // the newest at the end
+    EXPECT_TRUE(middle->btnTip->gameObject()->ActiveSelf());
+    EXPECT_EQ(last, At(column)->Children().back().get());  // nothing moved
+    // Places left empty at the foot of the column close.
+    tips.viewList[2]->btnTip->Click();
+    EXPECT_FALSE(tips.viewList[2]->go->ActiveSelf());
+    EXPECT_FLOAT_EQ(Height(column), 2 * Row(column));
 }
 
 TEST_F(MainWindowTest, ASecondGuideWaitsBehindTheFirstInsteadOfShowingTwoAlikeButtons) {

@@ -19,6 +19,8 @@ DOOR_W = 0.95
 SEAT_X = {"toilet": 3.05, "cow": 3.05, "sheep": 3.4}
 BOOTH_X = 3.2
 POPUP_LEFT = 1.5
+# The floor's label keeps to the right of the main screen's CEO column, however long it grows.
+LABEL_X = -1.7
 
 
 def obj(name, **fields):
@@ -219,7 +221,7 @@ def label():
     getcash = {"type": "ParticleEffect", "sprite": "FloorLabel/sparkle", "duration": 0.2,
                "bursts": [{"time": 0, "count": 14}], "lifetime": [0.45, 0.8], "speed": [160, 320],
                "size": [22, 36], "direction": 90, "spread": 160, "gravity": [0, -520], "endScale": 0.4}
-    return obj("productLineUI", pos=(-2.3, 3.36, -0.3), rot=[TILT, 0, 0], scale=[0.01, 0.01, 0.01],
+    return obj("productLineUI", pos=(LABEL_X, 3.36, -0.3), rot=[TILT, 0, 0], scale=[0.01, 0.01, 0.01],
                rect={"size": [320, 130]},
                comps=[{"type": "Canvas", "renderMode": "WorldSpace"}],
                children=[

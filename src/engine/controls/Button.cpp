@@ -71,6 +71,7 @@ void Button::OnDisable() {
 
 void Button::OnPointerDown(const PointerEventData&) {
     pressed_ = IsInteractable();
+    consumed_ = false;
     ShowState();
 }
 
@@ -79,6 +80,12 @@ void Button::OnPointerUp(const PointerEventData&) {
     ShowState();
 }
 
-void Button::OnPointerClick(const PointerEventData&) { Click(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    if (consumed_) {
+        consumed_ = false;
+        return;
+    }
+    Click();
+}
 
 }  // namespace engine

@@ -50,6 +50,9 @@ public:
     // Interactable itself and under no canvas group that switches interaction off.
     bool IsInteractable() const;
     bool IsPressed() const { return pressed_; }
+    // The press being held has done its work already (a holder repeated it): its release
+    // is not also a tap.
+    void ConsumePress() { consumed_ = pressed_; }
     // What a tap does; scripts and the back key use it too.
     void Click();
     // Called before the listeners of every button tapped while interactable (the game's
@@ -66,6 +69,7 @@ private:
     Graphic* Target() const;
     void ShowState();
     bool pressed_ = false;
+    bool consumed_ = false;
 };
 
 }  // namespace engine

@@ -18,6 +18,10 @@ struct FrontendEvents {
 };
 
 struct WindowSettings {
+    // The smallest window the game is played in: a small phone's portrait screen. Below it
+    // the interface, scaled down with the window, has text too small to read; a landscape
+    // window must still be this tall.
+    static constexpr int MIN_WIDTH = 360, MIN_HEIGHT = 640;
     std::string title = "Idle Factory";
     int width = 540, height = 960;  // logical size; shrunk to fit a smaller display
     bool vsync = true;

@@ -277,6 +277,13 @@ bool MayShow(const DrawItem& item, float w, float h) {
 }  // namespace
 
 void SceneRenderer::Draw(const DrawItem& item, const Viewport& view) {
+    if (item.coverOutput && item.kind == DrawItem::Kind::Solid && !item.clip) {
+        ++stats_.items;
+        device_.SetClip(nullptr);
+        device_.DrawRect(nullptr, {0, 0, static_cast<float>(device_.Width()), static_cast<float>(device_.Height())},
+                         {0, 0, 1, 1}, item.color);
+        return;
+    }
     if (!MayShow(item, static_cast<float>(view.width), static_cast<float>(view.height))) {
         ++stats_.culled;
         return;

@@ -35,6 +35,7 @@ struct DrawItem {
     Kind kind = Kind::Solid;
     Color color;
     std::optional<Rect> clip;  // screen pixels
+    bool coverOutput = false;  // a plain colour over the whole output, beyond the view
 
     // Art.
     const Sprite* sprite = nullptr;

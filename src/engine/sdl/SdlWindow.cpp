@@ -175,7 +175,9 @@ std::unique_ptr<Frontend> MakeSdlWindow(const WindowSettings& settings, std::str
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, 270, 480);
+    // A page's canvas is the phone's own screen, whatever its size; a desktop window is
+    // kept large enough to read.
+    if (!kInPage) SDL_SetWindowMinimumSize(window, WindowSettings::MIN_WIDTH, WindowSettings::MIN_HEIGHT);
     Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
     bool vsync = settings.vsync;

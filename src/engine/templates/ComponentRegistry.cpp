@@ -59,6 +59,7 @@ std::unique_ptr<Component> MakeImage(TemplateReader& r) {
     c->fillAmount = r.Float("fillAmount", 1);
     c->fillClockwise = r.Bool("fillClockwise", true);
     c->preserveAspect = r.Bool("preserveAspect", false);
+    c->coverOutput = r.Bool("coverOutput", false);
     auto border = r.Floats("border");
     if (border.size() == 4)
         for (int i = 0; i < 4; ++i) c->border[i] = border[static_cast<std::size_t>(i)];

@@ -33,7 +33,7 @@ public:
 // The engine's own kinds and their template settings (every one may be left out):
 //   Image          sprite "pack/name", color "#RRGGBBAA", raycastTarget, imageType Simple|Sliced|Filled,
 //                  border [l, b, r, t] (sliced, sprite pixels), fillMethod Horizontal|Vertical|Radial360,
-//                  fillOrigin, fillAmount, fillClockwise, preserveAspect
+//                  fillOrigin, fillAmount, fillClockwise, preserveAspect, coverOutput
 //   Text           text, font (file name in fonts/), fontSize, color, alignment UpperLeft … LowerRight,
 //                  wrap, shadowColor, shadowOffset [x, y], raycastTarget (default false)
 //   Button         interactable, pressedColor, disabledColor, targetGraphic (child path)

@@ -50,6 +50,7 @@ void Image::Populate(DrawContext& c) const {
     base.depth = c.depth;
     base.sortingOrder = c.sortingOrder;
     base.owner = this;
+    base.coverOutput = coverOutput && !sprite_;
     base.kind = sprite_ ? DrawItem::Kind::Art : (SpriteMissing() ? DrawItem::Kind::Missing : DrawItem::Kind::Solid);
     base.sprite = sprite_.get();
 

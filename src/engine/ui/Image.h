@@ -24,6 +24,9 @@ public:
     float fillAmount = 1;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // A plain veil that covers the whole output, the scenery beside a view of another
+    // shape included (a window's dimming mask), rather than the view alone.
+    bool coverOutput = false;
     // Sliced borders in sprite pixels: left, bottom, right, top.
     float border[4] = {0, 0, 0, 0};
 

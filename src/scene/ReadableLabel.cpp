@@ -1,0 +1,51 @@
+#include "scene/ReadableLabel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace readable {
+
+namespace {
+
+// Panels never grow past this: beyond it a label would cover the floor it names.
+constexpr float MAX_GROWTH = 3.f;
+
+}  // namespace
+
+float MinTextPixels(float viewHeight) { return MIN_TEXT_PIXELS * viewHeight / REFERENCE_VIEW_HEIGHT; }
+
+float ScreenTextHeight(const engine::Text& text) {
+    const engine::SceneObject* o = text.gameObject();
+    const engine::Camera* cam = engine::Camera::Main();
+    if (!o || !cam) return 0;
+    engine::Vec2 centre{};
+    if (const auto* rt = engine::RectTransform::Of(o)) centre = rt->LocalRect().Center();
+    const engine::Mat4 world = o->WorldMatrix();
+    const auto view = engine::ScreenProjection::ForCamera(*cam, static_cast<float>(engine::Screen::Width()),
+                                                          static_cast<float>(engine::Screen::Height()));
+    const engine::Vec3 low = view.Project(world.TransformPoint({centre.x, centre.y - text.fontSize * 0.5f, 0}));
+    const engine::Vec3 high = view.Project(world.TransformPoint({centre.x, centre.y + text.fontSize * 0.5f, 0}));
+    if (low.z <= 0 || high.z <= 0) return 0;
+    return std::hypot(high.x - low.x, high.y - low.y);
+}
+
+void KeepReadable(engine::SceneObject* panel, engine::Vec3 templateScale, const engine::Text* smallest) {
+    if (!panel || !smallest || templateScale.x <= 0) return;
+    const float shown = ScreenTextHeight(*smallest);
+    if (shown <= 0) return;
+    // What the label would measure at its template size: the growth is worked out afresh
+    // each time rather than piled onto the last one.
+    const float growth = panel->localScale.x / templateScale.x;
+    const float atTemplate = shown / growth;
+    const float wanted = MinTextPixels(static_cast<float>(engine::Screen::Height()));
+    const float next = std::clamp(wanted / atTemplate, 1.f, MAX_GROWTH);
+    if (std::fabs(next - growth) > 1e-3f) panel->localScale = templateScale * next;
+}
+
+}  // namespace readable

@@ -1,0 +1,29 @@
+#pragma once
+// Labels that live on the building recede with it: the tower's upper floors sit deeper
+// in the scene, so a camera at the top of a tall tower sees them at half their size. A
+// panel that must stay readable grows against that distance, never below its own size,
+// so that its smallest text keeps MIN_TEXT_PIXELS on a 960-pixel-tall view (and as much
+// more as the view is taller).
+#include "engine/base/Math.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace readable {
+
+constexpr float MIN_TEXT_PIXELS = 11.f;
+constexpr float REFERENCE_VIEW_HEIGHT = 960.f;
+
+// The least height on screen, in pixels, for a view of that height.
+float MinTextPixels(float viewHeight);
+
+// How tall one line of the label is on screen through the main camera, in pixels (0 when
+// no camera shows it).
+float ScreenTextHeight(const engine::Text& text);
+
+// Scales panel from its template scale up, as far as smallest needs to stay readable.
+void KeepReadable(engine::SceneObject* panel, engine::Vec3 templateScale, const engine::Text* smallest);
+
+}  // namespace readable
