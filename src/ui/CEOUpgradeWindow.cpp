@@ -1,5 +1,7 @@
 #include "ui/CEOUpgradeWindow.h"
 
+#include "core/PriceLook.h"
+#include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "features/CEOInfo.h"
@@ -29,6 +31,7 @@ void CEOUpgradeWindow::InitCtrl() {
 void CEOUpgradeWindow::InitMsg() {
     subs_ += BindClick(btnClose, [this] { CloseWindow(); });
     subs_ += BindClick(btnHire, [this] { OnHireClick(); });
+    subs_ += Send::Instance().Subscribe<SendType::DiamondChange>(this, &CEOUpgradeWindow::OnDiamondChange);
 }
 
 void CEOUpgradeWindow::SetData(CEOInfo* info) {
@@ -47,6 +50,11 @@ void CEOUpgradeWindow::Refresh() {
     Util::SetText(txtCost, more ? ToolMgr::Instance().ACNum(info.refCEO->Cost + 2 * info.Lv() - 2, false, 3)
                                 : std::string("Max"));
     if (btnHire) Util::SetExpandActive(btnHire->gameObject(), more);
+    RefreshPrice();
+}
+
+void CEOUpgradeWindow::RefreshPrice() {
+    if (ceoInfo) PriceLook::Show(btnHire, txtCost, ceoInfo->CanUpgrade());
 }
 
 void CEOUpgradeWindow::OnHireClick() {

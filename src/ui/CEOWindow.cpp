@@ -1,5 +1,6 @@
 #include "ui/CEOWindow.h"
 
+#include "core/PriceLook.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
@@ -37,6 +38,7 @@ void CEOWindow::InitMsg() {
     subs_ += BindClick(btnClose, [this] { CloseWindow(); });
     subs_ += BindClick(btnHire, [this] { OnHireClick(); });
     subs_ += Send::Instance().Subscribe<SendType::CEOUpgrade>(this, &CEOWindow::OnCEOUpgrade);
+    subs_ += Send::Instance().Subscribe<SendType::DiamondChange>(this, &CEOWindow::OnDiamondChange);
 }
 
 void CEOWindow::Rebuild() {
@@ -60,7 +62,10 @@ void CEOWindow::Rebuild() {
     Util::SetExpandActive(hire, mgr.HasCEOLock());
     double price = 20.0 * mgr.HireCount();
     Util::SetText(txtHireCost, price < 1 ? std::string("Free") : ToolMgr::Instance().ACNum(price, false, 3));
+    RefreshHirePrice();
 }
+
+void CEOWindow::RefreshHirePrice() { PriceLook::Show(btnHire, txtHireCost, CEOMgr::Instance().CanHire(0)); }
 
 void CEOWindow::OnHireClick() {
     CEOMgr& mgr = CEOMgr::Instance();

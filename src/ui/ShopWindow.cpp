@@ -30,12 +30,19 @@ void ShopWindow::InitMsg() {
     subs_ += send.Subscribe<SendType::UseItemChange>(this, &ShopWindow::OnUseItemChange);
     subs_ += send.Subscribe<SendType::UnLockItemSuccess>(this, &ShopWindow::OnUnLockItemSuccess);
     subs_ += send.Subscribe<SendType::SpeedBoostOpen>(this, &ShopWindow::OnSpeedBoostOpen);
+    subs_ += send.Subscribe<SendType::DiamondChange>(this, &ShopWindow::OnDiamondChange);
 }
 
 void ShopWindow::RefreshGroups() {
     if (timeWarpGroup) timeWarpGroup->RefreshList();
     if (boostGroup) boostGroup->RefreshList();
     LayoutGroups();
+}
+
+void ShopWindow::RefreshPrices() {
+    for (ShopGroupView* group : {static_cast<ShopGroupView*>(timeWarpGroup.get()), static_cast<ShopGroupView*>(boostGroup.get())})
+        if (group)
+            for (auto& view : group->viewList) view->ShowPrice();
 }
 
 void ShopWindow::LayoutGroups() {

@@ -22,6 +22,9 @@ public:
 
     void OnUseItemChange(const UseItemChangeArgs&) { RefreshGroups(); }
     void OnUnLockItemSuccess(const UnLockItemSuccessArgs&) { RefreshGroups(); }
+    void OnDiamondChange(const PayloadOf<SendType::DiamondChange>&) { RefreshPrices(); }
+    // Which prices the diamonds reach, for every card.
+    void RefreshPrices();
     void OnSpeedBoostOpen(const SpeedBoostOpenArgs&) {
         if (timeWarpGroup) timeWarpGroup->RefreshList();
     }

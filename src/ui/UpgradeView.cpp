@@ -1,5 +1,6 @@
 #include "ui/UpgradeView.h"
 
+#include "core/PriceLook.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "features/UpgradeInfo.h"
@@ -53,6 +54,7 @@ void UpgradeView::Refresh() {
     Util::SetText(txtCost, ToolMgr::Instance().ACNum(info.GetCost(), false, 3));
     canUpgrade = info.CanUpgrade();
     Util::SetExpandActive(trBtnUnactive, !canUpgrade);
+    PriceLook::Show(btnUpgrade, txtCost, canUpgrade);
     if (imgLock) Util::SetExpandActive(imgLock->gameObject(), !info.IsUnLock());
     if (ref.UpgradeType == UpgradeType::Common && btnFree) {
         int n = info.CanFreeUpgradeCount();
