@@ -67,6 +67,11 @@ void CEOWindow::Rebuild() {
 
 void CEOWindow::RefreshHirePrice() { PriceLook::Show(btnHire, txtHireCost, CEOMgr::Instance().CanHire(0)); }
 
+void CEOWindow::RefreshPrices() {
+    RefreshHirePrice();
+    for (auto& view : viewList) view->ShowPrice();
+}
+
 void CEOWindow::OnHireClick() {
     CEOMgr& mgr = CEOMgr::Instance();
     if (mgr.CanHire(0)) mgr.RandomHire(false);

@@ -30,7 +30,8 @@ public:
     void OnCEOUpgrade(const NoArgs&) { Rebuild(); }
     // The hire button in the look of a price the diamonds do or do not reach.
     void RefreshHirePrice();
-    void OnDiamondChange(const PayloadOf<SendType::DiamondChange>&) { RefreshHirePrice(); }
+    void RefreshPrices();
+    void OnDiamondChange(const PayloadOf<SendType::DiamondChange>&) { RefreshPrices(); }
 
     void Update() override;
 

@@ -67,6 +67,13 @@ void UpgradeView::Refresh() {
 
 void UpgradeView::OnUpgradeClick() {
     if (upgradeInfo && canUpgrade) upgradeInfo->Upgrade(false);
+    else RefuseUpgrade();
+}
+
+void UpgradeView::RefuseUpgrade() const {
+    // The covered button still takes the tap, and says why nothing happened, as every price does.
+    if (!upgradeInfo || isMax || !upgradeInfo->IsUnLock()) return;
+    VantoGames::ShowTip(upgradeInfo->refUpgrade->UpgradeType == UpgradeType::Epic ? "Not much diamonds" : "Not much cash");
 }
 
 void UpgradeView::OnFreeClick() {

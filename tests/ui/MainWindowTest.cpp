@@ -6,6 +6,7 @@
 #include <map>
 
 #include "MainScreenFixture.h"
+#include "core/PriceLook.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -115,6 +116,39 @@ TEST_F(MainWindowTest, NavigationLooksUsableOnlyWhereItLeadsAndPostsTheSwitch) {
     EXPECT_EQ(next.count, 1);
     EXPECT_EQ(pre.count, 1);
     EXPECT_GE(showTop.count, 1);
+}
+
+TEST_F(MainWindowTest, FloorPricesOutOfReachLookSoAndAFloorAtTheTopShowsAPlainMaxLabel) {
+    StoreBuiltFloors(2, 0);
+    LocalSave::SetInt(SaveKeys::FloorLevel(2, 1), 25);
+    LocalSave::SetInt(SaveKeys::FloorPrestigeLevel(2, 1), 2);  // no prestige left to offer
+    StartGame();
+    const std::string floors = "Pool/Factory_1_1(Clone)/Floors/";
+    auto level = [&](int n) {
+        return At(floors + "Floor_Toilet(Clone)#" + std::to_string(n) + "/productLineUI/btnUpgrade");
+    };
+    auto unpaid = [](engine::SceneObject* button, engine::Text* price) {
+        return PriceLook::LooksUnaffordable(button->GetComponent<engine::Button>()) &&
+               price->color == ToolMgr::HexToColor(PriceLook::CANNOT_PAY);
+    };
+    auto* price = level(1)->Find("Text")->GetComponent<engine::Text>();
+    EXPECT_TRUE(unpaid(level(1), price));
+    auto* build = At("Pool/Factory_1_1(Clone)/FactoryUI/Lock/btnUpgrade/Text")->GetComponent<engine::Text>();
+    EXPECT_EQ(build->color, ToolMgr::HexToColor(PriceLook::CANNOT_PAY));
+
+    CurrencyMgr::Instance().AddCoin(FloorAt(1).GetUpgradeCost() + FloorAt(3).GetUnlockCost());
+    Frame();
+    EXPECT_FALSE(PriceLook::LooksUnaffordable(level(1)->GetComponent<engine::Button>()));
+    EXPECT_EQ(price->color, engine::Color::White());  // the template's own
+    EXPECT_NE(build->color, ToolMgr::HexToColor(PriceLook::CANNOT_PAY));
+
+    // At the top: the figure reads "Max", with no face, no cover and nothing to press.
+    auto* top = level(2)->GetComponent<engine::Button>();
+    EXPECT_EQ(level(2)->Find("Text")->GetComponent<engine::Text>()->text, "Max");
+    EXPECT_FALSE(top->interactable);
+    EXPECT_EQ(level(2)->GetComponent<engine::Image>()->color.a, 0);
+    EXPECT_FALSE(level(2)->Find("arrow")->ActiveSelf());
+    EXPECT_FALSE(PriceLook::LooksUnaffordable(top));
 }
 
 TEST_F(MainWindowTest, ThePortalIsOfferedAtTheLastFactoryOfAWorld) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MainScreenFixture.h"
+#include "core/PriceLook.h"
 #include "features/BoostInfo.h"
 #include "features/BoostMgr.h"
 #include "features/ShopItemInfo.h"
@@ -49,6 +50,29 @@ TEST_F(ShopWindowTest, TheDiamondButtonOpensTheCardsAndTheTopBarLendsItsCloseBut
     Tap(BAR + "btnClose");
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("ShopWindow"));
     EXPECT_FALSE(Shown(BAR + "btnClose"));
+}
+
+TEST_F(ShopWindowTest, CardsTheDiamondsDoNotReachLookSoAndFollowTheDiamondsWhileOpen) {
+    StoreBuiltFloors(1);
+    LocalSave::SetString(SaveKeys::Diamond, "5");
+    StartGame();
+    Tap(BAR + "BG/Diamond/BtnAdd");
+    Run(0.3);
+    auto unpaid = [&](const std::string& card) {
+        auto* button = At(card + "btnBuy")->GetComponent<engine::Button>();
+        auto* price = At(card + "btnBuy/txtCount")->GetComponent<engine::Text>();
+        const bool coloured = price->color == ToolMgr::HexToColor(PriceLook::CANNOT_PAY);
+        EXPECT_EQ(PriceLook::LooksUnaffordable(button), coloured) << card;
+        return coloured;
+    };
+    EXPECT_FALSE(unpaid(Card("Boost", 1)));  // 5 of 5
+    EXPECT_TRUE(unpaid(Card("Boost", 4)));
+    EXPECT_TRUE(unpaid(Card("TimeWarp", 1)));
+    Tap(Card("Boost", 1) + "btnBuy");
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_TRUE(unpaid(Card("Boost", 1)));
+    CurrencyMgr::Instance().AddDiamond(100000);
+    for (const std::string& card : {Card("Boost", 1), Card("Boost", 4), Card("TimeWarp", 1)}) EXPECT_FALSE(unpaid(card));
 }
 
 // A time warp pays the income of the moment, so its card follows the speed boost.
