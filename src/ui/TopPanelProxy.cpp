@@ -1,6 +1,8 @@
 #include "ui/TopPanelProxy.h"
 
 #include "core/Send.h"
+#include "core/TimeMgr.h"
+#include "core/ToolMgr.h"
 #include "economy/FactoryMgr.h"
 #include "features/BoostMgr.h"
 #include "scene/CameraViewMgr.h"
@@ -17,6 +19,8 @@ TopPanelProxy::TopPanelProxy(engine::SceneObject* go) : root(go) {
     btnMultiple = panel::Control<engine::Button>(root, "btnMultiple", PANEL, "button");
     txtMultiple = panel::Control<engine::Text>(root, "btnMultiple/txtMultiple", PANEL, "label");
     btnNewFloor = panel::Control<engine::Button>(root, "btnNewFloor", PANEL, "button");
+    multipleTimer = panel::Child(root, "btnMultiple/Timer", PANEL);
+    txtMultipleTime = panel::Control<engine::Text>(root, "btnMultiple/Timer/Text", PANEL, "label");
     ceoPanelProxy = std::make_unique<CEOPanelProxy>(panel::Child(root, "LeftPanel/CEO", PANEL));
     tipPanelProxy = std::make_unique<TipPanelProxy>(panel::Child(root, "LeftPanel/Tip", PANEL));
     timePanelProxy = std::make_unique<TimePanelProxy>(panel::Child(root, "LeftPanel/TimeProgress", PANEL));
@@ -43,6 +47,7 @@ void TopPanelProxy::OnOpen() {
     subs_ += s.Subscribe<SendType::UnlockAllView>(this, &T::OnUnlockAllView);
     subs_ += s.Subscribe<SendType::CameraClosetChange>(this, &T::OnCameraClosetChange);
     subs_ += s.Subscribe<SendType::TotalBoostMulChange>(this, &T::OnTotalBoostMulChange);
+    subs_ += s.Subscribe<SendType::BoostTime>(this, &T::OnBoostTime);
 }
 
 void TopPanelProxy::OnClose() {
@@ -59,7 +64,27 @@ void TopPanelProxy::RefreshNewFloor() {
     Util::SetExpandActive(btnNewFloor->gameObject(), show);
 }
 
-void TopPanelProxy::RefreshMultiple() { Util::SetText(txtMultiple, BoostMgr::Instance().GetBoostMulDes()); }
+void TopPanelProxy::RefreshMultiple() {
+    Util::SetText(txtMultiple, BoostMgr::Instance().GetBoostMulDes());
+    RefreshMultipleTime();
+}
+
+std::int64_t TopPanelProxy::SoonestBoostLeft() {
+    // From the end times, not the timers' once-a-second figure, so a boost just bought shows at once.
+    const std::int64_t now = TimeMgr::GetTimeStamp(true);
+    std::int64_t soonest = 0;
+    for (const auto& timer : BoostMgr::Instance().TimerList()) {
+        const std::int64_t left = timer->TotalTime() - now;
+        if (timer->inUse && left > 0 && (soonest == 0 || left < soonest)) soonest = left;
+    }
+    return soonest;
+}
+
+void TopPanelProxy::RefreshMultipleTime() {
+    const std::int64_t left = SoonestBoostLeft();
+    if (left > 0) Util::SetText(txtMultipleTime, ToolMgr::Instance().GetTimeDesc(static_cast<float>(left), true));
+    Util::SetExpandActive(multipleTimer, left > 0);
+}
 
 void TopPanelProxy::ShowBtn(bool show) { Util::SetExpandActive(root, show); }
 

@@ -286,6 +286,27 @@ TEST_F(MainWindowTest, TheBoostTimerShowsWhileTheBoostRunsAndCountsDownOnceASeco
     EXPECT_FLOAT_EQ(Height(column), Row(column));
 }
 
+TEST_F(MainWindowTest, ShopBoostsShowTheTimeUntilTheRocketsMultiplierChanges) {
+    StoreBuiltFloors(1);
+    StartGame();
+    const std::string rocket = TOP + "/btnMultiple";
+    EXPECT_FALSE(Shown(rocket + "/Timer"));
+    BoostMgr::Instance().AddBoost(4, true, true);  // x10 for 900 s
+    EXPECT_TRUE(Shown(rocket + "/Timer"));
+    EXPECT_EQ(TextAt(rocket + "/Timer/Text"), "15:00");
+    BoostMgr::Instance().AddBoost(9, true, true);  // x1000 for 60 s: the x1010 holds for a minute
+    EXPECT_EQ(TextAt(rocket + "/txtMultiple"), "x1010");
+    EXPECT_EQ(TextAt(rocket + "/Timer/Text"), "01:00");
+    Run(10, 0.25);
+    EXPECT_EQ(TextAt(rocket + "/Timer/Text"), "00:50");
+    Run(52, 0.25);
+    EXPECT_EQ(TextAt(rocket + "/txtMultiple"), "x10");
+    EXPECT_EQ(TextAt(rocket + "/Timer/Text"), "13:58");
+    Run(840, 1);
+    EXPECT_FALSE(Shown(rocket + "/Timer"));
+    EXPECT_EQ(TextAt(rocket + "/txtMultiple"), "");
+}
+
 // Every figure on screen is the model's own figure the moment a bonus or a boost changes
 // it: each floor's income and level price, the office's income (running boosts included),
 // the next floor's price, COLLECT and the next goal.
