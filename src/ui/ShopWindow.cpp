@@ -3,6 +3,9 @@
 #include "core/Send.h"
 #include "core/TypeName.h"
 #include "core/Util.h"
+#include "engine/time/Time.h"
+#include "ui/ButtonBindings.h"
+#include "ui/WindowMgr.h"
 
 namespace {
 constexpr float BOTTOM_SPACE = 40;  // so that the last cards do not touch the edge
@@ -15,6 +18,7 @@ void ShopWindow::InitCtrl() {
     scroll = Util::GetChildControl<engine::ScrollRect>(o, "Root/Scroll");
     if (engine::SceneObject* g = o->Find("Root/Scroll/groups/TimeWarp")) timeWarpGroup = std::make_unique<TimeWarpGroup>(g);
     if (engine::SceneObject* g = o->Find("Root/Scroll/groups/Boost")) boostGroup = std::make_unique<BoostGroup>(g);
+    InitSources();
 }
 
 void ShopWindow::OnPreOpen() {
@@ -31,6 +35,7 @@ void ShopWindow::InitMsg() {
     subs_ += send.Subscribe<SendType::UnLockItemSuccess>(this, &ShopWindow::OnUnLockItemSuccess);
     subs_ += send.Subscribe<SendType::SpeedBoostOpen>(this, &ShopWindow::OnSpeedBoostOpen);
     subs_ += send.Subscribe<SendType::DiamondChange>(this, &ShopWindow::OnDiamondChange);
+    BindSources();
 }
 
 void ShopWindow::RefreshGroups() {
@@ -45,6 +50,32 @@ void ShopWindow::RefreshPrices() {
             for (auto& view : group->viewList) view->ShowPrice();
 }
 
+void ShopWindow::ShowSources() {
+    showSourcesPending_ = true;
+    openedFrame_ = engine::Time::FrameCount();
+}
+
+void ShopWindow::Update() {
+    // Scrolled once the content has its laid-out height.
+    if (!showSourcesPending_ || !hasOpen || engine::Time::FrameCount() == openedFrame_) return;
+    showSourcesPending_ = false;
+    if (scroll) scroll->SetNormalizedPosition({0, 0});
+}
+
+void ShopWindow::InitSources() {
+    sources = gameObject()->Find("Root/Scroll/groups/Sources");
+    btnMissionSource = Util::GetChildControl<engine::Button>(sources, "btnMission");
+    btnAchievementSource = Util::GetChildControl<engine::Button>(sources, "btnAchievement");
+    btnSpinSource = Util::GetChildControl<engine::Button>(sources, "btnSpin");
+}
+
+void ShopWindow::BindSources() {
+    auto open = [](const char* window) { return [window] { WindowMgr::Instance().OpenWindow(window); }; };
+    subs_ += BindClick(btnMissionSource, open("MissionWindow"));
+    subs_ += BindClick(btnAchievementSource, open("AchievementWindow"));
+    subs_ += BindClick(btnSpinSource, open("SpinWindow"));
+}
+
 void ShopWindow::LayoutGroups() {
     float y = 0;
     for (ShopGroupView* group : {static_cast<ShopGroupView*>(timeWarpGroup.get()), static_cast<ShopGroupView*>(boostGroup.get())}) {
@@ -55,6 +86,10 @@ void ShopWindow::LayoutGroups() {
             rt->SetHeight(h);
             y += h;
         }
+    }
+    if (auto* rt = engine::RectTransform::Of(sources)) {
+        rt->SetAnchoredPosition({rt->AnchoredPosition().x, -y});
+        y += rt->Size().y;
     }
     if (groupParent) groupParent->SetHeight(y + BOTTOM_SPACE);
 }

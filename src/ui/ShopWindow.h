@@ -3,9 +3,11 @@
 // boosts (a coin multiplier that starts at once), bought with diamonds. It borrows the
 // top bar's close button, so the balances stay in view above it. A time warp is worth
 // the current income, so its figure follows the speed boost starting or ending.
+#include <cstdint>
 #include <memory>
 
 #include "core/SendType.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/BaseWindowWrapper.h"
@@ -17,8 +19,16 @@ public:
     engine::ScrollRect* scroll = nullptr;
     std::unique_ptr<TimeWarpGroup> timeWarpGroup;
     std::unique_ptr<BoostGroup> boostGroup;
+    // Where diamonds come from, above the cards: each button opens its window over the shop.
+    engine::SceneObject* sources = nullptr;
+    engine::Button* btnMissionSource = nullptr;
+    engine::Button* btnAchievementSource = nullptr;
+    engine::Button* btnSpinSource = nullptr;
 
     void RefreshGroups();
+    // Scrolls to where diamonds come from, for a player who came for diamonds.
+    void ShowSources();
+    void Update() override;
 
     void OnUseItemChange(const UseItemChangeArgs&) { RefreshGroups(); }
     void OnUnLockItemSuccess(const UnLockItemSuccessArgs&) { RefreshGroups(); }
@@ -38,4 +48,8 @@ protected:
 private:
     // Stacks the groups under each other and sizes the scrolling content to hold them.
     void LayoutGroups();
+    void InitSources();
+    void BindSources();
+    bool showSourcesPending_ = false;
+    std::uint64_t openedFrame_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "economy/CurrencyMgr.h"
 #include "scene/FxCoinProxy.h"
 #include "ui/ButtonBindings.h"
+#include "ui/ShopWindow.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
 
@@ -25,13 +26,18 @@ void TopDataWindow::InitCtrl() {
 void TopDataWindow::InitMsg() {
     auto openShop = [] { WindowMgr::Instance().OpenWindow("ShopWindow"); };
     subs_ += BindClick(btnAddMoney, openShop);
-    subs_ += BindClick(btnAddDiamond, openShop);
+    subs_ += BindClick(btnAddDiamond, [] { OpenShopAtSources(); });
     subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
     Send& send = Send::Instance();
     subs_ += send.Subscribe<SendType::GoldChange>(this, &TopDataWindow::OnGoldChange);
     subs_ += send.Subscribe<SendType::DiamondChange>(this, &TopDataWindow::OnDiamondChange);
     subs_ += send.Subscribe<SendType::ShowTopClose>(this, &TopDataWindow::OnShowTopClose);
     subs_ += send.Subscribe<SendType::ShowFlyCoin>(this, &TopDataWindow::OnShowFlyCoin);
+}
+
+void TopDataWindow::OpenShopAtSources() {
+    WindowMgr::Instance().OpenWindow("ShopWindow");
+    if (ShopWindow* shop = ShopWindow::Instance()) shop->ShowSources();
 }
 
 void TopDataWindow::RefreshCurrency() {

@@ -30,6 +30,8 @@ public:
 
     void RefreshCurrency();
     void OnCloseClick();
+    // The diamond "+": the shop, scrolled to where diamonds come from.
+    static void OpenShopAtSources();
 
     void OnGoldChange(const GoldChangeArgs&) { RefreshCurrency(); }
     void OnDiamondChange(const PayloadOf<SendType::DiamondChange>&) { RefreshCurrency(); }

@@ -56,7 +56,7 @@ TEST_F(ShopWindowTest, CardsTheDiamondsDoNotReachLookSoAndFollowTheDiamondsWhile
     StoreBuiltFloors(1);
     LocalSave::SetString(SaveKeys::Diamond, "5");
     StartGame();
-    Tap(BAR + "BG/Diamond/BtnAdd");
+    Tap(BOTTOM + "btnShop");
     Run(0.3);
     auto unpaid = [&](const std::string& card) {
         auto* button = At(card + "btnBuy")->GetComponent<engine::Button>();
@@ -73,6 +73,26 @@ TEST_F(ShopWindowTest, CardsTheDiamondsDoNotReachLookSoAndFollowTheDiamondsWhile
     EXPECT_TRUE(unpaid(Card("Boost", 1)));
     CurrencyMgr::Instance().AddDiamond(100000);
     for (const std::string& card : {Card("Boost", 1), Card("Boost", 4), Card("TimeWarp", 1)}) EXPECT_FALSE(unpaid(card));
+}
+
+TEST_F(ShopWindowTest, TheShopSaysWhereDiamondsComeFromAndEachSourceOpensOverIt) {
+    StoreBuiltFloors(1);
+    StartGame();
+    Tap(BAR + "BG/Diamond/BtnAdd");
+    Run(0.3);
+    const std::string sources = GROUPS + "Sources/";
+    EXPECT_EQ(TextAt(sources + "txtHint"), "Diamonds are earned from missions, achievements and the spin");
+    // Below the last cards, and in view: the diamond "+" scrolls the shop to them.
+    EXPECT_LT(At(sources + "btnSpin")->WorldPosition().y, At(Card("Boost", 9) + "btnBuy")->WorldPosition().y);
+    EXPECT_NEAR(At("Win_ShopWindow/Root/Scroll")->GetComponent<engine::ScrollRect>()->NormalizedPosition().y, 0, 1e-3);
+    for (const auto& [button, window] : std::vector<std::pair<std::string, std::string>>{
+             {"btnMission", "MissionWindow"}, {"btnAchievement", "AchievementWindow"}, {"btnSpin", "SpinWindow"}}) {
+        Tap(sources + button);
+        EXPECT_TRUE(WindowMgr::Instance().IsOpen(window)) << button;
+        EXPECT_TRUE(WindowMgr::Instance().IsOpen("ShopWindow")) << button;
+        WindowMgr::Instance().CloseWindow(window);
+        Run(0.5);
+    }
 }
 
 // A time warp pays the income of the moment, so its card follows the speed boost.

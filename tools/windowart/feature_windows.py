@@ -119,10 +119,30 @@ def shop_group(name, title, icon, rows):
     ])
 
 
+def diamond_sources():
+    """Below the cards, where the diamonds they cost come from, with a way to each."""
+    def source(name, icon, caption, x):
+        return obj(name, at("top", (320, 120), (x, -220)), [sliced("Window/btn_blue", [56, 0, 56, 0]), BTN], [
+            picture("mark", icon, 76, (52, 4), anchor="left"),
+            obj("Text", at("stretch", (-110, 0), (40, 4)), [text(caption, 32)]),
+        ])
+    return obj("Sources", at("topStretch", (0, 310), pivot=[0.5, 1]), None, [
+        obj("title", at("topStretch", (-200, 110), (0, -10), pivot=[0.5, 1]),
+            [sliced("Window/ribbon", [110, 0, 110, 0], False)],
+            [obj("Text", at("stretch", (-220, 0), (0, 8)), [text("GET DIAMONDS", 50)])]),
+        obj("txtHint", at("top", (1000, 50), (0, -145)),
+            [dark_text("Diamonds are earned from missions, achievements and the spin", 32)]),
+        source("btnMission", "Main/icon_mission", "Missions", -340),
+        source("btnAchievement", "Main/icon_achievement", "Achievements", 0),
+        source("btnSpin", "Main/icon_spin", "Spin", 340),
+    ])
+
+
 def shop_window():
     groups = obj("groups", at("topStretch", (0, 3000), pivot=[0.5, 1]), None, [
         shop_group("TimeWarp", "TIME WARP", "UI/time_warp", 2),
         shop_group("Boost", "BOOSTS", "UI/boost_x2", 4),
+        diamond_sources(),
     ])
     scroll = obj("Scroll", at("stretch", (-20, -40), (0, -10)),
                  [img(None, True, color="#00000000"), {"type": "Mask", "showMaskGraphic": False},
