@@ -3,7 +3,8 @@
 #include "core/Send.h"
 #include "core/TypeName.h"
 #include "core/Util.h"
-#include "engine/time/Time.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "features/ShopMgr.h"
 #include "ui/ButtonBindings.h"
 #include "ui/WindowMgr.h"
 
@@ -50,18 +51,6 @@ void ShopWindow::RefreshPrices() {
             for (auto& view : group->viewList) view->ShowPrice();
 }
 
-void ShopWindow::ShowSources() {
-    showSourcesPending_ = true;
-    openedFrame_ = engine::Time::FrameCount();
-}
-
-void ShopWindow::Update() {
-    // Scrolled once the content has its laid-out height.
-    if (!showSourcesPending_ || !hasOpen || engine::Time::FrameCount() == openedFrame_) return;
-    showSourcesPending_ = false;
-    if (scroll) scroll->SetNormalizedPosition({0, 0});
-}
-
 void ShopWindow::InitSources() {
     sources = gameObject()->Find("Root/Scroll/groups/Sources");
     btnMissionSource = Util::GetChildControl<engine::Button>(sources, "btnMission");
@@ -87,9 +76,33 @@ void ShopWindow::LayoutGroups() {
             y += h;
         }
     }
-    if (auto* rt = engine::RectTransform::Of(sources)) {
-        rt->SetAnchoredPosition({rt->AnchoredPosition().x, -y});
-        y += rt->Size().y;
-    }
+    if (!PlaceSourcesBesideTimeWarps())
+        if (auto* rt = engine::RectTransform::Of(sources)) {
+            rt->SetAnchoredPosition({0, -y});
+            y += rt->Size().y;
+        }
     if (groupParent) groupParent->SetHeight(y + BOTTOM_SPACE);
+}
+
+bool ShopWindow::PlaceSourcesBesideTimeWarps() {
+    // The time warps' last row usually leaves cells free: the sources card fills two of
+    // them, so it shows on opening without pushing the boosts further down.
+    auto* rt = engine::RectTransform::Of(sources);
+    if (!rt || !timeWarpGroup || !timeWarpGroup->itemTemplate) return false;
+    engine::SceneObject* plane = timeWarpGroup->itemTemplate->Parent();
+    const auto* grid = plane->GetComponent<engine::GridLayoutGroup>();
+    auto* groupRect = engine::RectTransform::Of(timeWarpGroup->root);
+    auto* planeRect = engine::RectTransform::Of(plane);
+    if (!grid || !groupRect || !planeRect || grid->constraintCount < 3) return false;
+    const int columns = grid->constraintCount;
+    const int cards = static_cast<int>(ShopMgr::Instance().GetTypeList(ItemType::TimeWarp).size());
+    const int free = cards % columns == 0 ? 0 : columns - cards % columns;
+    if (free < 2) return false;
+    const float cellW = grid->cellSize.x + grid->spacing.x, cellH = grid->cellSize.y + grid->spacing.y;
+    const int row = (cards - 1) / columns;
+    // Cells are centred in the row: the last two cells' centre, from the row's centre.
+    const float x = cellW * (static_cast<float>(columns - 1) - static_cast<float>(columns - 1) / 2.f - 0.5f);
+    const float top = groupRect->AnchoredPosition().y + planeRect->AnchoredPosition().y - cellH * static_cast<float>(row);
+    rt->SetAnchoredPosition({x, top});
+    return true;
 }

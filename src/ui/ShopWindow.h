@@ -3,7 +3,6 @@
 // boosts (a coin multiplier that starts at once), bought with diamonds. It borrows the
 // top bar's close button, so the balances stay in view above it. A time warp is worth
 // the current income, so its figure follows the speed boost starting or ending.
-#include <cstdint>
 #include <memory>
 
 #include "core/SendType.h"
@@ -26,9 +25,6 @@ public:
     engine::Button* btnSpinSource = nullptr;
 
     void RefreshGroups();
-    // Scrolls to where diamonds come from, for a player who came for diamonds.
-    void ShowSources();
-    void Update() override;
 
     void OnUseItemChange(const UseItemChangeArgs&) { RefreshGroups(); }
     void OnUnLockItemSuccess(const UnLockItemSuccessArgs&) { RefreshGroups(); }
@@ -49,7 +45,6 @@ private:
     // Stacks the groups under each other and sizes the scrolling content to hold them.
     void LayoutGroups();
     void InitSources();
+    bool PlaceSourcesBesideTimeWarps();
     void BindSources();
-    bool showSourcesPending_ = false;
-    std::uint64_t openedFrame_ = 0;
 };

@@ -7,7 +7,6 @@
 #include "economy/CurrencyMgr.h"
 #include "scene/FxCoinProxy.h"
 #include "ui/ButtonBindings.h"
-#include "ui/ShopWindow.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
 
@@ -21,29 +20,37 @@ void TopDataWindow::InitCtrl() {
     btnAddDiamond = Util::GetChildControl<engine::Button>(o, "Root/up/BG/Diamond/BtnAdd");
     btnClose = Util::GetChildControl<engine::Button>(o, "Root/up/btnClose");
     if (btnClose) Util::SetExpandActive(btnClose->gameObject(), false);
+    InitNumberPanel();
+}
+
+void TopDataWindow::InitNumberPanel() {
+    btnCoin = Util::GetChildControl<engine::Button>(gameObject(), "Root/up/BG/Coin");
+    numberPanel = std::make_unique<NumberPanelProxy>(gameObject()->Find("Root/NumberPanel"));
+}
+
+void TopDataWindow::BindNumberPanel() {
+    subs_ += BindClick(btnCoin, [this] { numberPanel->Toggle(); });
+    subs_ += BindClick(numberPanel->btnPanel, [this] { numberPanel->Hide(); });
 }
 
 void TopDataWindow::InitMsg() {
     auto openShop = [] { WindowMgr::Instance().OpenWindow("ShopWindow"); };
     subs_ += BindClick(btnAddMoney, openShop);
-    subs_ += BindClick(btnAddDiamond, [] { OpenShopAtSources(); });
+    subs_ += BindClick(btnAddDiamond, openShop);
     subs_ += BindClick(btnClose, [this] { OnCloseClick(); });
     Send& send = Send::Instance();
     subs_ += send.Subscribe<SendType::GoldChange>(this, &TopDataWindow::OnGoldChange);
     subs_ += send.Subscribe<SendType::DiamondChange>(this, &TopDataWindow::OnDiamondChange);
     subs_ += send.Subscribe<SendType::ShowTopClose>(this, &TopDataWindow::OnShowTopClose);
     subs_ += send.Subscribe<SendType::ShowFlyCoin>(this, &TopDataWindow::OnShowFlyCoin);
-}
-
-void TopDataWindow::OpenShopAtSources() {
-    WindowMgr::Instance().OpenWindow("ShopWindow");
-    if (ShopWindow* shop = ShopWindow::Instance()) shop->ShowSources();
+    BindNumberPanel();
 }
 
 void TopDataWindow::RefreshCurrency() {
     const ToolMgr& tool = ToolMgr::Instance();
     Util::SetText(txtCurrency, tool.ACNum(CurrencyMgr::Instance().Gold(), false, 3));
     Util::SetText(txtDiamond, tool.ACNum(CurrencyMgr::Instance().Diamond(), false, 3));
+    if (numberPanel) numberPanel->Refresh();
 }
 
 void TopDataWindow::OnShowTopClose(const ShowTopCloseArgs& args) {

@@ -81,10 +81,13 @@ TEST_F(ShopWindowTest, TheShopSaysWhereDiamondsComeFromAndEachSourceOpensOverIt)
     Tap(BAR + "BG/Diamond/BtnAdd");
     Run(0.3);
     const std::string sources = GROUPS + "Sources/";
-    EXPECT_EQ(TextAt(sources + "txtHint"), "Diamonds are earned from missions, achievements and the spin");
-    // Below the last cards, and in view: the diamond "+" scrolls the shop to them.
-    EXPECT_LT(At(sources + "btnSpin")->WorldPosition().y, At(Card("Boost", 9) + "btnBuy")->WorldPosition().y);
-    EXPECT_NEAR(At("Win_ShopWindow/Root/Scroll")->GetComponent<engine::ScrollRect>()->NormalizedPosition().y, 0, 1e-3);
+    EXPECT_EQ(TextAt(sources + "txtTitle"), "GET DIAMONDS");
+    EXPECT_EQ(TextAt(sources + "txtHint"), "from missions, achievements and the spin");
+    // In the cells the time warps leave free: beside the last one, above the boosts.
+    const engine::Vec3 lastWarp = At(Card("TimeWarp", 4) + "btnBuy")->WorldPosition();
+    EXPECT_GT(At(sources + "btnSpin")->WorldPosition().x, lastWarp.x);
+    EXPECT_GT(At(sources + "btnSpin")->WorldPosition().y, At(GROUPS + "Boost")->WorldPosition().y);
+    EXPECT_LT(At(sources + "btnMission")->WorldPosition().y, At(Card("TimeWarp", 3) + "btnBuy")->WorldPosition().y);
     for (const auto& [button, window] : std::vector<std::pair<std::string, std::string>>{
              {"btnMission", "MissionWindow"}, {"btnAchievement", "AchievementWindow"}, {"btnSpin", "SpinWindow"}}) {
         Tap(sources + button);

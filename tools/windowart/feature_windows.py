@@ -120,21 +120,20 @@ def shop_group(name, title, icon, rows):
 
 
 def diamond_sources():
-    """Below the cards, where the diamonds they cost come from, with a way to each."""
-    def source(name, icon, caption, x):
-        return obj(name, at("top", (320, 120), (x, -220)), [sliced("Window/btn_blue", [56, 0, 56, 0]), BTN], [
-            picture("mark", icon, 76, (52, 4), anchor="left"),
-            obj("Text", at("stretch", (-110, 0), (40, 4)), [text(caption, 32)]),
+    """Where the diamonds the cards cost come from, with a way to each: a card two cells
+    wide, placed by the window in the free cells after the time warps (or below the
+    boosts when there are none)."""
+    def source(name, icon, caption, y):
+        return obj(name, at("top", (560, 100), (0, y)), [sliced("Window/btn_blue", [56, 0, 56, 0]), BTN], [
+            picture("mark", icon, 72, (60, 4), anchor="left"),
+            obj("Text", at("stretch", (-140, 0), (50, 4)), [text(caption, 38)]),
         ])
-    return obj("Sources", at("topStretch", (0, 310), pivot=[0.5, 1]), None, [
-        obj("title", at("topStretch", (-200, 110), (0, -10), pivot=[0.5, 1]),
-            [sliced("Window/ribbon", [110, 0, 110, 0], False)],
-            [obj("Text", at("stretch", (-220, 0), (0, 8)), [text("GET DIAMONDS", 50)])]),
-        obj("txtHint", at("top", (1000, 50), (0, -145)),
-            [dark_text("Diamonds are earned from missions, achievements and the spin", 32)]),
-        source("btnMission", "Main/icon_mission", "Missions", -340),
-        source("btnAchievement", "Main/icon_achievement", "Achievements", 0),
-        source("btnSpin", "Main/icon_spin", "Spin", 340),
+    return obj("Sources", at("top", (664, ITEM_H), pivot=[0.5, 1]), [CARD], [
+        obj("txtTitle", at("top", (600, 60), (0, -44)), [dark_text("GET DIAMONDS", 44)]),
+        obj("txtHint", at("top", (600, 50), (0, -94)), [dark_text("from missions, achievements and the spin", 28)]),
+        source("btnMission", "Main/icon_mission", "Missions", -180),
+        source("btnAchievement", "Main/icon_achievement", "Achievements", -276),
+        source("btnSpin", "Main/icon_spin", "Spin", -372),
     ])
 
 
