@@ -44,4 +44,5 @@ play --seconds 1 --save-dir "$portal" >/dev/null
 python3 "$root/tools/save_keys.py" "$portal" CURRENT_FACTORY_ID_KEY=3 FLOOR_LEVEL_1_1=1
 printf 'wait 2\ntap Win_MainWindow/Root/Bottom/btnPortal\nwait 2\nshot %s\n' "$out/tower-portal.png" >"$work/portal.script"
 play --seconds 10 --save-dir "$portal" --script "$work/portal.script" >/dev/null
+"$root/tools/screenshots-honest.sh"  # prices out of reach, the rocket's timer, the full cash, the Next strip
 echo "screenshots in $out"
