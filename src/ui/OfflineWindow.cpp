@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/GameSounds.h"
+#include "core/PriceLook.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
@@ -72,7 +73,14 @@ void OfflineWindow::InitMsg() {
     subs_ += BindClick(btnDiamond, [this] { OnDiamondClick(); });
 }
 
-void OfflineWindow::Update() { ShowAdOrCollect(); }
+void OfflineWindow::Update() {
+    ShowAdOrCollect();
+    RefreshDiamondPrice();
+}
+
+void OfflineWindow::RefreshDiamondPrice() {
+    PriceLook::Show(btnDiamond, txtCost, CurrencyMgr::Instance().Diamond() >= diamondCost);
+}
 
 void OfflineWindow::ShowAdOrCollect() {
     // With ads off there is no ad manager at all. An ad on screen has taken the loaded
