@@ -14,13 +14,13 @@ namespace {
 
 constexpr const char* COVER = "Off";
 constexpr const char* OLD_COVER = "unactive";  // the research rows' name for the same cover
+// A face drawn white and coloured in code has no grey sibling: its cover is the face in this grey.
+constexpr const char* GREY_FACE = "#A39C93FF";
 
 engine::SceneObject* FindCover(const engine::SceneObject* button) {
     engine::SceneObject* cover = button->Find(COVER);
     return cover ? cover : button->Find(OLD_COVER);
 }
-// A face drawn white and coloured in code has no grey sibling: its cover is the face in this grey.
-constexpr const char* GREY_FACE = "#A39C93FF";
 
 // The price's own colour, kept on its label while it shows the cannot-pay one.
 class PayColour : public engine::Copyable<PayColour, engine::Component> {

@@ -18,7 +18,8 @@ public:
     engine::ScrollRect* scroll = nullptr;
     std::unique_ptr<TimeWarpGroup> timeWarpGroup;
     std::unique_ptr<BoostGroup> boostGroup;
-    // Where diamonds come from, above the cards: each button opens its window over the shop.
+    // Where diamonds come from, in the cells the time warps leave free (else below the
+    // boosts): each button opens its window over the shop.
     engine::SceneObject* sources = nullptr;
     engine::Button* btnMissionSource = nullptr;
     engine::Button* btnAchievementSource = nullptr;
