@@ -142,6 +142,18 @@ TEST_F(MainWindowTest, FloorPricesOutOfReachLookSoAndAFloorAtTheTopShowsAPlainMa
     EXPECT_EQ(price->color, engine::Color::White());  // the template's own
     EXPECT_NE(build->color, ToolMgr::HexToColor(PriceLook::CANNOT_PAY));
 
+    // A countdown skipped with diamonds: the same look until the diamonds reach it.
+    FloorAt(3).SetUnlockTime(TimeMgr::GetTimeStamp(true) + 3600);
+    FloorAt(3).State = FloorState::WaitCutDown;
+    Send::Instance().SendMsg<SendType::FloorUnlock>();
+    Frame();
+    const std::string skip = "Pool/Factory_1_1(Clone)/FactoryUI/TimeLock/BuildingPermitPending/btnDiamond";
+    ASSERT_TRUE(Shown(skip));
+    EXPECT_TRUE(unpaid(At(skip), At(skip + "/Text")->GetComponent<engine::Text>()));
+    CurrencyMgr::Instance().AddDiamond(1000);
+    Frame();
+    EXPECT_FALSE(PriceLook::LooksUnaffordable(At(skip)->GetComponent<engine::Button>()));
+
     // At the top: the figure reads "Max", with no face, no cover and nothing to press.
     auto* top = level(2)->GetComponent<engine::Button>();
     EXPECT_EQ(level(2)->Find("Text")->GetComponent<engine::Text>()->text, "Max");
