@@ -116,6 +116,12 @@ void CameraViewMgr::CameraToLastLockFloor(const NoArgs&) {
     targetPos.y = highest;
 }
 
+void CameraViewMgr::CameraToFloor(int number) {
+    targetPos.x = -0.5f;
+    targetPos.y = std::clamp(defaultPos.y + perFloorHeight * static_cast<float>(number), defaultPos.y,
+                             std::max(highest, defaultPos.y));
+}
+
 void CameraViewMgr::ShowCamera(bool show) {
     if (!m_camera) {
         engine::Log::Error("m_camera is not find");

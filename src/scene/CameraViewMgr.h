@@ -32,6 +32,9 @@ public:
     bool IsClosest() const { return m_isClosest; }
     bool ClosestLast() const;
     void ShowCamera(bool show);
+    // Glides to a floor of the current factory (1 … 10), framed as the new-floor jump frames
+    // the floor to build, as far as the tower goes.
+    void CameraToFloor(int number);
 
     // Read by tests and the state dump.
     engine::Vec3 TargetPos() const { return targetPos; }

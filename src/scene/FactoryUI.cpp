@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/PriceLook.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "economy/FactoryInfo.h"
@@ -126,6 +127,8 @@ void FactoryUI::RefreshAffordable() {
     const char* face = FloorInfo->CanUnlock() ? BTN_AFFORD : BTN_SHORT;
     for (engine::Image* image : {imgUnlock, imgBuilding})
         if (image && (!image->sprite() || image->sprite()->name != face)) Util::SetSprite(image, face, "FactoryLabel", false);
+    // The grey face is the template's own cover; the price takes the shared colour.
+    for (engine::Text* price : {txtCost, txtBuildingCost}) PriceLook::Show(nullptr, price, FloorInfo->CanUnlock());
 }
 
 std::string FactoryUI::FormatCountdown(double seconds) {
@@ -144,6 +147,7 @@ void FactoryUI::RefreshWaitCutDown() {
     const double remaining = (1.0 - static_cast<double>(p)) * static_cast<double>(total) * 60.0;
     Util::SetText(txtTime, FormatCountdown(remaining));
     Util::SetText(txtSkipCost, ToolMgr::Instance().ACNum(SkipCostShown(p, total), false, 3));
+    PriceLook::Show(btnSkip, txtSkipCost, FloorInfo->CanSkipUnlockTime());
 }
 
 void FactoryUI::Unlock(bool /*isBuilding*/) {

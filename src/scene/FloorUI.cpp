@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/PriceLook.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "economy/FloorInfo.h"
@@ -107,6 +108,7 @@ void FloorUI::Refresh() {
     Util::SetText(txtLevel, "Lv{0}", level);
     Util::SetText(txtCost, level >= 25 ? std::string("Max") : tool.ACNum(FloorInfo->GetUpgradeCost(), false, 3));
     if (imgBtn) imgBtn->color = ToolMgr::HexToColor(FloorInfo->CanUpgrade() ? COLOR_UNLOCK : COLOR_LOCK);
+    RefreshLevelButton();
     const int stars = StarCount(level);
     for (std::size_t i = 0; i < starList.size(); ++i) Show(starList[i], static_cast<int>(i) + 1 <= stars);
     if (imgFill) imgFill->fillAmount = FloorInfo->GetStepProgress();
@@ -127,6 +129,16 @@ void FloorUI::Refresh() {
         }
     }
     Show(ItemGO, FloorInfo->State == FloorState::Unlock);
+}
+
+void FloorUI::RefreshLevelButton() {
+    if (!btnUpgrade) return;
+    // At the top level the figure reads "Max": a label with no face, nothing to press.
+    const bool top = FloorInfo->IsMax();
+    btnUpgrade->interactable = !top;
+    if (imgBtn && top) imgBtn->color.a = 0;
+    Show(btnUpgrade->gameObject()->Find("arrow"), !top);
+    PriceLook::Show(btnUpgrade, txtCost, top || FloorInfo->CanUpgrade());
 }
 
 void FloorUI::ClearData() {

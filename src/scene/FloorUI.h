@@ -56,6 +56,8 @@ public:
     void UpdateHold(float dt);
     // Grows the label against the camera's distance so its smallest text stays readable.
     void KeepReadable();
+    // The level button: its price in the shared can/cannot-pay look, or a plain "Max" label.
+    void RefreshLevelButton();
 
     // Stars shown for a level: 1 for levels 0–4, 2 for 5–9, 3 for 10–14, 4 for 15–24, 5 at 25.
     static int StarCount(int level);

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "sdk/AdsHandler.h"
 #include "sdk/PlatformServices.h"
+#include "sdk/RewardedAdStep.h"
 #include "sdk/SDKBundle.h"
 #include "sdk/VantoLog.h"
 
@@ -153,7 +154,16 @@ void AdManager::OnRVFailedToShow(const std::string&) {
     if (failed) failed();
 }
 
-void AdManager::OnRVClose() { m_isPlayingAD = false; }
+void AdManager::OnRVClose() {
+    m_isPlayingAD = false;
+    // The network reports the reward before the close, so a reward still owed here means
+    // the player closed the ad early: say so, rather than let the button seem to do nothing.
+    if (!rewardDoneCallBack) return;
+    rewardDoneCallBack = nullptr;
+    rewardFailedCallBack = nullptr;
+    m_adName.clear();
+    ShowTip(AD_CLOSED_EARLY_TIP);
+}
 
 void AdManager::OnInterClose() {
     curInterTime = 0;

@@ -10,6 +10,8 @@
 namespace VantoGames {
 
 inline const std::string AD_NOT_READY_TIP = "Please wait, AD not ready";
+// Shown when a rewarded ad is closed before it paid, whatever the placement.
+inline const std::string AD_CLOSED_EARLY_TIP = "Ad closed early: no reward";
 
 // Placements reported with rewarded ads.
 namespace AdPlacement {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/PriceLook.h"
+#include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "features/CEOInfo.h"
@@ -40,6 +42,7 @@ void CEOUpgradeWindow::InitMsg() {
         {&CEOUpgradeWindow::btnHire, &CEOUpgradeWindow::OnHireClick},
     };
     panel::BindClicks(*this, clicks, subs_);
+    subs_ += Send::Instance().Subscribe<SendType::DiamondChange>(this, &CEOUpgradeWindow::OnDiamondChange);
 }
 
 void CEOUpgradeWindow::SetData(CEOInfo* info) {
@@ -60,6 +63,11 @@ void CEOUpgradeWindow::Refresh() {
     Util::SetText(txtCost, more ? ToolMgr::Instance().ACNum(info.refCEO->Cost + 2 * info.Lv() - 2, false, 3)
                                 : std::string("Max"));
     if (btnHire) Util::SetExpandActive(btnHire->gameObject(), more);
+    RefreshPrice();
+}
+
+void CEOUpgradeWindow::RefreshPrice() {
+    if (ceoInfo) PriceLook::Show(btnHire, txtCost, ceoInfo->CanUpgrade());
 }
 
 void CEOUpgradeWindow::OnHireClick() {

@@ -2,6 +2,7 @@
 // One CEO in detail: name, portrait, description, its level, the skill lines now and after
 // the next level, and the level-up button with its diamond price ("Max" at the top level). Opened with its CEO from the CEO strip
 // of the main screen and from the CEO window. It refreshes itself after its own level-up.
+#include "core/SendType.h"
 #include "engine/controls/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,9 @@ public:
     static void OpenWindow(CEOInfo* info);
     void SetData(CEOInfo* info);
     void Refresh();
+    // The upgrade button in the look of a price the diamonds do or do not reach.
+    void RefreshPrice();
+    void OnDiamondChange(const PayloadOf<SendType::DiamondChange>&) { RefreshPrice(); }
     void OnHireClick();
 
 protected:

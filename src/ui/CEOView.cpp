@@ -1,5 +1,6 @@
 #include "ui/CEOView.h"
 
+#include "core/PriceLook.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "features/CEOInfo.h"
@@ -47,6 +48,11 @@ void CEOView::Refresh() {
     Util::SetText(txtCost, ToolMgr::Instance().ACNum(info.refCEO->Cost + 2 * info.Lv() - 2, false, 3));
     if (btnUpgrade) Util::SetExpandActive(btnUpgrade->gameObject(), info.Lv() > 0 && info.Lv() < 5);
     if (imgLock) Util::SetExpandActive(imgLock->gameObject(), info.Lv() <= 0);
+    ShowPrice();
+}
+
+void CEOView::ShowPrice() {
+    if (ceoInfo) PriceLook::Show(btnUpgrade, txtCost, ceoInfo->CanUpgrade());
 }
 
 void CEOView::Hide() {

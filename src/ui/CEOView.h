@@ -29,6 +29,8 @@ public:
 
     void SetData(CEOInfo* info);
     void Refresh();
+    // The level-up button in the look of a price the diamonds do or do not reach.
+    void ShowPrice();
     void Hide();
     void OnUpgradeClick();
     void OnIconClick();

@@ -1,5 +1,6 @@
 #include "ui/CEOWindow.h"
 
+#include "core/PriceLook.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
@@ -44,6 +45,7 @@ void CEOWindow::InitMsg() {
     };
     panel::BindClicks(*this, clicks, subs_);
     subs_ += Send::Instance().Subscribe<SendType::CEOUpgrade>(this, &CEOWindow::OnCEOUpgrade);
+    subs_ += Send::Instance().Subscribe<SendType::DiamondChange>(this, &CEOWindow::OnDiamondChange);
 }
 
 void CEOWindow::Rebuild() {
@@ -67,6 +69,14 @@ void CEOWindow::Rebuild() {
     Util::SetExpandActive(hire, mgr.HasCEOLock());
     double price = 20.0 * mgr.HireCount();
     Util::SetText(txtHireCost, price < 1 ? std::string("Free") : ToolMgr::Instance().ACNum(price, false, 3));
+    RefreshHirePrice();
+}
+
+void CEOWindow::RefreshHirePrice() { PriceLook::Show(btnHire, txtHireCost, CEOMgr::Instance().CanHire(0)); }
+
+void CEOWindow::RefreshPrices() {
+    RefreshHirePrice();
+    for (auto& view : viewList) view->ShowPrice();
 }
 
 void CEOWindow::OnHireClick() {

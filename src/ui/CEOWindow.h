@@ -28,6 +28,10 @@ public:
     void Rebuild();
     void OnHireClick();
     void OnCEOUpgrade(const NoArgs&) { Rebuild(); }
+    // The hire button in the look of a price the diamonds do or do not reach.
+    void RefreshHirePrice();
+    void RefreshPrices();
+    void OnDiamondChange(const PayloadOf<SendType::DiamondChange>&) { RefreshPrices(); }
 
     void Update() override;
 

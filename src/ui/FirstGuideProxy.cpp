@@ -157,10 +157,10 @@ std::vector<engine::Rect> FirstGuideProxy::KeepClearOf(const engine::SceneObject
         // that label by design.
         for (auto& [id, floor] : view->floorViewDic)
             if (floor->floorUI.ItemGO && !Within(target, floor->floorUI.ItemGO)) labels.push_back(floor->floorUI.ItemGO);
-        if (view->FactoryCollectUI.ItemGO) labels.push_back(view->FactoryCollectUI.ItemGO->Find("Canvas"));
+        if (view->FactoryCollectUI.ItemGO) labels.push_back(panel::Child(view->FactoryCollectUI.ItemGO, "Canvas", {}));
     }
     if (MainWindow* main = MainWindow::Instance(); main && main->gameObject())
-        labels.push_back(main->gameObject()->Find("Root/Bottom/btnCollect/txtGold"));
+        labels.push_back(panel::Child(main->gameObject(), "Root/Bottom/btnCollect/txtGold", {}));
     std::vector<engine::Rect> out;
     for (const engine::SceneObject* o : labels)
         if (o && o->ActiveInHierarchy())

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameSounds.h"
+#include "core/PriceLook.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
@@ -61,6 +62,11 @@ void TimeWarpView::Refresh() {
     Util::SetText(txtMul, info->refShop->Desc);
     Util::SetText(txtTitle, ToolMgr::Instance().ACNum(info->TimeWarpCash(), false, 3));
     Util::SetText(txtCost, std::to_string(info->refShop->Param));
+    ShowPrice();
+}
+
+void GroupItemView::ShowPrice() {
+    if (info) PriceLook::Show(button, txtCost, info->CanUnLock());
 }
 
 void TimeWarpView::OnClick() {
@@ -88,6 +94,7 @@ void BoostView::Refresh() {
     Util::SetText(txtMul, fmt::format("x{}", boostInfo->refBoost->Multiple));
     Util::SetText(txtTitle, info->refShop->Desc);
     Util::SetText(txtCost, std::to_string(info->refShop->Param));
+    ShowPrice();
     // The multiplier's own badge, so that the cards tell the boosts apart at a glance.
     if (imgIcon && imgIcon->SpriteName() != boostInfo->refBoost->IconStr)
         Util::SetSprite(imgIcon, boostInfo->refBoost->IconStr, "UI", false);

@@ -30,6 +30,8 @@ public:
     virtual void Clear();
     virtual void Refresh() {}
     virtual void OnClick();
+    // The buy button in the look of a price that can or cannot be paid now.
+    void ShowPrice();
 
 private:
     engine::Subscriptions clicks_;  // its own buttons, for as long as it lives

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scene/CameraViewMgr.h"
+#include "ui/ButtonBindings.h"
 #include "ui/Controls.h"
 #include "ui/WindowMgr.h"
 
@@ -36,11 +39,13 @@ NextGoalProxy::NextGoalProxy(engine::SceneObject* guide) {
     static const panel::Controls<T> controls = {
         {"Goal", &T::Goal},
         {"Goal/Text", &T::txtGoal},
+        {"Goal", &T::btnGoal},
         {"NextPrice", &T::NextPrice},
         {"NextPrice/Text", &T::txtNextPrice},
         {"NextPrice/Bar/Fill", &T::imgNextFill},
     };
     panel::FindControls(*this, guide, controls, {});
+    click_ = BindClick(btnGoal, [this] { OnGoalClick(); });
     Hide();
 }
 
@@ -75,25 +80,39 @@ std::string NextGoalProxy::WaitText(double seconds) {
     return fmt::format("{}:{:02}", s / 60, s % 60);
 }
 
-std::string NextGoalProxy::GoalText(const FactoryInfo& factory, double cash) {
-    // The cheapest thing to buy here: the next floor to build, or a level of a built floor.
-    std::string what;
-    double cost = 0;
-    bool found = false;
-    auto consider = [&](const std::string& name, double price) {
-        if (!found || price < cost) {
-            what = name;
-            cost = price;
-            found = true;
-        }
-    };
+std::optional<NextGoalProxy::Step> NextGoalProxy::BestStep(const FactoryInfo& factory, double cash) {
+    std::vector<Step> steps;
     for (const auto& floor : factory.Floors()) {
         if (floor->State == FloorState::Unlock && floor->Level() < FactoryInfo::MAX_FLOOR_LEVEL)
-            consider(fmt::format("Floor {} Lv{}", floor->GetFloorID(), floor->Level() + 1), floor->GetUpgradeCost());
+            steps.push_back({fmt::format("Floor {} Lv{}", floor->GetFloorID(), floor->Level() + 1),
+                             floor->GetUpgradeCost(), floor->GetFloorID(), false});
     }
     if (const FloorInfo* next = factory.GetLastFloor(false); next && next->State == FloorState::Lock)
-        consider("New floor", next->GetUnlockCost());
-    if (!found) return "";
+        steps.push_back({"New floor", next->GetUnlockCost(), next->GetFloorID(), true});
+    if (steps.empty()) return std::nullopt;
+    auto dearestWithin = [&](double money) -> const Step* {
+        const Step* best = nullptr;
+        for (const Step& s : steps)
+            if (s.cost <= money && (!best || s.cost > best->cost)) best = &s;
+        return best;
+    };
+    if (const Step* s = dearestWithin(cash + factory.Coin())) return *s;
+    return *std::min_element(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.cost < b.cost; });
+}
+
+void NextGoalProxy::OnGoalClick() {
+    const FactoryInfo* current = FactoryMgr::Instance().GetCurrentFactory();
+    const auto step = current ? BestStep(*current, CurrencyMgr::Instance().Gold()) : std::nullopt;
+    if (!step) return;
+    if (step->newFloor) Send::Instance().SendMsg<SendType::CameraToLastLockFloor>();
+    else CameraViewMgr::Instance().CameraToFloor(step->floor);
+}
+
+std::string NextGoalProxy::GoalText(const FactoryInfo& factory, double cash) {
+    const auto step = BestStep(factory, cash);
+    if (!step) return "";
+    const std::string& what = step->what;
+    const double cost = step->cost;
     std::string head = fmt::format("Next: {} {}", what, cost <= 0 ? std::string("Free") : Short(cost));
     if (cash >= cost) return head + " - ready!";
     if (cash + factory.Coin() >= cost) return head + " - collect!";

@@ -5,15 +5,17 @@
 #include <fmt/format.h>
 
 #include "core/GameSounds.h"
+#include "core/PriceLook.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
+#include "economy/CurrencyMgr.h"
 #include "economy/OfflineMgr.h"
 #include "features/RewardCommands.h"
 #include "sdk/AdManager.h"
 #include "sdk/RewardedAdStep.h"
-#include "ui/MsgTipWindow.h"
 #include "ui/Controls.h"
+#include "ui/MsgTipWindow.h"
 
 namespace {
 constexpr const char* NAME = "OfflineWindow";
@@ -76,7 +78,14 @@ void OfflineWindow::InitMsg() {
     panel::BindClicks(*this, clicks, subs_);
 }
 
-void OfflineWindow::Update() { ShowAdOrCollect(); }
+void OfflineWindow::Update() {
+    ShowAdOrCollect();
+    RefreshDiamondPrice();
+}
+
+void OfflineWindow::RefreshDiamondPrice() {
+    PriceLook::Show(btnDiamond, txtCost, CurrencyMgr::Instance().Diamond() >= diamondCost);
+}
 
 void OfflineWindow::ShowAdOrCollect() {
     // With ads off there is no ad manager at all. An ad on screen has taken the loaded

@@ -54,4 +54,6 @@ protected:
 
 private:
     void ShowAdOrCollect();
+    // The diamond offer in the look of a price the diamonds do or do not reach.
+    void RefreshDiamondPrice();
 };

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/SendType.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/BaseWindowWrapper.h"
@@ -17,11 +18,20 @@ public:
     engine::ScrollRect* scroll = nullptr;
     std::unique_ptr<TimeWarpGroup> timeWarpGroup;
     std::unique_ptr<BoostGroup> boostGroup;
+    // Where diamonds come from, in the cells the time warps leave free (else below the
+    // boosts): each button opens its window over the shop.
+    engine::SceneObject* sources = nullptr;
+    engine::Button* btnMissionSource = nullptr;
+    engine::Button* btnAchievementSource = nullptr;
+    engine::Button* btnSpinSource = nullptr;
 
     void RefreshGroups();
 
     void OnUseItemChange(const UseItemChangeArgs&) { RefreshGroups(); }
     void OnUnLockItemSuccess(const UnLockItemSuccessArgs&) { RefreshGroups(); }
+    void OnDiamondChange(const PayloadOf<SendType::DiamondChange>&) { RefreshPrices(); }
+    // Which prices the diamonds reach, for every card.
+    void RefreshPrices();
     void OnSpeedBoostOpen(const SpeedBoostOpenArgs&) {
         if (timeWarpGroup) timeWarpGroup->RefreshList();
     }
@@ -35,4 +45,7 @@ protected:
 private:
     // Stacks the groups under each other and sizes the scrolling content to hold them.
     void LayoutGroups();
+    void InitSources();
+    bool PlaceSourcesBesideTimeWarps();
+    void BindSources();
 };

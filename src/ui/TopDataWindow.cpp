@@ -24,6 +24,18 @@ void TopDataWindow::InitCtrl() {
     };
     panel::FindControls(*this, o, controls, WindowName());
     if (btnClose) Util::SetExpandActive(btnClose->gameObject(), false);
+    InitNumberPanel();
+}
+
+void TopDataWindow::InitNumberPanel() {
+    static const panel::Controls<TopDataWindow> controls = {{"Root/up/BG/Coin", &TopDataWindow::btnCoin}};
+    panel::FindControls(*this, gameObject(), controls, {});
+    numberPanel = std::make_unique<NumberPanelProxy>(panel::Child(gameObject(), "Root/NumberPanel", {}));
+}
+
+void TopDataWindow::BindNumberPanel() {
+    subs_ += BindClick(btnCoin, [this] { numberPanel->Toggle(); });
+    subs_ += BindClick(numberPanel->btnPanel, [this] { numberPanel->Hide(); });
 }
 
 void TopDataWindow::InitMsg() {
@@ -39,12 +51,14 @@ void TopDataWindow::InitMsg() {
     subs_ += send.Subscribe<SendType::DiamondChange>(this, &TopDataWindow::OnDiamondChange);
     subs_ += send.Subscribe<SendType::ShowTopClose>(this, &TopDataWindow::OnShowTopClose);
     subs_ += send.Subscribe<SendType::ShowFlyCoin>(this, &TopDataWindow::OnShowFlyCoin);
+    BindNumberPanel();
 }
 
 void TopDataWindow::RefreshCurrency() {
     const ToolMgr& tool = ToolMgr::Instance();
     Util::SetText(txtCurrency, tool.ACNum(CurrencyMgr::Instance().Gold(), false, 3));
     Util::SetText(txtDiamond, tool.ACNum(CurrencyMgr::Instance().Diamond(), false, 3));
+    if (numberPanel) numberPanel->Refresh();
 }
 
 void TopDataWindow::OnShowTopClose(const ShowTopCloseArgs& args) {

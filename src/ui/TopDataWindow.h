@@ -3,6 +3,7 @@
 // open the shop), a close button that another window may borrow (ShowTopClose with its
 // name), and the reward icons that fly into the balances (ShowFlyCoin). It stays open for
 // the whole main state; the balances themselves change only through the currencies.
+#include <memory>
 #include <string>
 
 #include "core/GameEnums.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/BaseWindowWrapper.h"
+#include "ui/NumberPanelProxy.h"
 
 class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
 public:
@@ -27,6 +29,9 @@ public:
     engine::Button* btnAddDiamond = nullptr;
     engine::Button* btnClose = nullptr;
     std::string closeWindowName;
+    // A tap on the cash shows it in full, with the suffixes explained.
+    engine::Button* btnCoin = nullptr;
+    std::unique_ptr<NumberPanelProxy> numberPanel;
 
     void RefreshCurrency();
     void OnCloseClick();
@@ -42,4 +47,6 @@ protected:
     void InitMsg() override;
 
 private:
+    void InitNumberPanel();
+    void BindNumberPanel();
 };

@@ -1,6 +1,8 @@
 #include "ui/TopPanelProxy.h"
 
 #include "core/Send.h"
+#include "core/TimeMgr.h"
+#include "core/ToolMgr.h"
 #include "economy/FactoryMgr.h"
 #include "features/BoostMgr.h"
 #include "scene/CameraViewMgr.h"
@@ -21,6 +23,8 @@ TopPanelProxy::TopPanelProxy(engine::SceneObject* go) : root(go) {
         {"btnMultiple", &T::btnMultiple, "button"},
         {"btnMultiple/txtMultiple", &T::txtMultiple, "label"},
         {"btnNewFloor", &T::btnNewFloor, "button"},
+        {"btnMultiple/Timer", &T::multipleTimer, "object"},
+        {"btnMultiple/Timer/Text", &T::txtMultipleTime, "label"},
     };
     panel::FindControls(*this, root, controls, PANEL);
     ceoPanelProxy = std::make_unique<CEOPanelProxy>(panel::Child(root, "LeftPanel/CEO", PANEL));
@@ -52,6 +56,7 @@ void TopPanelProxy::OnOpen() {
     subs_ += s.Subscribe<SendType::UnlockAllView>(this, &T::OnUnlockAllView);
     subs_ += s.Subscribe<SendType::CameraClosetChange>(this, &T::OnCameraClosetChange);
     subs_ += s.Subscribe<SendType::TotalBoostMulChange>(this, &T::OnTotalBoostMulChange);
+    subs_ += s.Subscribe<SendType::BoostTime>(this, &T::OnBoostTime);
 }
 
 void TopPanelProxy::OnClose() {
@@ -71,7 +76,27 @@ void TopPanelProxy::RefreshNewFloor() {
     Util::SetExpandActive(btnNewFloor->gameObject(), show);
 }
 
-void TopPanelProxy::RefreshMultiple() { Util::SetText(txtMultiple, BoostMgr::Instance().GetBoostMulDes()); }
+void TopPanelProxy::RefreshMultiple() {
+    Util::SetText(txtMultiple, BoostMgr::Instance().GetBoostMulDes());
+    RefreshMultipleTime();
+}
+
+std::int64_t TopPanelProxy::SoonestBoostLeft() {
+    // From the end times, not the timers' once-a-second figure, so a boost just bought shows at once.
+    const std::int64_t now = TimeMgr::GetTimeStamp(true);
+    std::int64_t soonest = 0;
+    for (const auto& timer : BoostMgr::Instance().TimerList()) {
+        const std::int64_t left = timer->TotalTime() - now;
+        if (timer->inUse && left > 0 && (soonest == 0 || left < soonest)) soonest = left;
+    }
+    return soonest;
+}
+
+void TopPanelProxy::RefreshMultipleTime() {
+    const std::int64_t left = SoonestBoostLeft();
+    if (left > 0) Util::SetText(txtMultipleTime, ToolMgr::Instance().GetTimeDesc(static_cast<float>(left), true));
+    Util::SetExpandActive(multipleTimer, left > 0);
+}
 
 void TopPanelProxy::ShowBtn(bool show) { Util::SetExpandActive(root, show); }
 

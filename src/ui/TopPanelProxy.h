@@ -3,6 +3,7 @@
 // the button that flies the camera up to the next floor to build, and the left column
 // with the CEO strip, the pop-up tip buttons and the bonus timers. It stays hidden until
 // the player first earns, and hides while the world portal shows.
+#include <cstdint>
 #include <memory>
 
 #include "core/SendType.h"
@@ -26,6 +27,10 @@ public:
     engine::Button* btnNewFloor = nullptr;
     engine::Button* btnMultiple = nullptr;
     engine::Text* txtMultiple = nullptr;
+    // The time left of the shop's boosts: the soonest to end, as that is how long the
+    // multiplier on the rocket holds.
+    engine::SceneObject* multipleTimer = nullptr;
+    engine::Text* txtMultipleTime = nullptr;
     std::unique_ptr<CEOPanelProxy> ceoPanelProxy;
     std::unique_ptr<TipPanelProxy> tipPanelProxy;
     std::unique_ptr<TimePanelProxy> timePanelProxy;
@@ -37,6 +42,9 @@ public:
     // Shown while a floor can be built, the camera is far below the top and no portal shows.
     void RefreshNewFloor();
     void RefreshMultiple();
+    void RefreshMultipleTime();
+    // Seconds until the first running shop boost ends; 0 while none runs.
+    static std::int64_t SoonestBoostLeft();
 
     void OnGoldChange(const GoldChangeArgs&) { RefreshNewFloor(); }
     void OnFloorUnlock(const NoArgs&) { RefreshNewFloor(); }
@@ -46,6 +54,7 @@ public:
     void OnUnlockAllView(const NoArgs&) { Util::SetExpandActive(root, true); }
     void OnCameraClosetChange(const NoArgs&) { RefreshNewFloor(); }
     void OnTotalBoostMulChange(const NoArgs&) { RefreshMultiple(); }
+    void OnBoostTime(const BoostTimeArgs&) { RefreshMultipleTime(); }
 
 private:
     engine::Subscriptions subs_;  // the buttons and messages it follows while open

@@ -1,5 +1,6 @@
 #include "ui/UpgradeView.h"
 
+#include "core/PriceLook.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "features/FeatureCommands.h"
@@ -62,6 +63,7 @@ void UpgradeView::Refresh() {
     Util::SetText(txtCost, ToolMgr::Instance().ACNum(info.GetCost(), false, 3));
     canUpgrade = info.CanUpgrade();
     Util::SetExpandActive(trBtnUnactive, !canUpgrade);
+    PriceLook::Show(btnUpgrade, txtCost, canUpgrade);
     if (imgLock) Util::SetExpandActive(imgLock->gameObject(), !info.IsUnLock());
     if (ref.UpgradeType == UpgradeType::Common && btnFree) {
         int n = info.CanFreeUpgradeCount();
@@ -74,6 +76,13 @@ void UpgradeView::Refresh() {
 
 void UpgradeView::OnUpgradeClick() {
     if (canUpgrade) commands::BuyResearch(upgradeInfo);
+    else RefuseUpgrade();
+}
+
+void UpgradeView::RefuseUpgrade() const {
+    // The covered button still takes the tap, and says why nothing happened, as every price does.
+    if (!upgradeInfo || isMax || !upgradeInfo->IsUnLock()) return;
+    VantoGames::ShowTip(upgradeInfo->refUpgrade->UpgradeType == UpgradeType::Epic ? "Not much diamonds" : "Not much cash");
 }
 
 void UpgradeView::OnFreeClick() {

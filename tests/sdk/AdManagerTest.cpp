@@ -87,6 +87,34 @@ TEST_F(AdManagerTest, ClosingWithoutRewardOrFailingToShowNeverPays) {
     EXPECT_EQ(Ads().RewardAdCount(), 1);
 }
 
+TEST_F(AdManagerTest, ClosingARewardedAdEarlySaysSoForEveryPlacementAndAFullViewSaysNothing) {
+    std::vector<std::string> tips;
+    VantoGames::SetShowTipHook([&](const std::string& t) { tips.push_back(t); });
+    StartAds();
+    namespace P = VantoGames::AdPlacement;
+    for (const std::string& placement : {P::SkipUnlockTime, P::Fly, P::Offline, P::Prestige, P::Spin, P::TipGift,
+                                         P::FreeUpgrade}) {
+        tips.clear();
+        RewardReady();
+        ASSERT_TRUE(VantoGames::TryShowRewardAD(placement, Done(), Failed()));
+        network->rewarded->events.closed();
+        EXPECT_EQ(tips, std::vector<std::string>{"Ad closed early: no reward"}) << placement;
+        // A late reward report for the closed ad pays nothing.
+        network->rewarded->events.userEarnedReward();
+        Seconds(0.2);
+        EXPECT_EQ(done, 0) << placement;
+    }
+    tips.clear();
+    RewardReady();
+    ASSERT_TRUE(VantoGames::TryShowRewardAD(P::Fly, Done(), Failed()));
+    network->rewarded->events.userEarnedReward();
+    network->rewarded->events.closed();
+    Seconds(0.2);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(tips.empty());
+    VantoGames::SetShowTipHook({});
+}
+
 TEST_F(AdManagerTest, InterstitialsAreAtLeastOneIntervalApartCountedFromTheClose) {
     StartAds(60);
     Frames(1);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "MainScreenFixture.h"
+#include "core/PriceLook.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -115,6 +116,51 @@ TEST_F(MainWindowTest, NavigationLooksUsableOnlyWhereItLeadsAndPostsTheSwitch) {
     EXPECT_EQ(next.count, 1);
     EXPECT_EQ(pre.count, 1);
     EXPECT_GE(showTop.count, 1);
+}
+
+TEST_F(MainWindowTest, FloorPricesOutOfReachLookSoAndAFloorAtTheTopShowsAPlainMaxLabel) {
+    StoreBuiltFloors(2, 0);
+    LocalSave::SetInt(SaveKeys::FloorLevel(2, 1), 25);
+    LocalSave::SetInt(SaveKeys::FloorPrestigeLevel(2, 1), 2);  // no prestige left to offer
+    StartGame();
+    const std::string floors = "Pool/Factory_1_1(Clone)/Floors/";
+    auto level = [&](int n) {
+        return At(floors + "Floor_Toilet(Clone)#" + std::to_string(n) + "/productLineUI/btnUpgrade");
+    };
+    auto unpaid = [](engine::SceneObject* button, engine::Text* price) {
+        return PriceLook::LooksUnaffordable(button->GetComponent<engine::Button>()) &&
+               price->color == ToolMgr::HexToColor(PriceLook::CANNOT_PAY);
+    };
+    auto* price = level(1)->Find("Text")->GetComponent<engine::Text>();
+    EXPECT_TRUE(unpaid(level(1), price));
+    auto* build = At("Pool/Factory_1_1(Clone)/FactoryUI/Lock/btnUpgrade/Text")->GetComponent<engine::Text>();
+    EXPECT_EQ(build->color, ToolMgr::HexToColor(PriceLook::CANNOT_PAY));
+
+    CurrencyMgr::Instance().AddCoin(FloorAt(1).GetUpgradeCost() + FloorAt(3).GetUnlockCost());
+    Frame();
+    EXPECT_FALSE(PriceLook::LooksUnaffordable(level(1)->GetComponent<engine::Button>()));
+    EXPECT_EQ(price->color, engine::Color::White());  // the template's own
+    EXPECT_NE(build->color, ToolMgr::HexToColor(PriceLook::CANNOT_PAY));
+
+    // A countdown skipped with diamonds: the same look until the diamonds reach it.
+    FloorAt(3).SetUnlockTime(TimeMgr::GetTimeStamp(true) + 3600);
+    FloorAt(3).State = FloorState::WaitCutDown;
+    Send::Instance().SendMsg<SendType::FloorUnlock>();
+    Frame();
+    const std::string skip = "Pool/Factory_1_1(Clone)/FactoryUI/TimeLock/BuildingPermitPending/btnDiamond";
+    ASSERT_TRUE(Shown(skip));
+    EXPECT_TRUE(unpaid(At(skip), At(skip + "/Text")->GetComponent<engine::Text>()));
+    CurrencyMgr::Instance().AddDiamond(1000);
+    Frame();
+    EXPECT_FALSE(PriceLook::LooksUnaffordable(At(skip)->GetComponent<engine::Button>()));
+
+    // At the top: the figure reads "Max", with no face, no cover and nothing to press.
+    auto* top = level(2)->GetComponent<engine::Button>();
+    EXPECT_EQ(level(2)->Find("Text")->GetComponent<engine::Text>()->text, "Max");
+    EXPECT_FALSE(top->interactable);
+    EXPECT_EQ(level(2)->GetComponent<engine::Image>()->color.a, 0);
+    EXPECT_FALSE(level(2)->Find("arrow")->ActiveSelf());
+    EXPECT_FALSE(PriceLook::LooksUnaffordable(top));
 }
 
 TEST_F(MainWindowTest, ThePortalIsOfferedAtTheLastFactoryOfAWorld) {
@@ -259,6 +305,27 @@ TEST_F(MainWindowTest, TheBoostTimerShowsWhileTheBoostRunsAndCountsDownOnceASeco
     EXPECT_FALSE(Shown(column + "/Boost"));
     EXPECT_TRUE(Shown(column + "/AutoCollect"));
     EXPECT_FLOAT_EQ(Height(column), Row(column));
+}
+
+TEST_F(MainWindowTest, ShopBoostsShowTheTimeUntilTheRocketsMultiplierChanges) {
+    StoreBuiltFloors(1);
+    StartGame();
+    const std::string rocket = TOP + "/btnMultiple";
+    EXPECT_FALSE(Shown(rocket + "/Timer"));
+    BoostMgr::Instance().AddBoost(4, true, true);  // x10 for 900 s
+    EXPECT_TRUE(Shown(rocket + "/Timer"));
+    EXPECT_EQ(TextAt(rocket + "/Timer/Text"), "15:00");
+    BoostMgr::Instance().AddBoost(9, true, true);  // x1000 for 60 s: the x1010 holds for a minute
+    EXPECT_EQ(TextAt(rocket + "/txtMultiple"), "x1010");
+    EXPECT_EQ(TextAt(rocket + "/Timer/Text"), "01:00");
+    Run(10, 0.25);
+    EXPECT_EQ(TextAt(rocket + "/Timer/Text"), "00:50");
+    Run(52, 0.25);
+    EXPECT_EQ(TextAt(rocket + "/txtMultiple"), "x10");
+    EXPECT_EQ(TextAt(rocket + "/Timer/Text"), "13:58");
+    Run(840, 1);
+    EXPECT_FALSE(Shown(rocket + "/Timer"));
+    EXPECT_EQ(TextAt(rocket + "/txtMultiple"), "");
 }
 
 // Every figure on screen is the model's own figure the moment a bonus or a boost changes

@@ -46,6 +46,35 @@ TEST_F(NextGoalTest, TheGoalWaitsForTheGuideThenNamesTheCheapestBuyAndWhenItIsAf
     EXPECT_EQ(TextAt(GUIDE + "/Goal/Text"), head + " - ready!");
 }
 
+TEST_F(NextGoalTest, TheStepNamedIsTheDearestThePlayerCanPayElseTheNearest) {
+    StoreBuiltFloors(3);
+    LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 12);
+    StartGame();
+    FactoryInfo& factory = *FactoryMgr::Instance().GetCurrentFactory();
+    auto level = [&](int n) { return factory.Floors()[static_cast<std::size_t>(n - 1)]->GetUpgradeCost(); };
+    const double newFloor = factory.GetLastFloor(false)->GetUnlockCost();
+    ASSERT_LT(level(1), level(3));
+    ASSERT_LT(level(3), newFloor);
+    struct Case {
+        double cash, pile;
+        std::string what;
+        double cost;
+    };
+    const Case cases[] = {
+        {0, 0, "Floor 1 Lv13", level(1)},              // nothing in reach: the nearest
+        {level(3), 0, "Floor 3 Lv2", level(3)},        // the dearest the cash pays
+        {newFloor, 0, "New floor", newFloor},
+        {level(1), newFloor, "New floor", newFloor},   // collecting the pile pays for more
+    };
+    for (const Case& c : cases) {
+        factory.SetCoin(c.pile);
+        const auto step = NextGoalProxy::BestStep(factory, c.cash);
+        ASSERT_TRUE(step.has_value());
+        EXPECT_EQ(step->what, c.what) << c.cash << " + " << c.pile;
+        EXPECT_DOUBLE_EQ(step->cost, c.cost) << c.what;
+    }
+}
+
 TEST_F(NextGoalTest, TheWaitCountsWhatThePileReallyGrowsByWithACoinBoost) {
     StoreBuiltFloors(1);
     StartGame();

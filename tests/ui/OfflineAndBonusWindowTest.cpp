@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "RewardWindowsFixture.h"
+#include "core/PriceLook.h"
 #include "economy/OfflineMgr.h"
 #include "engine/time/WallClock.h"
 #include "ui/FlyRewardWindow.h"
@@ -81,6 +82,9 @@ TEST_F(OfflineWindowTest, DiamondsPayThreeTimesForFiftyAndAreNeverOverdrawn) {
     CurrencyMgr::Instance().SetDiamond(49);
     Offer();
     double before = Cash();
+    Frame();
+    auto* offer = At(OFFLINE + "btnDiamond")->GetComponent<engine::Button>();
+    EXPECT_TRUE(PriceLook::LooksUnaffordable(offer));  // one short
     Tap(OFFLINE + "btnDiamond");
     EXPECT_TRUE(Open("MsgTipWindow"));
     EXPECT_EQ(TextAt("Win_MsgTipWindow/Root/imgBG/txtTitle"), "Not much diamonds");
@@ -88,6 +92,8 @@ TEST_F(OfflineWindowTest, DiamondsPayThreeTimesForFiftyAndAreNeverOverdrawn) {
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 49);
 
     CurrencyMgr::Instance().SetDiamond(50);
+    Frame();
+    EXPECT_FALSE(PriceLook::LooksUnaffordable(offer));
     Posts<SendType::ShowFlyCoin> flights;
     Tap(OFFLINE + "btnDiamond");
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MainScreenFixture.h"
+#include "core/PriceLook.h"
 #include "engine/controls/RecyclingList.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/scene/Camera.h"
@@ -53,6 +54,14 @@ protected:
         TapAt({p.x, p.y});
     }
     std::string Tip() { return TextAt("Win_MsgTipWindow/Root/imgBG/txtTitle"); }
+    // The shared cannot-pay look: the cover over the button and the price's colour.
+    static bool LooksUnpaid(engine::SceneObject* button) {
+        const bool covered = PriceLook::LooksUnaffordable(button->GetComponent<engine::Button>());
+        const bool coloured = button->Find("txtCount")->GetComponent<engine::Text>()->color ==
+                              ToolMgr::HexToColor(PriceLook::CANNOT_PAY);
+        EXPECT_EQ(covered, coloured) << button->Name();
+        return covered && coloured;
+    }
     CEOInfo& Ceo(std::size_t i) { return *CEOMgr::Instance().InfoList()[i]; }
     engine::SceneObject* Card(std::size_t i) {
         std::size_t n = 0;
@@ -133,6 +142,44 @@ TEST_F(ResearchCeoWindowsTest, UnaffordableCommonRowsOfferAFreeLevelAndLaterWorl
     EXPECT_TRUE(RowShows("Common", rows, "unactive"));
     EXPECT_FALSE(RowShows("Common", rows, "BG/Btns/btnAds"));
     EXPECT_EQ(scroll->Content()->ChildCount(), items);
+}
+
+TEST_F(ResearchCeoWindowsTest, EveryDiamondPriceOutOfReachLooksSoUntilTheDiamondsArrive) {
+    StoreBuiltFloors(1, 0);
+    LocalSave::SetInt(SaveKeys::CEOLv(1), 2);
+    LocalSave::SetInt(SaveKeys::HireCEOCount, 1);
+    StoreDiamonds(1);
+    StartGame();
+    ASSERT_GE(CEOMgr::Instance().HireCount(), 1) << "the hire is no longer free";
+    OpenResearch();
+    Tap(RESEARCH + "btnEpic");
+    Frame();
+    EXPECT_TRUE(LooksUnpaid(Row("Epic", 1)->Find("BG/Btns/btnUpgrade")));
+    TapRow("Epic", 1, "BG/Btns/btnUpgrade");
+    EXPECT_EQ(Tip(), "Not much diamonds");
+    CurrencyMgr::Instance().AddDiamond(1000);
+    EXPECT_FALSE(LooksUnpaid(Row("Epic", 1)->Find("BG/Btns/btnUpgrade")));
+    Tap(RESEARCH + "btnClose");
+    Frame();
+
+    CurrencyMgr::Instance().AddDiamond(1 - CurrencyMgr::Instance().Diamond());
+    Tap(TOP + "/LeftPanel/CEO/Ceo00/BtnCeo");
+    Run(0.4);
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("CEOWindow"));
+    EXPECT_TRUE(LooksUnpaid(At(CEOS + "hire/btnHire")));
+    EXPECT_TRUE(LooksUnpaid(Card(0)->Find("BG/btnCollect")));
+    // The diamonds arriving while the window is open clear the look at once.
+    CurrencyMgr::Instance().AddDiamond(1000);
+    EXPECT_FALSE(LooksUnpaid(At(CEOS + "hire/btnHire")));
+    EXPECT_FALSE(LooksUnpaid(Card(0)->Find("BG/btnCollect")));
+    WindowMgr::Instance().CloseWindow("CEOWindow");
+
+    CurrencyMgr::Instance().AddDiamond(1 - CurrencyMgr::Instance().Diamond());
+    CEOUpgradeWindow::OpenWindow(&Ceo(0));
+    Frame();
+    EXPECT_TRUE(LooksUnpaid(At(DETAIL + "btnHire")));
+    CurrencyMgr::Instance().AddDiamond(1000);
+    EXPECT_FALSE(LooksUnpaid(At(DETAIL + "btnHire")));
 }
 
 TEST_F(ResearchCeoWindowsTest, TheChosenTabStaysForTheNextOpeningAndTheListStartsAtTheTop) {

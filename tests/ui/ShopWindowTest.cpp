@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MainScreenFixture.h"
+#include "core/PriceLook.h"
 #include "features/BoostInfo.h"
 #include "features/BoostMgr.h"
 #include "features/ShopItemInfo.h"
@@ -49,6 +50,52 @@ TEST_F(ShopWindowTest, TheDiamondButtonOpensTheCardsAndTheTopBarLendsItsCloseBut
     Tap(BAR + "btnClose");
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("ShopWindow"));
     EXPECT_FALSE(Shown(BAR + "btnClose"));
+}
+
+TEST_F(ShopWindowTest, CardsTheDiamondsDoNotReachLookSoAndFollowTheDiamondsWhileOpen) {
+    StoreBuiltFloors(1);
+    LocalSave::SetString(SaveKeys::Diamond, "5");
+    StartGame();
+    Tap(BOTTOM + "btnShop");
+    Run(0.3);
+    auto unpaid = [&](const std::string& card) {
+        auto* button = At(card + "btnBuy")->GetComponent<engine::Button>();
+        auto* price = At(card + "btnBuy/txtCount")->GetComponent<engine::Text>();
+        const bool coloured = price->color == ToolMgr::HexToColor(PriceLook::CANNOT_PAY);
+        EXPECT_EQ(PriceLook::LooksUnaffordable(button), coloured) << card;
+        return coloured;
+    };
+    EXPECT_FALSE(unpaid(Card("Boost", 1)));  // 5 of 5
+    EXPECT_TRUE(unpaid(Card("Boost", 4)));
+    EXPECT_TRUE(unpaid(Card("TimeWarp", 1)));
+    Tap(Card("Boost", 1) + "btnBuy");
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_TRUE(unpaid(Card("Boost", 1)));
+    CurrencyMgr::Instance().AddDiamond(100000);
+    for (const std::string& card : {Card("Boost", 1), Card("Boost", 4), Card("TimeWarp", 1)}) EXPECT_FALSE(unpaid(card));
+}
+
+TEST_F(ShopWindowTest, TheShopSaysWhereDiamondsComeFromAndEachSourceOpensOverIt) {
+    StoreBuiltFloors(1);
+    StartGame();
+    Tap(BAR + "BG/Diamond/BtnAdd");
+    Run(0.3);
+    const std::string sources = GROUPS + "Sources/";
+    EXPECT_EQ(TextAt(sources + "txtTitle"), "GET DIAMONDS");
+    EXPECT_EQ(TextAt(sources + "txtHint"), "from missions, achievements and the spin");
+    // In the cells the time warps leave free: beside the last one, above the boosts.
+    const engine::Vec3 lastWarp = At(Card("TimeWarp", 4) + "btnBuy")->WorldPosition();
+    EXPECT_GT(At(sources + "btnSpin")->WorldPosition().x, lastWarp.x);
+    EXPECT_GT(At(sources + "btnSpin")->WorldPosition().y, At(GROUPS + "Boost")->WorldPosition().y);
+    EXPECT_LT(At(sources + "btnMission")->WorldPosition().y, At(Card("TimeWarp", 3) + "btnBuy")->WorldPosition().y);
+    for (const auto& [button, window] : std::vector<std::pair<std::string, std::string>>{
+             {"btnMission", "MissionWindow"}, {"btnAchievement", "AchievementWindow"}, {"btnSpin", "SpinWindow"}}) {
+        Tap(sources + button);
+        EXPECT_TRUE(WindowMgr::Instance().IsOpen(window)) << button;
+        EXPECT_TRUE(WindowMgr::Instance().IsOpen("ShopWindow")) << button;
+        WindowMgr::Instance().CloseWindow(window);
+        Run(0.5);
+    }
 }
 
 // A time warp pays the income of the moment, so its card follows the speed boost.

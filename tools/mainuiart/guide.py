@@ -49,8 +49,9 @@ def guide():
                      "components": [{"type": "Image", "sprite": "UI/guide_hand", "raycastTarget": False}, press]},
                     bubble]}
     # Along the top of the bottom panel, above its buttons, where it hides nothing of the tower.
+    # A tap on it takes the camera to the floor it names.
     goal = {"name": "Goal", "layer": L, "active": False, "rect": {"anchor": "bottom", "size": [660, 50], "pos": [0, 224]},
-            "components": [_pill()],
+            "components": [dict(_pill(), raycastTarget=True), {"type": "Button"}],
             "children": [{"name": "Text", "layer": L, "rect": {"anchor": "stretch", "size": [-40, 0]},
                           "components": [_text("", 28)]}]}
     # Beside the arrow to the next factory: what its first floor costs and how near the cash is.

@@ -93,7 +93,11 @@ def top_panel():
                     [timer("AutoCollect", "UI/Bonus_5B"), timer("Boost", "UI/energy")])
     return obj("Top", {"anchor": "stretch"}, None, [
         round_button("btnMultiple", "topRight", (-80, -246), "Main/btn_round_red", "Main/icon_boost", extra=[
-            obj("txtMultiple", {"anchor": "bottom", "size": [160, 52], "pos": [0, 4]}, [text("", 40)])]),
+            obj("txtMultiple", {"anchor": "bottom", "size": [160, 52], "pos": [0, 4]}, [text("", 40)]),
+            # What the shop's boosts have left, on the rocket's brow as the bonus timers show theirs.
+            obj("Timer", {"anchor": "top", "size": [150, 44], "pos": [0, 22]},
+                [img("Main/timer_pill", False, imageType="Sliced", border=[22, 22, 22, 22])],
+                [obj("Text", {"anchor": "stretch"}, [text("00:00", 30, shadowOffset=[0, -2])])], active=False)]),
         round_button("btnSpin", "topRight", (-80, -390), "Main/btn_round_gold", "Main/icon_spin"),
         obj("btnNewFloor", {"anchor": "bottom", "size": [360, 110], "pos": [0, 420]}, [img("Main/btn_newfloor"), BTN], [
             obj("Icon", {"anchor": "left", "size": [70, 70], "pos": [56, 4]}, [img("Main/arrow_up", False)]),

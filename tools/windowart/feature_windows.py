@@ -119,10 +119,29 @@ def shop_group(name, title, icon, rows):
     ])
 
 
+def diamond_sources():
+    """Where the diamonds the cards cost come from, with a way to each: a card two cells
+    wide, placed by the window in the free cells after the time warps (or below the
+    boosts when there are none)."""
+    def source(name, icon, caption, y):
+        return obj(name, at("top", (560, 100), (0, y)), [sliced("Window/btn_blue", [56, 0, 56, 0]), BTN], [
+            picture("mark", icon, 72, (60, 4), anchor="left"),
+            obj("Text", at("stretch", (-140, 0), (50, 4)), [text(caption, 38)]),
+        ])
+    return obj("Sources", at("top", (664, ITEM_H), pivot=[0.5, 1]), [CARD], [
+        obj("txtTitle", at("top", (600, 60), (0, -44)), [dark_text("GET DIAMONDS", 44)]),
+        obj("txtHint", at("top", (600, 50), (0, -94)), [dark_text("from missions, achievements and the spin", 28)]),
+        source("btnMission", "Main/icon_mission", "Missions", -180),
+        source("btnAchievement", "Main/icon_achievement", "Achievements", -276),
+        source("btnSpin", "Main/icon_spin", "Spin", -372),
+    ])
+
+
 def shop_window():
     groups = obj("groups", at("topStretch", (0, 3000), pivot=[0.5, 1]), None, [
         shop_group("TimeWarp", "TIME WARP", "UI/time_warp", 2),
         shop_group("Boost", "BOOSTS", "UI/boost_x2", 4),
+        diamond_sources(),
     ])
     scroll = obj("Scroll", at("stretch", (-20, -40), (0, -10)),
                  [img(None, True, color="#00000000"), {"type": "Mask", "showMaskGraphic": False},
