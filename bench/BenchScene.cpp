@@ -15,7 +15,6 @@
 
 #include "BenchFolder.h"
 #include "app/FirstScene.h"
-#include "core/Launch.h"
 #include "core/LocalSave.h"
 #include "core/Random.h"
 #include "core/SaveKeys.h"
@@ -29,6 +28,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/store/PrefStore.h"
 #include "engine/time/WallClock.h"
+#include "features/Launch.h"
 #include "sdk/LocalServices.h"
 #include "ui/UpgradeWindow.h"
 #include "ui/WindowMgr.h"

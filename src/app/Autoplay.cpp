@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "core/GameStateMgr.h"
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
@@ -14,6 +13,7 @@
 #include "features/AchievementMgr.h"
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
+#include "features/GameStateMgr.h"
 #include "features/MissionMgr.h"
 #include "features/TipInfo.h"
 #include "features/UpgradeMgr.h"

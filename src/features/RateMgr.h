@@ -7,6 +7,7 @@
 
 #include "core/SendType.h"
 #include "core/Singleton.h"
+#include "engine/base/Subscription.h"
 
 class RateMgr : public Singleton<RateMgr> {
 public:
@@ -26,4 +27,5 @@ public:
 private:
     friend class Singleton<RateMgr>;
     RateMgr() = default;
+    engine::Subscriptions subs_;  // what it listens to for the whole run
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "economy/FloorInfo.h"
@@ -17,7 +18,6 @@
 #include "refdata/RefFloor.h"
 #include "scene/FloorView.h"
 #include "sdk/RewardedAdStep.h"
-#include "ui/ResetFloorWindow.h"
 
 namespace {
 
@@ -109,6 +109,5 @@ void FloorUI::OnUpgradeClick() {
 
 void FloorUI::OnResetClick() {
     if (!FloorInfo) return;
-    WindowMgr::Instance().OpenWindow<ResetFloorWindow>();
-    if (ResetFloorWindow* window = ResetFloorWindow::Instance()) window->SetData(FloorInfo);
+    Send::Instance().SendMsg<SendType::ShowPrestigeOffer>({FloorInfo});
 }

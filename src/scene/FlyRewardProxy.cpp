@@ -8,7 +8,6 @@
 #include "engine/time/Tasks.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/FlyRewardWindow.h"
 
 namespace {
 
@@ -179,7 +178,7 @@ void FlyRewardProxy::Hide() {
 
 void FlyRewardProxy::OnRewardClick() {
     Hide();
-    FlyRewardWindow::OpenWindow(curRewardType, reward);
+    Send::Instance().SendMsg<SendType::ShowFlyRewardOffer>({curRewardType, reward});
 }
 
 float FlyRewardProxy::GetRamdomLength(int i) {

@@ -2,11 +2,11 @@
 
 #include "Fixtures.h"
 #include "core/CoDelegator.h"
-#include "core/Launch.h"
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
 #include "core/SoundMgr.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "features/Launch.h"
 #include "ui/BaseWindow.h"
 
 #include <fstream>
@@ -19,12 +19,13 @@ protected:
         saves.push_back(OfflineMgr::Instance().IsPaused());
     }
     void StartGame() {
-        Send::Instance().AddListener<SendType::SaveGame>(this, &LaunchTest::OnSave);
+        listening_ += Send::Instance().Subscribe<SendType::SaveGame>(this, &LaunchTest::OnSave);
         launch = engine::Scene::Current().CreateRoot("Launch")->AddComponent<Launch>();
     }
     engine::Host host{engine::HostConfig{}};
     Launch* launch = nullptr;
     std::vector<bool> saves;  // pause state seen by each SaveGame
+    engine::Subscriptions listening_;  // the test's own listeners, removed with it
 };
 
 TEST_F(LaunchTest, CreationPreparesTheProcessWithItsThreeLines) {
