@@ -15,6 +15,7 @@
 
 #include "BenchFolder.h"
 #include "app/FirstScene.h"
+#include "app/Presentation.h"
 #include "core/LocalSave.h"
 #include "core/Random.h"
 #include "core/SaveKeys.h"
@@ -88,6 +89,7 @@ struct BuiltGame {
         engine::Screen::SetSize(1080, 1920);
         Random::Seed(7);
         host = std::make_unique<engine::Host>(engine::HostConfig{});
+        WirePresentation();
         engine::Scene::Current().CreateRoot("Launch")->AddComponent<Launch>();
         BuildFirstScene();
         std::string why;

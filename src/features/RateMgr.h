@@ -2,7 +2,8 @@
 // When the rating prompt opens: design floor 1 reaching level 15 while the first
 // factory's second floor is not built yet (the floor model only reports level-ups in
 // that situation). Nothing is stored, so it opens again whenever that recurs. The
-// prompt's "yes" hands over to the store's rating dialog.
+// prompt's "yes" hands over to the store's rating dialog. The prompt is asked for with
+// ShowRatePrompt; the presentation opens it.
 #include <map>
 
 #include "core/SendType.h"
