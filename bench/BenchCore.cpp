@@ -14,13 +14,14 @@ struct Receiver {
 
 void BM_BusPostFiveSubscribers(benchmark::State& state) {
     Receiver r[5];
-    for (auto& x : r) Send::Instance().AddListener<SendType::GoldChange>(&x, &Receiver::OnGold);
+    engine::Subscriptions listening;
+    for (auto& x : r) listening += Send::Instance().Subscribe<SendType::GoldChange>(&x, &Receiver::OnGold);
     double v = 0;
     for (auto _ : state) {
         Send::Instance().SendMsg<SendType::GoldChange>({1.0, v});
         v += 1;
     }
-    for (auto& x : r) Send::Instance().RemoveListener<SendType::GoldChange>(&x, &Receiver::OnGold);
+    listening.Reset();
     benchmark::DoNotOptimize(r[0].sum);
 }
 BENCHMARK(BM_BusPostFiveSubscribers);

@@ -15,7 +15,7 @@
 
 #include "BenchFolder.h"
 #include "app/FirstScene.h"
-#include "core/Launch.h"
+#include "app/Presentation.h"
 #include "core/LocalSave.h"
 #include "core/Random.h"
 #include "core/SaveKeys.h"
@@ -29,6 +29,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/store/PrefStore.h"
 #include "engine/time/WallClock.h"
+#include "features/Launch.h"
 #include "sdk/LocalServices.h"
 #include "ui/UpgradeWindow.h"
 #include "ui/WindowMgr.h"
@@ -88,6 +89,7 @@ struct BuiltGame {
         engine::Screen::SetSize(1080, 1920);
         Random::Seed(7);
         host = std::make_unique<engine::Host>(engine::HostConfig{});
+        WirePresentation();
         engine::Scene::Current().CreateRoot("Launch")->AddComponent<Launch>();
         BuildFirstScene();
         std::string why;

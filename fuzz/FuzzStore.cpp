@@ -15,10 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/Presentation.h"
 #include "app/StateDump.h"
 #include "core/CoDelegator.h"
-#include "core/GameStateMgr.h"
-#include "core/Launch.h"
 #include "core/ObjectPool.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
@@ -37,7 +36,9 @@
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
 #include "features/FeatureBonuses.h"
+#include "features/GameStateMgr.h"
 #include "features/GradeMgr.h"
+#include "features/Launch.h"
 #include "features/MissionMgr.h"
 #include "features/RateMgr.h"
 #include "features/SettingsMgr.h"
@@ -94,6 +95,8 @@ void FreshRun() {
     RateMgr::ResetForTests();
     TimeMgr::ResetForTests();
     TipMgr::ResetForTests();
+    // The windows the model asks for open as in the game (the offline offer reads the store).
+    WirePresentation();
 }
 
 void Play(int frames) {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/GameStateMgr.h"
+#include "app/Presentation.h"
 #include "core/ObjectPool.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
@@ -25,6 +25,7 @@
 #include "features/AchievementMgr.h"
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
+#include "features/GameStateMgr.h"
 #include "features/GradeMgr.h"
 #include "features/Haptics.h"
 #include "features/MissionMgr.h"
@@ -40,10 +41,12 @@
 #include "features/UpgradeMgr.h"
 #include "scene/CameraViewMgr.h"
 #include "scene/FactoryViewMgr.h"
+#include "scene/SceneViews.h"
 #include "scene/SoundCues.h"
 #include "sdk/SdkReset.h"
 #include "ui/SafeAdapt.h"
 #include "ui/WindowMgr.h"
+#include "ui/WindowRouter.h"
 
 // Every manager built afresh, as in a new run of the game; the store is kept.
 inline void ResetManagers() {
@@ -75,6 +78,10 @@ inline void ResetManagers() {
     ScoreMgr::ResetForTests();
     NativeRating::Install(nullptr);
     Haptics::Install(nullptr);
+    // The presentation follows the model as in the game.
+    SceneViews::ResetForTests();
+    WindowRouter::ResetForTests();
+    WirePresentation();
 }
 
 inline void ResetWorld() {

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "core/GameStateMgr.h"
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
@@ -15,6 +14,7 @@
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
 #include "features/Commands.h"
+#include "features/GameStateMgr.h"
 #include "features/MissionMgr.h"
 #include "features/TipInfo.h"
 #include "features/UpgradeMgr.h"

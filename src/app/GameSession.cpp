@@ -12,8 +12,8 @@
 
 #include "app/DataCheck.h"
 #include "app/FirstScene.h"
+#include "app/Presentation.h"
 #include "app/StateDump.h"
-#include "core/Launch.h"
 #include "core/Random.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -27,6 +27,7 @@
 #include "engine/store/PrefStore.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+#include "features/Launch.h"
 #include "refdata/TableSetCheck.h"
 #include "sdk/LocalServices.h"
 #include "sdk/PlatformServices.h"
@@ -262,6 +263,7 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
     }
     host_ = std::make_unique<engine::Host>(config);
 
+    WirePresentation();
     engine::Scene::Current().CreateRoot("Launch")->AddComponent<Launch>();
     BuildFirstScene();
     // Ads and analytics start from their own object, on the local stand-ins of the outside

@@ -4,7 +4,6 @@
 #include "app/FeaturesDump.h"
 
 #include "core/EnumNames.h"
-#include "core/GameStateMgr.h"
 #include "core/TimeMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
@@ -13,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
+#include "features/GameStateMgr.h"
 #include "features/UpgradeMgr.h"
 #include "refdata/RefCEO.h"
 #include "refdata/RefUpgrade.h"

@@ -5,8 +5,7 @@
 // is identified by its object and member function, so subscribing it twice keeps one
 // entry. Subscribe hands back a token that removes exactly that entry when it goes (an
 // empty token when the handler was already subscribed: the first token owns the entry);
-// a token that outlives its bus does nothing. AddListener/RemoveListener are for the
-// managers that listen for the whole run. Nested posts are delivered completely before
+// a token that outlives its bus does nothing. Nested posts are delivered completely before
 // the outer post continues. A handler that throws stops the post and reaches the sender.
 #include <array>
 #include <cstdint>
@@ -34,29 +33,6 @@ public:
             return a.object == b.object && a.method == b.method;
         }
     };
-
-    template <T Kind, class Obj, class Owner>
-    void AddListener(Obj* object, void (Owner::*handler)(const PayloadOf<Kind>&)) {
-        static_assert(std::is_base_of_v<Owner, Obj>, "the handler must belong to the object");
-        Owner* owner = object;
-        Add(Kind, Id(owner, handler), [owner, handler](const void* args) {
-            (owner->*handler)(*static_cast<const PayloadOf<Kind>*>(args));
-        });
-    }
-    template <T Kind, class Obj, class Owner>
-    void RemoveListener(Obj* object, void (Owner::*handler)(const PayloadOf<Kind>&)) {
-        Owner* owner = object;
-        Remove(Kind, Id(owner, handler));
-    }
-    // Free functions (and captureless lambdas converted to them).
-    template <T Kind>
-    void AddListener(void (*handler)(const PayloadOf<Kind>&)) {
-        Add(Kind, Id(handler), [handler](const void* args) { handler(*static_cast<const PayloadOf<Kind>*>(args)); });
-    }
-    template <T Kind>
-    void RemoveListener(void (*handler)(const PayloadOf<Kind>&)) {
-        Remove(Kind, Id(handler));
-    }
 
     template <T Kind, class Obj, class Owner>
     [[nodiscard]] Subscription Subscribe(Obj* object, void (Owner::*handler)(const PayloadOf<Kind>&)) {
@@ -115,9 +91,6 @@ private:
         next->push_back({id, std::move(call), ++lastSerial});
         slot = std::move(next);
         return lastSerial;
-    }
-    void Remove(T kind, HandlerId id) {
-        RemoveIf(kind, [&id](const Entry& e) { return e.id == id; });
     }
     Subscription Token(T kind, std::uint64_t serial) {
         if (serial == 0) return {};

@@ -69,6 +69,18 @@ const char* SendTypeName(SendType type) {
         case SendType::ShowTip: return "ShowTip";
         case SendType::ChangeDoorState: return "ChangeDoorState";
         case SendType::ShowFlyMoney: return "ShowFlyMoney";
+        case SendType::StateSwitched: return "StateSwitched";
+        case SendType::ModelReady: return "ModelReady";
+        case SendType::ModelTicked: return "ModelTicked";
+        case SendType::SaveProblem: return "SaveProblem";
+        case SendType::ShowOfflineOffer: return "ShowOfflineOffer";
+        case SendType::ShowRatePrompt: return "ShowRatePrompt";
+        case SendType::ShowNewFloorGreeting: return "ShowNewFloorGreeting";
+        case SendType::ShowNewWorldScreen: return "ShowNewWorldScreen";
+        case SendType::HideNewWorldScreen: return "HideNewWorldScreen";
+        case SendType::ShowPrestigeOffer: return "ShowPrestigeOffer";
+        case SendType::ShowFlyRewardOffer: return "ShowFlyRewardOffer";
+        case SendType::HeldWindowsChange: return "HeldWindowsChange";
     }
     return "Unknown";
 }

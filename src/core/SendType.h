@@ -2,6 +2,7 @@
 // The message kinds of the bus and the payload each kind carries. Every kind has its
 // own payload type, so a sender cannot post a layout its receivers do not expect.
 // Kinds without arguments carry NoArgs.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,7 @@
 class FloorInfo;
 class ProductInfo;
 class TipInfo;
+enum class GameState : int;
 
 enum class SendType : std::int32_t {
     TimeUpdate = 1,
@@ -80,10 +82,24 @@ enum class SendType : std::int32_t {
     ShowTip = 65,
     ChangeDoorState = 66,
     ShowFlyMoney = 67,
+    // What the model and the scene ask of the presentation above them, which decides what
+    // is drawn and which window opens.
+    StateSwitched = 68,
+    ModelReady = 69,
+    ModelTicked = 70,
+    SaveProblem = 71,
+    ShowOfflineOffer = 72,
+    ShowRatePrompt = 73,
+    ShowNewFloorGreeting = 74,
+    ShowNewWorldScreen = 75,
+    HideNewWorldScreen = 76,
+    ShowPrestigeOffer = 77,
+    ShowFlyRewardOffer = 78,
+    HeldWindowsChange = 79,
 };
 
 constexpr int kSendTypeFirst = 1;
-constexpr int kSendTypeLast = 67;
+constexpr int kSendTypeLast = 79;
 
 struct NoArgs {};
 
@@ -138,6 +154,21 @@ SEND_PAYLOAD(AddAchievement, AchievementType type = AchievementType::Product; in
 SEND_PAYLOAD(ShowTip, TipInfo* tip = nullptr;)
 SEND_PAYLOAD(ChangeDoorState, int floorId = 0; bool open = false;)
 SEND_PAYLOAD(ShowFlyMoney, engine::Vec3 position{};)
+// The state just entered: its windows replace those of every group.
+SEND_PAYLOAD(StateSwitched, GameState state{};)
+// The model's frame has run (only while the simulation does): the views follow it.
+SEND_PAYLOAD(ModelTicked, float dt = 0;)
+// The store could not commit the frame; the values wait in memory for the next try.
+SEND_PAYLOAD(SaveProblem, std::string error;)
+// Time away long enough to be offered its earnings.
+SEND_PAYLOAD(ShowOfflineOffer, std::int64_t seconds = 0;)
+// The greeting of a floor just built, while the factory is on screen.
+SEND_PAYLOAD(ShowNewFloorGreeting, FloorInfo* floor = nullptr;)
+// The prestige offer of a floor.
+SEND_PAYLOAD(ShowPrestigeOffer, FloorInfo* floor = nullptr;)
+SEND_PAYLOAD(ShowFlyRewardOffer, FlyRewardType type = FlyRewardType::Coin; double reward = 0;)
+// How many open windows hold the tower still (every one but a passing message tip).
+SEND_PAYLOAD(HeldWindowsChange, std::size_t count = 0;)
 
 #undef SEND_PAYLOAD
 

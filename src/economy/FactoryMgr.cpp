@@ -79,27 +79,17 @@ int FactoryMgr::HeldFactory(int stored) const {
 
 void FactoryMgr::InitMsg() {
     Send& bus = Send::Instance();
-    bus.AddListener<SendType::SaveGame>(this, &FactoryMgr::OnSaveGame);
-    bus.AddListener<SendType::OpenBoost>(this, &FactoryMgr::OnOpenBoost);
-    bus.AddListener<SendType::OpenAutoCollect>(this, &FactoryMgr::OnOpenAutoCollect);
-    bus.AddListener<SendType::CEOUpgrade>(this, &FactoryMgr::OnCEOUpgrade);
-    bus.AddListener<SendType::ResearchRefresh>(this, &FactoryMgr::OnUpgradeRefresh);
-    bus.AddListener<SendType::AchievementProfitChange>(this, &FactoryMgr::OnAchievementProfitChange);
-    bus.AddListener<SendType::OfflineTimeGain>(this, &FactoryMgr::OnOfflineTimeGain);
-    bus.AddListener<SendType::TrySetTotalSecondIncome>(this, &FactoryMgr::OnTrySetTotalSecondIncome);
+    subs_ += bus.Subscribe<SendType::SaveGame>(this, &FactoryMgr::OnSaveGame);
+    subs_ += bus.Subscribe<SendType::OpenBoost>(this, &FactoryMgr::OnOpenBoost);
+    subs_ += bus.Subscribe<SendType::OpenAutoCollect>(this, &FactoryMgr::OnOpenAutoCollect);
+    subs_ += bus.Subscribe<SendType::CEOUpgrade>(this, &FactoryMgr::OnCEOUpgrade);
+    subs_ += bus.Subscribe<SendType::ResearchRefresh>(this, &FactoryMgr::OnUpgradeRefresh);
+    subs_ += bus.Subscribe<SendType::AchievementProfitChange>(this, &FactoryMgr::OnAchievementProfitChange);
+    subs_ += bus.Subscribe<SendType::OfflineTimeGain>(this, &FactoryMgr::OnOfflineTimeGain);
+    subs_ += bus.Subscribe<SendType::TrySetTotalSecondIncome>(this, &FactoryMgr::OnTrySetTotalSecondIncome);
 }
 
-void FactoryMgr::ClearMsg() {
-    Send& bus = Send::Instance();
-    bus.RemoveListener<SendType::SaveGame>(this, &FactoryMgr::OnSaveGame);
-    bus.RemoveListener<SendType::OpenBoost>(this, &FactoryMgr::OnOpenBoost);
-    bus.RemoveListener<SendType::OpenAutoCollect>(this, &FactoryMgr::OnOpenAutoCollect);
-    bus.RemoveListener<SendType::CEOUpgrade>(this, &FactoryMgr::OnCEOUpgrade);
-    bus.RemoveListener<SendType::ResearchRefresh>(this, &FactoryMgr::OnUpgradeRefresh);
-    bus.RemoveListener<SendType::AchievementProfitChange>(this, &FactoryMgr::OnAchievementProfitChange);
-    bus.RemoveListener<SendType::OfflineTimeGain>(this, &FactoryMgr::OnOfflineTimeGain);
-    bus.RemoveListener<SendType::TrySetTotalSecondIncome>(this, &FactoryMgr::OnTrySetTotalSecondIncome);
-}
+void FactoryMgr::ClearMsg() { subs_.Reset(); }
 
 void FactoryMgr::SetCurFactoryID(int value) {
     m_curFactoryID = value;

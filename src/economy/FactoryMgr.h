@@ -12,6 +12,7 @@
 
 #include "core/SendType.h"
 #include "core/Singleton.h"
+#include "engine/base/Subscription.h"
 #include "economy/Bonuses.h"
 #include "economy/FactoryInfo.h"
 
@@ -120,4 +121,5 @@ private:
     int maxWorldID = 0;
     std::map<int, const RefWorld*> refWorldDic;
     std::vector<std::unique_ptr<FactoryInfo>> factories_;
+    engine::Subscriptions subs_;  // what it listens to for the whole run
 };

@@ -8,7 +8,6 @@
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "engine/base/Log.h"
-#include "ui/OfflineWindow.h"
 
 void OfflineMgr::Init(const Bonuses& bonuses) {
     bonuses_ = &bonuses;
@@ -51,7 +50,7 @@ void OfflineMgr::OnPause(bool pause) {
     engine::Log::Info("OffTime :" + std::to_string(off));
     Stamp();
     Send::Instance().SendMsg<SendType::OfflineTimeGain>({off});
-    if (off >= showWindowTime) OfflineWindow::OpenWindow(off);
+    if (off >= showWindowTime) Send::Instance().SendMsg<SendType::ShowOfflineOffer>({off});
 }
 
 double OfflineMgr::GetOffTimeRewardMul() const {

@@ -3,7 +3,8 @@
 // back (start of play, focus regained) counts the seconds since, capped at 300 s plus
 // the CEOs' extra minutes, and announces them: every factory then credits a tenth of its
 // income for that time (more with CEOs, and with the boosts that were still running when
-// the player left). An absence of a minute or more also opens the offline offer.
+// the player left). An absence of a minute or more also asks for the offline offer
+// (ShowOfflineOffer, which the presentation opens).
 #include <cstdint>
 #include <string>
 #include <utility>

@@ -18,17 +18,12 @@ void AchievementMgr::Init() {
         info->InitAchievement(&record);
     }
     Send& bus = Send::Instance();
-    bus.AddListener<SendType::SaveGame>(this, &AchievementMgr::OnSaveGame);
-    bus.AddListener<SendType::WorldChange>(this, &AchievementMgr::OnWorldChange);
-    bus.AddListener<SendType::AddAchievement>(this, &AchievementMgr::OnAddAchievement);
+    subs_ += bus.Subscribe<SendType::SaveGame>(this, &AchievementMgr::OnSaveGame);
+    subs_ += bus.Subscribe<SendType::WorldChange>(this, &AchievementMgr::OnWorldChange);
+    subs_ += bus.Subscribe<SendType::AddAchievement>(this, &AchievementMgr::OnAddAchievement);
 }
 
-void AchievementMgr::Clear() {
-    Send& bus = Send::Instance();
-    bus.RemoveListener<SendType::SaveGame>(this, &AchievementMgr::OnSaveGame);
-    bus.RemoveListener<SendType::WorldChange>(this, &AchievementMgr::OnWorldChange);
-    bus.RemoveListener<SendType::AddAchievement>(this, &AchievementMgr::OnAddAchievement);
-}
+void AchievementMgr::Clear() { subs_.Reset(); }
 
 AchievementInfo* AchievementMgr::GetInfo(int worldId) const {
     for (auto& info : infoDic)

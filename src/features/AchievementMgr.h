@@ -12,6 +12,7 @@
 
 #include "core/SendType.h"
 #include "core/Singleton.h"
+#include "engine/base/Subscription.h"
 #include "features/AchievementInfo.h"
 
 class AchievementMgr : public Singleton<AchievementMgr> {
@@ -40,4 +41,5 @@ private:
     friend class Singleton<AchievementMgr>;
     AchievementMgr() = default;
     std::vector<std::unique_ptr<AchievementInfo>> infoDic;
+    engine::Subscriptions subs_;  // what it listens to for the whole run
 };

@@ -19,14 +19,11 @@ void BoostMgr::Init() {
         timerList.push_back(std::make_unique<BoostTimer>(type));
     }
     SetTotalMul();
-    Send::Instance().AddListener<SendType::SaveGame>(this, &BoostMgr::OnSaveGame);
-    Send::Instance().AddListener<SendType::HideFlyReward>(this, &BoostMgr::OnHideFlyReward);
+    subs_ += Send::Instance().Subscribe<SendType::SaveGame>(this, &BoostMgr::OnSaveGame);
+    subs_ += Send::Instance().Subscribe<SendType::HideFlyReward>(this, &BoostMgr::OnHideFlyReward);
 }
 
-void BoostMgr::ClearMsg() {
-    Send::Instance().RemoveListener<SendType::SaveGame>(this, &BoostMgr::OnSaveGame);
-    Send::Instance().RemoveListener<SendType::HideFlyReward>(this, &BoostMgr::OnHideFlyReward);
-}
+void BoostMgr::ClearMsg() { subs_.Reset(); }
 
 void BoostMgr::Update(float dt) {
     for (auto& t : timerList) t->Update(dt);

@@ -11,6 +11,7 @@
 #include "core/GameEnums.h"
 #include "core/SendType.h"
 #include "core/Singleton.h"
+#include "engine/base/Subscription.h"
 #include "features/BoostInfo.h"
 
 class BoostMgr : public Singleton<BoostMgr> {
@@ -49,4 +50,5 @@ private:
     float curShowFlyTime = 0;
     std::vector<std::unique_ptr<BoostInfo>> infoList;
     std::vector<std::unique_ptr<BoostTimer>> timerList;
+    engine::Subscriptions subs_;  // what it listens to for the whole run
 };

@@ -14,10 +14,10 @@ void CEOMgr::Init() {
     // Each paid hire takes a CEO still to hire, so there are never more than CEOs.
     m_hireCount = LocalSave::GetIntIn(SaveKeys::HireCEOCount, 0, 0, static_cast<int>(infoList.size()));
     RefreshAddition();
-    Send::Instance().AddListener<SendType::CEOUpgrade>(this, &CEOMgr::CEOUpgrade);
+    subs_ += Send::Instance().Subscribe<SendType::CEOUpgrade>(this, &CEOMgr::CEOUpgrade);
 }
 
-void CEOMgr::Clear() { Send::Instance().RemoveListener<SendType::CEOUpgrade>(this, &CEOMgr::CEOUpgrade); }
+void CEOMgr::Clear() { subs_.Reset(); }
 
 void CEOMgr::SetHireCount(int value) {
     m_hireCount = value;

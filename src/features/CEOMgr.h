@@ -8,6 +8,7 @@
 #include "core/GameEnums.h"
 #include "core/SendType.h"
 #include "core/Singleton.h"
+#include "engine/base/Subscription.h"
 #include "features/CEOInfo.h"
 
 class CEOMgr : public Singleton<CEOMgr> {
@@ -37,4 +38,5 @@ private:
     int m_hireCount = 0;
     std::vector<std::unique_ptr<CEOInfo>> infoList;
     std::map<CEOSkillType, float> additionDic;
+    engine::Subscriptions subs_;  // what it listens to for the whole run
 };

@@ -28,11 +28,9 @@ void MissionMgr::InitCurMission() {
     RefreshMissionTip();
 }
 
-void MissionMgr::InitMsg() { Send::Instance().AddListener<SendType::MissionValueAdd>(this, &MissionMgr::MissionValueAdd); }
+void MissionMgr::InitMsg() { subs_ += Send::Instance().Subscribe<SendType::MissionValueAdd>(this, &MissionMgr::MissionValueAdd); }
 
-void MissionMgr::ClearMsg() {
-    Send::Instance().RemoveListener<SendType::MissionValueAdd>(this, &MissionMgr::MissionValueAdd);
-}
+void MissionMgr::ClearMsg() { subs_.Reset(); }
 
 MissionInfo* MissionMgr::GetMissionInfo(int index) const {
     for (auto& info : curMissionList)

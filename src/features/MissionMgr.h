@@ -14,6 +14,7 @@
 #include "core/GameEnums.h"
 #include "core/SendType.h"
 #include "core/Singleton.h"
+#include "engine/base/Subscription.h"
 #include "features/MissionData.h"
 #include "features/MissionInfo.h"
 
@@ -59,4 +60,5 @@ private:
     std::vector<std::unique_ptr<MissionInfo>> curMissionList;
     std::vector<std::unique_ptr<MissionData>> missionDataList;
     const std::vector<MissionType> randomTypeList{MissionType::PlayTime, MissionType::Earn, MissionType::Spend};
+    engine::Subscriptions subs_;  // what it listens to for the whole run
 };

@@ -2,11 +2,13 @@
 // When the rating prompt opens: design floor 1 reaching level 15 while the first
 // factory's second floor is not built yet (the floor model only reports level-ups in
 // that situation). Nothing is stored, so it opens again whenever that recurs. The
-// prompt's "yes" hands over to the store's rating dialog.
+// prompt's "yes" hands over to the store's rating dialog. The prompt is asked for with
+// ShowRatePrompt; the presentation opens it.
 #include <map>
 
 #include "core/SendType.h"
 #include "core/Singleton.h"
+#include "engine/base/Subscription.h"
 
 class RateMgr : public Singleton<RateMgr> {
 public:
@@ -26,4 +28,5 @@ public:
 private:
     friend class Singleton<RateMgr>;
     RateMgr() = default;
+    engine::Subscriptions subs_;  // what it listens to for the whole run
 };

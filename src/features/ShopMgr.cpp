@@ -16,15 +16,11 @@ void ShopMgr::Init() {
     for (const auto& [key, record] : RefShop::cacheMap)
         itemInfoDic[record.ItemType].push_back(std::make_unique<ShopItemInfo>(&record));
     Send& bus = Send::Instance();
-    bus.AddListener<SendType::TryUnLockItem>(this, &ShopMgr::OnUnLockItem);
-    bus.AddListener<SendType::TaskComplete>(this, &ShopMgr::OnTaskComplete);
+    subs_ += bus.Subscribe<SendType::TryUnLockItem>(this, &ShopMgr::OnUnLockItem);
+    subs_ += bus.Subscribe<SendType::TaskComplete>(this, &ShopMgr::OnTaskComplete);
 }
 
-void ShopMgr::Clear() {
-    Send& bus = Send::Instance();
-    bus.RemoveListener<SendType::TryUnLockItem>(this, &ShopMgr::OnUnLockItem);
-    bus.RemoveListener<SendType::TaskComplete>(this, &ShopMgr::OnTaskComplete);
-}
+void ShopMgr::Clear() { subs_.Reset(); }
 
 void ShopMgr::SetUseItemId(int value) {
     m_useItemId = value;

@@ -9,6 +9,7 @@
 #include "core/GameEnums.h"
 #include "core/SendType.h"
 #include "core/Singleton.h"
+#include "engine/base/Subscription.h"
 #include "features/ShopItemInfo.h"
 
 class ShopMgr : public Singleton<ShopMgr> {
@@ -35,4 +36,5 @@ private:
     ShopMgr() = default;
     int m_useItemId = 0;
     std::map<ItemType, std::vector<std::unique_ptr<ShopItemInfo>>> itemInfoDic;
+    engine::Subscriptions subs_;  // what it listens to for the whole run
 };

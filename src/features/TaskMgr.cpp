@@ -12,10 +12,10 @@
 void TaskMgr::Init() {
     taskInfoList.clear();
     for (const auto& [key, record] : RefTask::cacheMap) taskInfoList.push_back(std::make_unique<TaskInfo>(&record));
-    Send::Instance().AddListener<SendType::TaskValueChange>(this, &TaskMgr::OnTaskValueChange);
+    subs_ += Send::Instance().Subscribe<SendType::TaskValueChange>(this, &TaskMgr::OnTaskValueChange);
 }
 
-void TaskMgr::Clear() { Send::Instance().RemoveListener<SendType::TaskValueChange>(this, &TaskMgr::OnTaskValueChange); }
+void TaskMgr::Clear() { subs_.Reset(); }
 
 TaskInfo* TaskMgr::GetTaskInfo(int taskId) const {
     for (auto& task : taskInfoList)

@@ -8,6 +8,7 @@
 #include "core/GameEnums.h"
 #include "core/SendType.h"
 #include "core/Singleton.h"
+#include "engine/base/Subscription.h"
 #include "features/TaskInfo.h"
 
 class TaskMgr : public Singleton<TaskMgr> {
@@ -29,4 +30,5 @@ private:
     friend class Singleton<TaskMgr>;
     TaskMgr() = default;
     std::vector<std::unique_ptr<TaskInfo>> taskInfoList;
+    engine::Subscriptions subs_;  // what it listens to for the whole run
 };

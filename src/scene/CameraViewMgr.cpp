@@ -9,7 +9,6 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/time/Time.h"
-#include "ui/WindowMgr.h"
 
 namespace {
 
@@ -56,6 +55,7 @@ void CameraViewMgr::InitMsg() {
     subs_ += send.Subscribe<SendType::FactoryChange>(this, &CameraViewMgr::FactoryChange);
     subs_ += send.Subscribe<SendType::UnlockAllView>(this, &CameraViewMgr::OnUnlockAllView);
     subs_ += send.Subscribe<SendType::CameraToLastLockFloor>(this, &CameraViewMgr::CameraToLastLockFloor);
+    subs_ += send.Subscribe<SendType::HeldWindowsChange>(this, &CameraViewMgr::OnHeldWindowsChange);
 }
 
 void CameraViewMgr::ClearMsg() { subs_.Reset(); }
@@ -74,7 +74,7 @@ void CameraViewMgr::GetHighest() {
 void CameraViewMgr::UpdateCamera() {
     // The main screen and the top bar are two windows; a third one holds the tower still. A
     // message tip passes, so a refusal does not stop a drag.
-    if (!m_camera || !m_camera->enabled || WindowMgr::Instance().HoldingOpenCount() >= 3) return;
+    if (!m_camera || !m_camera->enabled || heldWindows_ >= 3) return;
     engine::SceneObject* go = m_camera->gameObject();
     if (!go) return;
     if (engine::Input::GetPointerDown()) {

@@ -5,8 +5,9 @@
 // and jumps back to its start whenever the factory changes. `IsClosest` tells the main
 // screen that the view is far below the top of the tower (it posts CameraClosetChange
 // whenever that changes); CameraToLastLockFloor flies the camera up to the newest floor.
-// The camera does not move while three or more windows other than a message tip are open,
-// or while it is off.
+// The camera does not move while three or more windows other than a message tip are open
+// (the window manager posts that count, HeldWindowsChange, whenever it changes; the
+// start-up's windows change it before play begins), or while it is off.
 #include "core/SendType.h"
 #include "core/Singleton.h"
 #include "engine/base/Math.h"
@@ -54,6 +55,7 @@ private:
     void FactoryChange(const NoArgs&);
     void OnUnlockAllView(const NoArgs&);
     void CameraToLastLockFloor(const NoArgs&);
+    void OnHeldWindowsChange(const HeldWindowsChangeArgs& args) { heldWindows_ = args.count; }
 
     engine::Camera* m_camera = nullptr;
     engine::Vec2 downPos{}, inputPos{};
@@ -61,5 +63,6 @@ private:
     float highest = 0;
     float fieldView = 35;
     bool m_isClosest = false;
+    std::size_t heldWindows_ = 0;
     engine::Subscriptions subs_;  // the messages it follows from Init on
 };

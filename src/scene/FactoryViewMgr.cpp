@@ -12,9 +12,6 @@
 #include "scene/CameraViewMgr.h"
 #include "scene/FactoryView.h"
 #include "scene/FloorView.h"
-#include "ui/NewFloorWindow.h"
-#include "ui/NewWorldWindow.h"
-#include "ui/WindowMgr.h"
 
 namespace {
 constexpr const char* NO_VIEW = "current Factory View is null!";
@@ -147,7 +144,7 @@ void FactoryViewMgr::ShowPortal() {
     CameraViewMgr::Instance().ShowCamera(false);
     SetPortal("Portal");
     Send::Instance().SendMsg<SendType::FactoryChange>();
-    WindowMgr::Instance().OpenWindow<NewWorldWindow>();
+    Send::Instance().SendMsg<SendType::ShowNewWorldScreen>();
 }
 
 void FactoryViewMgr::LeavePortal() {
@@ -155,7 +152,7 @@ void FactoryViewMgr::LeavePortal() {
     SetPortal({});
     CameraViewMgr::Instance().ShowCamera(true);
     Send::Instance().SendMsg<SendType::FactoryChange>();
-    WindowMgr::Instance().CloseWindow<NewWorldWindow>();
+    Send::Instance().SendMsg<SendType::HideNewWorldScreen>();
 }
 
 void FactoryViewMgr::MoveComplete(int FloorID, const std::string& /*ProductSID*/, ProductInfo* productInfo) {
@@ -192,7 +189,9 @@ void FactoryViewMgr::OnFloorUnlock(const NoArgs&) {
 void FactoryViewMgr::OnNextFactory(const NoArgs&) {
     if (currentFactoryView) NextFactor(true);
 }
-void FactoryViewMgr::OnShowNewFloor(const ShowNewFloorArgs& args) { NewFloorWindow::Show(args.floor); }
+void FactoryViewMgr::OnShowNewFloor(const ShowNewFloorArgs& args) {
+    Send::Instance().SendMsg<SendType::ShowNewFloorGreeting>({args.floor});
+}
 void FactoryViewMgr::OnFloorUpgrade(const FloorUpgradeArgs&) {
     if (currentFactoryView) currentFactoryView->RefreshFloor();
 }

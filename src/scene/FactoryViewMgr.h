@@ -49,6 +49,7 @@ private:
                             std::function<void()> action);
     void NextFactor(bool isNext);
     void SetPortal(const std::string& nameKey);
+    // The portal comes with the new-world window, asked of the presentation by message.
     void ShowPortal();
     void LeavePortal();
     void MoveComplete(int FloorID, const std::string& ProductSID, ProductInfo* productInfo);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/PriceLook.h"
+#include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "economy/FloorInfo.h"
@@ -23,7 +24,6 @@
 #include "scene/FloorView.h"
 #include "scene/ReadableLabel.h"
 #include "sdk/RewardedAdStep.h"
-#include "ui/ResetFloorWindow.h"
 
 namespace {
 
@@ -162,6 +162,5 @@ void FloorUI::OnUpgradeClick() {
 
 void FloorUI::OnResetClick() {
     if (!FloorInfo) return;
-    WindowMgr::Instance().OpenWindow<ResetFloorWindow>();
-    if (ResetFloorWindow* window = ResetFloorWindow::Instance()) window->SetData(FloorInfo);
+    Send::Instance().SendMsg<SendType::ShowPrestigeOffer>({FloorInfo});
 }

@@ -9,7 +9,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "features/RewardCommands.h"
-#include "ui/FlyRewardWindow.h"
 
 namespace {
 
@@ -175,7 +174,7 @@ void FlyRewardProxy::Hide() {
 
 void FlyRewardProxy::OnRewardClick() {
     Hide();
-    FlyRewardWindow::OpenWindow(curRewardType, reward);
+    Send::Instance().SendMsg<SendType::ShowFlyRewardOffer>({curRewardType, reward});
 }
 
 float FlyRewardProxy::GetRamdomLength(int i) {

@@ -1,8 +1,8 @@
 #pragma once
 // The flying bonus of the main screen. A minute after the last one went away the boost
 // manager offers a new one: it drifts in from the right, swings between the sides and
-// through the middle, and after 30 s flies off again. Tapping it opens the bonus window
-// with one of three bonuses: five minutes of income in cash, a speed boost or
+// through the middle, and after 30 s flies off again. Tapping it asks for the bonus
+// window (ShowFlyRewardOffer) with one of three bonuses: five minutes of income in cash, a speed boost or
 // auto-collect (a bonus already running is never offered). With no income yet it stays
 // hidden. The main window builds it on its "Root/FlyReward" child and drives it.
 //

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/LocalAssetMgr.h"
+#include "core/Send.h"
 #include "engine/base/Log.h"
 #include "engine/controls/Button.h"
 #include "ui/UIRootTwoD.h"
@@ -18,6 +19,7 @@ WindowMgr::WindowMgr() {
 void WindowMgr::Clear() {
     allList.clear();
     openList.clear();
+    PostHeldCount();
 }
 
 BaseWindow* WindowMgr::InstantiateWin(const std::string& winName) {
@@ -61,6 +63,7 @@ void WindowMgr::OpenWindow(const std::string& name) {
     int group = window->windowInfo()->group;
     if (group != 0) CloseGroupWindow(group);
     openList.push_back(name);
+    PostHeldCount();
     window->gameObject()->SetAsLastSibling();
     window->DoOpen();
 }
@@ -73,6 +76,7 @@ void WindowMgr::CloseWindow(const std::string& winName) {
     }
     if (!window->hasOpen) return;
     openList.erase(std::remove(openList.begin(), openList.end(), winName), openList.end());
+    PostHeldCount();
     window->DoClose(true);
 }
 
@@ -157,6 +161,9 @@ bool WindowMgr::CloseTopmostClosable() {
     best->CloseWindow();
     return true;
 }
+
+// The scene stops the camera under held windows without reaching up to ask.
+void WindowMgr::PostHeldCount() const { Send::Instance().SendMsg<SendType::HeldWindowsChange>({HoldingOpenCount()}); }
 
 std::size_t WindowMgr::HoldingOpenCount() const {
     std::size_t n = 0;

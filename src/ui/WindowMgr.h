@@ -50,7 +50,8 @@ public:
     // button it names for the key (a window without a close). Notices let the key by.
     // False when no window answers it.
     bool CloseTopmostClosable();
-    // The open windows other than notices: what holds the screen.
+    // The open windows other than notices: what holds the screen. Posted as
+    // HeldWindowsChange whenever a window opens or closes.
     std::size_t HoldingOpenCount() const;
 
     // Counts the managers made, so that window handles kept in statics notice a fresh one.
@@ -60,6 +61,7 @@ private:
     friend class Singleton<WindowMgr>;
     WindowMgr();
     BaseWindow* InstantiateWin(const std::string& winName);
+    void PostHeldCount() const;
 
     std::map<std::string, BaseWindow*> allList;
     std::vector<std::string> openList;

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/Autoplay.h"
-#include "core/GameStateMgr.h"
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
 #include "economy/EconomyFixture.h"
 #include "features/FeatureBonuses.h"
+#include "features/GameStateMgr.h"
 
 namespace {
 

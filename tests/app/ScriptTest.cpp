@@ -22,18 +22,9 @@ protected:
             for (auto& c : o->Children()) stack.push_back(c.get());
             auto* b = o->GetComponent<engine::Button>();
             if (!b) continue;
-            if (o->Name() == "btnClose") b->onClick.AddListener([this] { CloseWindow(); });
+            if (o->Name() == "btnClose") subs_ += b->onClick.Subscribe([this] { CloseWindow(); });
             if (o->Name().rfind("btnOpen_", 0) == 0)
-                b->onClick.AddListener([name = o->Name().substr(8)] { WindowMgr::Instance().OpenWindow(name); });
-        }
-    }
-    void ClearMsg() override {
-        std::vector<engine::SceneObject*> stack{gameObject()};
-        while (!stack.empty()) {
-            engine::SceneObject* o = stack.back();
-            stack.pop_back();
-            for (auto& c : o->Children()) stack.push_back(c.get());
-            if (auto* b = o->GetComponent<engine::Button>()) b->onClick.RemoveAllListeners();
+                subs_ += b->onClick.Subscribe([name = o->Name().substr(8)] { WindowMgr::Instance().OpenWindow(name); });
         }
     }
 };

@@ -2,14 +2,16 @@
 
 #include "Fixtures.h"
 #include "core/CoDelegator.h"
-#include "core/Launch.h"
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
 #include "core/SoundMgr.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "features/Launch.h"
 #include "ui/BaseWindow.h"
 
 #include <fstream>
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -19,12 +21,13 @@ protected:
         saves.push_back(OfflineMgr::Instance().IsPaused());
     }
     void StartGame() {
-        Send::Instance().AddListener<SendType::SaveGame>(this, &LaunchTest::OnSave);
+        listening_ += Send::Instance().Subscribe<SendType::SaveGame>(this, &LaunchTest::OnSave);
         launch = engine::Scene::Current().CreateRoot("Launch")->AddComponent<Launch>();
     }
     engine::Host host{engine::HostConfig{}};
     Launch* launch = nullptr;
     std::vector<bool> saves;  // pause state seen by each SaveGame
+    engine::Subscriptions listening_;  // the test's own listeners, removed with it
 };
 
 TEST_F(LaunchTest, CreationPreparesTheProcessWithItsThreeLines) {
@@ -128,6 +131,32 @@ TEST_F(LaunchTest, EveryFrameStoresThePilesAndAFailedSaveBecomesATip) {
     host.StepFrame(1.0 / 60);
     EXPECT_TRUE(engine::Prefs().CommitError().empty());
     EXPECT_FALSE(engine::Prefs().HasPendingWrites());
+}
+
+// The model alone: what it wants shown is posted and nothing of the presentation runs,
+// so the model is whole without scene and windows.
+TEST_F(LaunchTest, WithoutThePresentationTheStartUpOnlyPostsWhatItWantsShown) {
+    SceneViews::ResetForTests();
+    WindowRouter::ResetForTests();
+    std::vector<std::string> posts;
+    struct Watch {
+        std::vector<std::string>* posts;
+        void OnState(const StateSwitchedArgs& a) { posts->push_back("StateSwitched " + EnumName(a.state)); }
+        void OnReady(const NoArgs&) { posts->push_back("ModelReady"); }
+        void OnTick(const ModelTickedArgs& a) { posts->push_back(fmt::format("ModelTicked {}", a.dt)); }
+    } watch{&posts};
+    listening_ += Send::Instance().Subscribe<SendType::StateSwitched>(&watch, &Watch::OnState);
+    listening_ += Send::Instance().Subscribe<SendType::ModelReady>(&watch, &Watch::OnReady);
+    listening_ += Send::Instance().Subscribe<SendType::ModelTicked>(&watch, &Watch::OnTick);
+    StartGame();
+    host.StepFrame(0.5);
+    host.StepFrame(0.25);
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
+    EXPECT_EQ(posts, (std::vector<std::string>{"StateSwitched Loading", "ModelReady", "StateSwitched Main",
+                                               "ModelTicked 0.5", "ModelTicked 0.25"}));
+    EXPECT_TRUE(WindowMgr::Instance().OpenList().empty());
+    EXPECT_EQ(FactoryViewMgr::Instance().CurrentFactoryView(), nullptr);
+    listening_.Reset();
 }
 
 }  // namespace

@@ -23,18 +23,19 @@ protected:
 
 TEST_F(SendTest, DeliversInSubscriptionOrderAndOncePerHandler) {
     Recorder a{&log, "A"}, b{&log, "B"};
-    bus.AddListener<SendType::GoldChange>(&a, &Recorder::OnGold);
-    bus.AddListener<SendType::GoldChange>(&b, &Recorder::OnGold);
-    bus.AddListener<SendType::GoldChange>(&a, &Recorder::OnGold);  // duplicate refused
+    Send::Subscription first = bus.Subscribe<SendType::GoldChange>(&a, &Recorder::OnGold);
+    Send::Subscription second = bus.Subscribe<SendType::GoldChange>(&b, &Recorder::OnGold);
+    Send::Subscription duplicate = bus.Subscribe<SendType::GoldChange>(&a, &Recorder::OnGold);
+    EXPECT_FALSE(duplicate.Active());  // refused: the first token owns the entry
     bus.SendMsg<SendType::GoldChange>({1, 7});
     EXPECT_EQ(log, (std::vector<std::string>{"A:7", "B:7"}));
 
-    bus.RemoveListener<SendType::GoldChange>(&a, &Recorder::OnGold);
+    first.Reset();
     log.clear();
     bus.SendMsg<SendType::GoldChange>({1, 8});
     EXPECT_EQ(log, (std::vector<std::string>{"B:8"}));
     // Same object, other handler, other kind: distinct subscriptions.
-    bus.AddListener<SendType::SaveGame>(&b, &Recorder::OnSave);
+    Send::Subscription save = bus.Subscribe<SendType::SaveGame>(&b, &Recorder::OnSave);
     EXPECT_EQ(bus.ListenerCount(SendType::GoldChange), 1u);
     EXPECT_EQ(bus.ListenerCount(SendType::SaveGame), 1u);
 }
@@ -43,16 +44,19 @@ TEST_F(SendTest, ChangesDuringAPostApplyFromTheNextPost) {
     struct SelfRemover {
         std::vector<std::string>* log;
         Recorder* late;
+        Send::Subscription* own;
+        Send::Subscription* lateToken;
         void OnGold(const GoldChangeArgs&) {
             log->push_back("remover");
-            Send::Instance().RemoveListener<SendType::GoldChange>(this, &SelfRemover::OnGold);
-            Send::Instance().AddListener<SendType::GoldChange>(late, &Recorder::OnGold);
+            own->Reset();
+            *lateToken = Send::Instance().Subscribe<SendType::GoldChange>(late, &Recorder::OnGold);
         }
     };
     Recorder late{&log, "late"}, after{&log, "after"};
-    SelfRemover remover{&log, &late};
-    bus.AddListener<SendType::GoldChange>(&remover, &SelfRemover::OnGold);
-    bus.AddListener<SendType::GoldChange>(&after, &Recorder::OnGold);
+    Send::Subscription removerToken, lateToken;
+    SelfRemover remover{&log, &late, &removerToken, &lateToken};
+    removerToken = bus.Subscribe<SendType::GoldChange>(&remover, &SelfRemover::OnGold);
+    Send::Subscription afterToken = bus.Subscribe<SendType::GoldChange>(&after, &Recorder::OnGold);
 
     bus.SendMsg<SendType::GoldChange>({0, 1});
     EXPECT_EQ(log, (std::vector<std::string>{"remover", "after:1"}));
@@ -63,15 +67,14 @@ TEST_F(SendTest, ChangesDuringAPostApplyFromTheNextPost) {
 
 TEST_F(SendTest, UnsubscribedLaterInTheSnapshotIsStillCalled) {
     struct Killer {
-        Recorder* victim;
-        void OnGold(const GoldChangeArgs&) {
-            Send::Instance().RemoveListener<SendType::GoldChange>(victim, &Recorder::OnGold);
-        }
+        Send::Subscription* victim;
+        void OnGold(const GoldChangeArgs&) { victim->Reset(); }
     };
     Recorder victim{&log, "victim"};
-    Killer killer{&victim};
-    bus.AddListener<SendType::GoldChange>(&killer, &Killer::OnGold);
-    bus.AddListener<SendType::GoldChange>(&victim, &Recorder::OnGold);
+    Send::Subscription victimToken;
+    Killer killer{&victimToken};
+    Send::Subscription killerToken = bus.Subscribe<SendType::GoldChange>(&killer, &Killer::OnGold);
+    victimToken = bus.Subscribe<SendType::GoldChange>(&victim, &Recorder::OnGold);
     bus.SendMsg<SendType::GoldChange>({0, 3});
     EXPECT_EQ(log, (std::vector<std::string>{"victim:3"}));
     log.clear();
@@ -90,9 +93,10 @@ TEST_F(SendTest, NestedPostsCompleteBeforeTheOuterContinues) {
     };
     Nester nester{&log};
     Recorder saver{&log, "inner"}, second{&log, "second"};
-    bus.AddListener<SendType::GoldChange>(&nester, &Nester::OnGold);
-    bus.AddListener<SendType::GoldChange>(&second, &Recorder::OnGold);
-    bus.AddListener<SendType::SaveGame>(&saver, &Recorder::OnSave);
+    engine::Subscriptions tokens;
+    tokens += bus.Subscribe<SendType::GoldChange>(&nester, &Nester::OnGold);
+    tokens += bus.Subscribe<SendType::GoldChange>(&second, &Recorder::OnGold);
+    tokens += bus.Subscribe<SendType::SaveGame>(&saver, &Recorder::OnSave);
     bus.SendMsg<SendType::GoldChange>({0, 5});
     EXPECT_EQ(log, (std::vector<std::string>{"outer-begin", "inner:save", "outer-end", "second:5"}));
 }
@@ -103,15 +107,16 @@ TEST_F(SendTest, AFailingHandlerStopsThePostAndReachesTheSender) {
     };
     Thrower thrower;
     Recorder after{&log, "after"};
-    bus.AddListener<SendType::GoldChange>(&thrower, &Thrower::OnGold);
-    bus.AddListener<SendType::GoldChange>(&after, &Recorder::OnGold);
+    engine::Subscriptions tokens;
+    tokens += bus.Subscribe<SendType::GoldChange>(&thrower, &Thrower::OnGold);
+    tokens += bus.Subscribe<SendType::GoldChange>(&after, &Recorder::OnGold);
     EXPECT_THROW(bus.SendMsg<SendType::GoldChange>({0, 6}), std::runtime_error);
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(SendTest, PostWithoutSubscribersIsDroppedAndUnknownRemovalIgnored) {
-    Recorder a{&log, "A"};
-    bus.RemoveListener<SendType::GoldChange>(&a, &Recorder::OnGold);
+TEST_F(SendTest, PostWithoutSubscribersIsDroppedAndAnEmptyTokenUndoesNothing) {
+    Send::Subscription none;
+    none.Reset();
     bus.SendMsg<SendType::FactoryCoinChange>({3});
     EXPECT_TRUE(log.empty());
 }
@@ -205,12 +210,15 @@ TEST_F(SendTest, ATokenOutlivingItsBusDoesNothingToTheNextOne) {
     // Destroyed with no bus behind it at all: nothing to remove, nothing to crash on.
 }
 
-TEST_F(SendTest, KindsCoverOneToSixtySevenWithTheirNames) {
+TEST_F(SendTest, KindsCoverOneToTheLastWithTheirNames) {
     EXPECT_STREQ(SendTypeName(SendType::TimeUpdate), "TimeUpdate");
     EXPECT_STREQ(SendTypeName(SendType::SaveGame), "SaveGame");
     EXPECT_EQ(static_cast<int>(SendType::SaveGame), 44);
     EXPECT_STREQ(SendTypeName(SendType::ShowFlyMoney), "ShowFlyMoney");
-    EXPECT_EQ(static_cast<int>(SendType::ShowFlyMoney), kSendTypeLast);
+    EXPECT_EQ(static_cast<int>(SendType::ShowFlyMoney), 67);
+    // What the model asks of the presentation comes after the design's kinds.
+    EXPECT_STREQ(SendTypeName(SendType::HeldWindowsChange), "HeldWindowsChange");
+    EXPECT_EQ(static_cast<int>(SendType::HeldWindowsChange), kSendTypeLast);
     for (int v = kSendTypeFirst; v <= kSendTypeLast; ++v)
         EXPECT_STRNE(SendTypeName(static_cast<SendType>(v)), "Unknown") << v;
 }

@@ -14,6 +14,7 @@ class TimeMgrTest : public GameTest {
 public:
     void OnMission(const MissionValueAddArgs& a) { posts.push_back(a); }
     std::vector<MissionValueAddArgs> posts;
+    engine::Subscriptions listening_;  // the test's own listeners, removed with it
 };
 
 TEST_F(TimeMgrTest, CountsMinutesOnlyWhileThereIsIncome) {
@@ -21,7 +22,7 @@ TEST_F(TimeMgrTest, CountsMinutesOnlyWhileThereIsIncome) {
     TimeMgr& t = TimeMgr::Instance();
     t.Init();
     EXPECT_EQ(t.CountMinute(), 4);
-    Send::Instance().AddListener<SendType::MissionValueAdd>(this, &TimeMgrTest::OnMission);
+    listening_ += Send::Instance().Subscribe<SendType::MissionValueAdd>(this, &TimeMgrTest::OnMission);
 
     double income = 5;
     t.totalIncomePerSecond = [&] { return income; };

@@ -12,14 +12,15 @@ public:
     void OnMission(const MissionValueAddArgs& a) { missions.push_back(a); }
     void OnDiamond(const NoArgs&) { ++diamondPosts; }
     CurrencyTest() {
-        Send::Instance().AddListener<SendType::GoldChange>(this, &CurrencyTest::OnGold);
-        Send::Instance().AddListener<SendType::MissionValueAdd>(this, &CurrencyTest::OnMission);
-        Send::Instance().AddListener<SendType::DiamondChange>(this, &CurrencyTest::OnDiamond);
+        listening_ += Send::Instance().Subscribe<SendType::GoldChange>(this, &CurrencyTest::OnGold);
+        listening_ += Send::Instance().Subscribe<SendType::MissionValueAdd>(this, &CurrencyTest::OnMission);
+        listening_ += Send::Instance().Subscribe<SendType::DiamondChange>(this, &CurrencyTest::OnDiamond);
     }
     CurrencyMgr& c = CurrencyMgr::Instance();
     std::vector<GoldChangeArgs> gold;
     std::vector<MissionValueAddArgs> missions;
     int diamondPosts = 0;
+    engine::Subscriptions listening_;  // the test's own listeners, removed with it
 };
 
 TEST_F(CurrencyTest, AddAndSpendRoundStoreAndReport) {

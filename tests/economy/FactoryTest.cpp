@@ -14,12 +14,13 @@ public:
     void OnAuto(const AutoCollectOpenArgs& a) { log.push_back(a.open ? "auto on" : "auto off"); }
     void Listen() {
         Send& bus = Send::Instance();
-        bus.AddListener<SendType::WorldChange>(this, &FactoryTest::OnWorld);
-        bus.AddListener<SendType::FactoryChange>(this, &FactoryTest::OnFactory);
-        bus.AddListener<SendType::SpeedBoostOpen>(this, &FactoryTest::OnBoost);
-        bus.AddListener<SendType::AutoCollectOpen>(this, &FactoryTest::OnAuto);
+        listening_ += bus.Subscribe<SendType::WorldChange>(this, &FactoryTest::OnWorld);
+        listening_ += bus.Subscribe<SendType::FactoryChange>(this, &FactoryTest::OnFactory);
+        listening_ += bus.Subscribe<SendType::SpeedBoostOpen>(this, &FactoryTest::OnBoost);
+        listening_ += bus.Subscribe<SendType::AutoCollectOpen>(this, &FactoryTest::OnAuto);
     }
     std::vector<std::string> log;
+    engine::Subscriptions listening_;  // the test's own listeners, removed with it
 };
 
 TEST_F(FactoryTest, PileRoundsIsSavedOnSaveGameAndRestored) {
@@ -89,7 +90,7 @@ TEST_F(FactoryTest, EnteringTheNextWorldBanksEveryPileLeftOutsideIt) {
             if (a.type == MissionType::Earn) out.push_back(a.amount);
         }
     } listener{earned};
-    Send::Instance().AddListener<SendType::MissionValueAdd>(&listener, &Earnings::On);
+    Send::Subscription earnings = Send::Instance().Subscribe<SendType::MissionValueAdd>(&listener, &Earnings::On);
     EXPECT_EQ(fm().EnterNextWorld(), 26000);
     EXPECT_EQ(cash().Gold(), 26500);
     EXPECT_EQ(earned, (std::vector<double>{1000, 25000}));  // banked coin is earned coin
@@ -102,7 +103,6 @@ TEST_F(FactoryTest, EnteringTheNextWorldBanksEveryPileLeftOutsideIt) {
     EXPECT_EQ(fm().EnterNextWorld(), 740);
     EXPECT_EQ(cash().Gold(), 27240);
     EXPECT_EQ(fm().CurWorldID(), 102);
-    Send::Instance().RemoveListener<SendType::MissionValueAdd>(&listener, &Earnings::On);
 }
 
 // The worlds behind the player earn while away as well; with no way back to them that

@@ -108,14 +108,14 @@ class Recorder {
 public:
     explicit Recorder(std::vector<std::string>& log) : log_(log) {
         Send& bus = Send::Instance();
-        bus.AddListener<SendType::ProductInfoChange>(this, &Recorder::OnProductInfo);
-        bus.AddListener<SendType::AddAchievement>(this, &Recorder::OnAchievement);
-        bus.AddListener<SendType::FactoryCoinChange>(this, &Recorder::OnCoin);
-        bus.AddListener<SendType::FloorEarnCoin>(this, &Recorder::OnEarn);
-        bus.AddListener<SendType::ProductMoveComplete>(this, &Recorder::OnComplete);
-        bus.AddListener<SendType::MissionValueAdd>(this, &Recorder::OnMission);
-        bus.AddListener<SendType::UnlockFloorSuccess>(this, &Recorder::OnUnlockSuccess);
-        bus.AddListener<SendType::FloorUpgrade>(this, &Recorder::OnFloorUpgrade);
+        listening_ += bus.Subscribe<SendType::ProductInfoChange>(this, &Recorder::OnProductInfo);
+        listening_ += bus.Subscribe<SendType::AddAchievement>(this, &Recorder::OnAchievement);
+        listening_ += bus.Subscribe<SendType::FactoryCoinChange>(this, &Recorder::OnCoin);
+        listening_ += bus.Subscribe<SendType::FloorEarnCoin>(this, &Recorder::OnEarn);
+        listening_ += bus.Subscribe<SendType::ProductMoveComplete>(this, &Recorder::OnComplete);
+        listening_ += bus.Subscribe<SendType::MissionValueAdd>(this, &Recorder::OnMission);
+        listening_ += bus.Subscribe<SendType::UnlockFloorSuccess>(this, &Recorder::OnUnlockSuccess);
+        listening_ += bus.Subscribe<SendType::FloorUpgrade>(this, &Recorder::OnFloorUpgrade);
     }
     void OnProductInfo(const ProductInfoChangeArgs& a) { log_.push_back("ProductInfoChange " + std::to_string(a.floorId)); }
     void OnAchievement(const AddAchievementArgs& a) { log_.push_back("AddAchievement " + std::to_string(a.productId)); }
@@ -130,6 +130,7 @@ public:
 
 private:
     std::vector<std::string>& log_;
+    engine::Subscriptions listening_;  // the test's own listeners, removed with it
 };
 
 TEST_F(FloorTest, OneCustomerVisitPostsItsMessagesInOrder) {
@@ -177,16 +178,13 @@ TEST_F(FloorTest, ANewFloorInAnyFactoryGetsItsFirstCustomerSoonAndTheCameraMoves
         int cameraMoves = 0;
         std::vector<int> arrivals;
         Watch() {
-            Send::Instance().AddListener<SendType::CameraToLastLockFloor>(this, &Watch::OnCamera);
-            Send::Instance().AddListener<SendType::ProductInfoChange>(this, &Watch::OnArrival);
-        }
-        ~Watch() {
-            Send::Instance().RemoveListener<SendType::CameraToLastLockFloor>(this, &Watch::OnCamera);
-            Send::Instance().RemoveListener<SendType::ProductInfoChange>(this, &Watch::OnArrival);
+            listening_ += Send::Instance().Subscribe<SendType::CameraToLastLockFloor>(this, &Watch::OnCamera);
+            listening_ += Send::Instance().Subscribe<SendType::ProductInfoChange>(this, &Watch::OnArrival);
         }
         void OnCamera(const NoArgs&) { ++cameraMoves; }
         void OnArrival(const ProductInfoChangeArgs& a) { arrivals.push_back(a.floorId); }
         bool Arrived(int floorId) const { return std::find(arrivals.begin(), arrivals.end(), floorId) != arrivals.end(); }
+        engine::Subscriptions listening_;
     };
     struct Case {
         int factory, floorId;

@@ -10,7 +10,7 @@ namespace {
 class OfflineTest : public EconomyTest {
 public:
     void OnGain(const OfflineTimeGainArgs& a) { gains.push_back(a.seconds); }
-    OfflineTest() { Send::Instance().AddListener<SendType::OfflineTimeGain>(this, &OfflineTest::OnGain); }
+    OfflineTest() { listening_ += Send::Instance().Subscribe<SendType::OfflineTimeGain>(this, &OfflineTest::OnGain); }
     void StartWithFloor1() {
         LocalSave::SetInt(SaveKeys::FloorLevel(1, 1), 1);  // 5 per second
         offline().Init(Bonuses::None());
@@ -22,6 +22,7 @@ public:
     OfflineMgr& offline() { return OfflineMgr::Instance(); }
     double Pile() { return fm().GetFacotryInfoFromID(1)->Coin(); }
     std::vector<std::int64_t> gains;
+    engine::Subscriptions listening_;  // the test's own listeners, removed with it
 };
 
 TEST_F(OfflineTest, EveryBoostCountsOnlyItsOwnTimeLeft) {

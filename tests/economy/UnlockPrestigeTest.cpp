@@ -12,8 +12,8 @@ public:
     UnlockTest() {
         DesignEvents::SetSink([this](const std::string& name) { events.push_back(name); });
         Send& bus = Send::Instance();
-        bus.AddListener<SendType::FloorUnlock>(this, &UnlockTest::OnUnlock);
-        bus.AddListener<SendType::FloorUpgrade>(this, &UnlockTest::OnUpgrade);
+        listening_ += bus.Subscribe<SendType::FloorUnlock>(this, &UnlockTest::OnUnlock);
+        listening_ += bus.Subscribe<SendType::FloorUpgrade>(this, &UnlockTest::OnUpgrade);
     }
     ~UnlockTest() override { DesignEvents::SetSink(nullptr); }
     void OnUnlock(const NoArgs&) { ++floorUnlocks; }
@@ -23,6 +23,7 @@ public:
     }
     std::vector<std::string> events;
     int floorUnlocks = 0, floorUpgrades = 0;
+    engine::Subscriptions listening_;  // the test's own listeners, removed with it
 };
 
 TEST_F(UnlockTest, CountdownRunsInRealTimeAndIsPaidOnceWhenItStarts) {

@@ -11,8 +11,8 @@ public:
     void OnCanComplete(const NoArgs&) { ++canComplete; }
     void OnProfit(const NoArgs&) { ++profitChanges; }
     void Listen() {
-        Send::Instance().AddListener<SendType::AchievementCanComplete>(this, &AchievementTest::OnCanComplete);
-        Send::Instance().AddListener<SendType::AchievementProfitChange>(this, &AchievementTest::OnProfit);
+        listening_ += Send::Instance().Subscribe<SendType::AchievementCanComplete>(this, &AchievementTest::OnCanComplete);
+        listening_ += Send::Instance().Subscribe<SendType::AchievementProfitChange>(this, &AchievementTest::OnProfit);
     }
     static AchievementData& Row(int index) {
         for (auto& info : AchievementMgr::Instance().InfoDic())
@@ -26,6 +26,7 @@ public:
     }
     int canComplete = 0;
     int profitChanges = 0;
+    engine::Subscriptions listening_;  // the test's own listeners, removed with it
 };
 
 TEST_F(AchievementTest, GoalIsConditionTimesDifficultyInSinglePrecisionTruncated) {

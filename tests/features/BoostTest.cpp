@@ -13,6 +13,7 @@ public:
     }
     void OnFly(const NoArgs&) { ++flyOffers; }
     int flyOffers = 0;
+    engine::Subscriptions listening_;  // the test's own listeners, removed with it
 };
 
 TEST_F(BoostTest, BoughtBoostsAddTimeAndMultiplesAddUp) {
@@ -92,7 +93,7 @@ TEST_F(BoostTest, ABoostStillRunningOnReturnMultipliesTheOfflineCreditOnce) {
 
 TEST_F(BoostTest, TheFlyingRewardIsOfferedAMinuteAfterTheLastOneWentAway) {
     StartAll();
-    Send::Instance().AddListener<SendType::ShowFlyReward>(this, &BoostTest::OnFly);
+    listening_ += Send::Instance().Subscribe<SendType::ShowFlyReward>(this, &BoostTest::OnFly);
     auto run = [](float seconds) {
         for (float t = 0; t < seconds; t += 0.5f) {
             engine::Time::BeginFrame(0.5f);

@@ -12,6 +12,7 @@ public:
     void OnComplete(const MissionCompleteArgs& a) { completed.push_back(a.missionIndex); }
     int tips = 0;
     std::vector<int> completed;
+    engine::Subscriptions listening_;  // the test's own listeners, removed with it
 };
 
 // Each counted kind, driven by the code that reports it, until the slot can be collected;
@@ -198,8 +199,8 @@ TEST_F(MissionTest, SpendingCountsForSpendMissionsAndNeverTakesEarningsBack) {
 
 TEST_F(MissionTest, CollectingTwicePaysOnceAndTheTipFollowsTheCount) {
     StartGame();
-    Send::Instance().AddListener<SendType::MissionTip>(this, &MissionTest::OnTip);
-    Send::Instance().AddListener<SendType::MissionComplete>(this, &MissionTest::OnComplete);
+    listening_ += Send::Instance().Subscribe<SendType::MissionTip>(this, &MissionTest::OnTip);
+    listening_ += Send::Instance().Subscribe<SendType::MissionComplete>(this, &MissionTest::OnComplete);
     MissionInfo& slot = Slot(0);
     slot.SetData(MissionType::Earn, 10, 5);
     cash().AddCoin(4);

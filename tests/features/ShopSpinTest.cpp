@@ -19,12 +19,13 @@ public:
     ShopItemInfo& Item(int id) { return *ShopMgr::Instance().GetItemInfo(id); }
     std::vector<std::string> shownTips;
     std::vector<ShopItemState> unlocked;
+    engine::Subscriptions listening_;  // the test's own listeners, removed with it
 };
 
 TEST_F(ShopTest, ATimeWarpPaysItsSecondsOfIncomeForItsDiamonds) {
     AddShop(1, UnLockType::Diamond, ItemType::TimeWarp, 15, 7200, "2 Hours");
     StartGame();
-    Send::Instance().AddListener<SendType::UnLockItemSuccess>(this, &ShopTest::OnUnlocked);
+    listening_ += Send::Instance().Subscribe<SendType::UnLockItemSuccess>(this, &ShopTest::OnUnlocked);
     fm().FactorysPerSecondIncome = 150;
     cash().SetDiamond(14);
     EXPECT_FALSE(Item(1).CanUnLock());

@@ -20,12 +20,13 @@ public:
     }
     void Start() {
         StartGame();
-        Send::Instance().AddListener<SendType::ShowTip>(this, &TipTest::OnShowTip);
+        listening_ += Send::Instance().Subscribe<SendType::ShowTip>(this, &TipTest::OnShowTip);
     }
     static TipGiftType GiftType(const Offer& o) { return static_cast<TipGiftInfo*>(o.tip)->refTipGift->TipGiftType; }
     std::vector<Offer> offers;
     bool recycleAtOnce = false;
     TipMgr& tips() { return TipMgr::Instance(); }
+    engine::Subscriptions listening_;  // the test's own listeners, removed with it
 };
 
 TEST_F(TipTest, TheFirstGiftIsCashAfter130SecondsThenHalfOfTheAttemptsEvery120Seconds) {

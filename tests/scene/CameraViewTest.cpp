@@ -117,7 +117,7 @@ TEST_F(SceneTest, IsClosestTellsWhenTheViewIsFarBelowTheTop) {
         int* n;
         void On(const NoArgs&) { ++*n; }
     } counter{&posts};
-    Send::Instance().AddListener<SendType::CameraClosetChange>(&counter, &Counter::On);
+    Send::Subscription listening = Send::Instance().Subscribe<SendType::CameraClosetChange>(&counter, &Counter::On);
     Step();
     EXPECT_TRUE(CameraViewMgr::Instance().IsClosest());
     EXPECT_EQ(posts, 1);
@@ -125,5 +125,4 @@ TEST_F(SceneTest, IsClosestTellsWhenTheViewIsFarBelowTheTop) {
     Step();
     EXPECT_FALSE(CameraViewMgr::Instance().IsClosest());
     EXPECT_EQ(posts, 2);
-    Send::Instance().RemoveListener<SendType::CameraClosetChange>(&counter, &Counter::On);
 }

@@ -6,11 +6,11 @@
 
 #include "UiFixture.h"
 #include "app/FirstScene.h"
-#include "core/Launch.h"
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
+#include "features/Launch.h"
 #include "ui/MainWindow.h"
 #include "ui/TopDataWindow.h"
 
@@ -20,9 +20,9 @@ protected:
     template <SendType K>
     struct Posts {
         int count = 0;
-        Posts() { Send::Instance().AddListener<K>(this, &Posts::On); }
-        ~Posts() { Send::Instance().RemoveListener<K>(this, &Posts::On); }
+        Posts() : listening(Send::Instance().Subscribe<K>(this, &Posts::On)) {}
         void On(const PayloadOf<K>&) { ++count; }
+        Send::Subscription listening;
     };
 
     void StartGame() {

@@ -175,11 +175,11 @@ TEST_F(NewWorldWindowTest, UnlockingEverythingWhileOpenLetsThePlayerIntoTheNextW
         void OnHide(const NoArgs&) { order.push_back("HidePortal"); }
         void OnWorld(const WorldChangeArgs&) { order.push_back("WorldChange"); }
     } rec{order};
-    Send::Instance().AddListener<SendType::HidePortal>(&rec, &Recorder::OnHide);
-    Send::Instance().AddListener<SendType::WorldChange>(&rec, &Recorder::OnWorld);
+    engine::Subscriptions listening;
+    listening += Send::Instance().Subscribe<SendType::HidePortal>(&rec, &Recorder::OnHide);
+    listening += Send::Instance().Subscribe<SendType::WorldChange>(&rec, &Recorder::OnWorld);
     Tap(WORLD_WIN + "btnEnter");
-    Send::Instance().RemoveListener<SendType::HidePortal>(&rec, &Recorder::OnHide);
-    Send::Instance().RemoveListener<SendType::WorldChange>(&rec, &Recorder::OnWorld);
+    listening.Reset();
 
     EXPECT_EQ(order, (std::vector<std::string>{"HidePortal", "WorldChange"}));
     FactoryMgr& factories = FactoryMgr::Instance();

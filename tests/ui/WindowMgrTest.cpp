@@ -174,8 +174,9 @@ TEST_F(WindowMgrTest, TheBackKeyClosesTheTopmostClosableWindow) {
     wm.OpenWindow("Upper");
     wm.OpenWindow("Lower");  // opened later, but in a lower layer
     bool closedByButton = false;
-    wm.GetWindow("Upper")->gameObject()->Find("Root/BG/btnClose")->GetComponent<engine::Button>()->onClick.AddListener(
-        [&] { closedByButton = true; wm.CloseWindow("Upper"); });
+    engine::Subscription listening =
+        wm.GetWindow("Upper")->gameObject()->Find("Root/BG/btnClose")->GetComponent<engine::Button>()->onClick.Subscribe(
+            [&] { closedByButton = true; wm.CloseWindow("Upper"); });
     engine::Input::BeginFrame();
     engine::Input::Back();
     UIRootTwoD::Instance->Update();

@@ -6,22 +6,16 @@
 
 namespace engine {
 
-int ClickEvent::AddListener(Listener listener) {
-    listeners_.emplace_back(nextId_, std::move(listener));
-    return nextId_++;
-}
-
 Subscription ClickEvent::Subscribe(Listener listener) {
-    int id = AddListener(std::move(listener));
+    const int id = nextId_++;
+    listeners_.emplace_back(id, std::move(listener));
     std::weak_ptr<const char> alive = alive_;
     return Subscription([this, alive, id] {
-        if (!alive.expired()) RemoveListener(id);
+        if (alive.expired()) return;
+        listeners_.erase(
+            std::remove_if(listeners_.begin(), listeners_.end(), [id](auto& l) { return l.first == id; }),
+            listeners_.end());
     });
-}
-
-void ClickEvent::RemoveListener(int id) {
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](auto& l) { return l.first == id; }),
-                     listeners_.end());
 }
 
 void ClickEvent::Invoke() {

@@ -21,11 +21,8 @@ public:
     ClickEvent(const ClickEvent&) {}  // a copied button starts without listeners
     ClickEvent& operator=(const ClickEvent&) = delete;
 
-    // Returns an id for RemoveListener.
-    int AddListener(Listener listener);
     // The listener for as long as the token lives (a token outliving the button is inert).
     [[nodiscard]] Subscription Subscribe(Listener listener);
-    void RemoveListener(int id);
     void RemoveAllListeners() { listeners_.clear(); }
     std::size_t ListenerCount() const { return listeners_.size(); }
     // Calls the listeners there were when it began; one added or removed meanwhile

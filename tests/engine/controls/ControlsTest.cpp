@@ -28,6 +28,7 @@ protected:
         engine::EventSystem::Current().Reset();
     }
     ~ControlsTest() override { engine::Input::Reset(); }
+    engine::Subscriptions clickTokens_;  // the test's own click counters
 
     // A screen canvas in the interface space holding the given children.
     engine::SceneObject* Canvas(const std::string& children) {
@@ -45,7 +46,7 @@ protected:
     static Vec2 At(float x, float y) { return {540 + x, 960 + y}; }
     engine::Button* ButtonAt(const std::string& path, int* clicks) {
         auto* b = engine::Scene::Current().FindAnywhere(path)->GetComponent<engine::Button>();
-        b->onClick.AddListener([clicks] { ++*clicks; });
+        clickTokens_ += b->onClick.Subscribe([clicks] { ++*clicks; });
         return b;
     }
     void Press(Vec2 p) { Feed([&] { engine::Input::PointerDown(p); }); }

@@ -108,7 +108,7 @@ TEST_F(TemplateTest, ACopiedObjectKeepsItsControlsSettingsButNotTheirListeners) 
     text->text = "Row 1";
     text->fontSize = 30;
     auto* button = original->AddComponent<engine::Button>();
-    button->onClick.AddListener([] {});
+    engine::Subscription listening = button->onClick.Subscribe([] {});
     original->AddChild("Icon")->AddComponent<engine::Image>()->fillAmount = 0.25f;
 
     engine::SceneObject* copy = engine::Instantiate(*original, original->Parent());

@@ -23,8 +23,9 @@ public:
 
     void Init() {}
     void Clear() {}
-    // Closes the windows of every group and opens those of the new state. Switching to
-    // the current state is reported as a mistake but still performed.
+    // Posts StateSwitched, on which the windows of every group close and those of the new
+    // state open. Switching to the current state is reported as a mistake but still
+    // performed.
     void SwitchState(GameState state);
     GameState PreState() const { return preState; }
 

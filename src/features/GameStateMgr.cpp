@@ -1,24 +1,21 @@
-#include "core/GameStateMgr.h"
+#include "features/GameStateMgr.h"
 
 #include "core/CoDelegator.h"
 #include "core/GameSounds.h"
 #include "core/Send.h"
 #include "economy/OfflineMgr.h"
 #include "engine/base/Log.h"
-#include "ui/WindowMgr.h"
 
 void GameStateMgr::SwitchState(GameState state) {
     if (state == curState) engine::Log::Error("The Same State, Please Check Code");
     preState = curState;
     curState = state;
-    // One window group per game state.
-    for (int group = 0; group < 5; ++group) WindowMgr::Instance().CloseGroupWindow(group);
+    // The presentation puts up the state's windows in place of every group's.
+    Send::Instance().SendMsg<SendType::StateSwitched>({state});
     switch (state) {
-        case GameState::None: break;
-        case GameState::Loading: WindowMgr::Instance().OpenWindow("LoadingWindow"); break;
+        case GameState::None:
+        case GameState::Loading: break;
         case GameState::Main:
-            WindowMgr::Instance().OpenWindow("MainWindow");
-            WindowMgr::Instance().OpenWindow("TopDataWindow");
             if (SoundMgr::Exists()) SoundMgr::Instance().PlayMusic(GameSounds::MUSIC_MAIN);
             BattleMgr::Instance().StartBattle();
             break;

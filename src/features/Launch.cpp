@@ -1,11 +1,10 @@
-#include "core/Launch.h"
+#include "features/Launch.h"
 
 #include <clocale>
 #include <locale>
 #include <memory>
 
 #include "core/CoDelegator.h"
-#include "core/GameStateMgr.h"
 #include "core/GameVersion.h"
 #include "core/ObjectPool.h"
 #include "core/Send.h"
@@ -22,6 +21,7 @@
 #include "features/BoostMgr.h"
 #include "features/CEOMgr.h"
 #include "features/FeatureBonuses.h"
+#include "features/GameStateMgr.h"
 #include "features/GradeMgr.h"
 #include "features/MissionMgr.h"
 #include "features/RateMgr.h"
@@ -31,10 +31,6 @@
 #include "features/TipMgr.h"
 #include "features/UpgradeMgr.h"
 #include "refdata/RefDataMgr.h"
-#include "scene/CameraViewMgr.h"
-#include "scene/FactoryViewMgr.h"
-#include "scene/SoundCues.h"
-#include "ui/MsgTipWindow.h"
 
 void Launch::OnAwake() {
     engine::Log::Info(" Launch Awake Begin......");
@@ -103,16 +99,11 @@ void Launch::InitLogic() {
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
 
-void Launch::InitView() {
-    FactoryViewMgr::Instance().Init();
-    CameraViewMgr::Instance().Init();
-    SoundCues::Instance().Init();
-}
+// The views are the presentation's: it builds them once the model is ready and moves
+// them after each of the model's frames.
+void Launch::InitView() { Send::Instance().SendMsg<SendType::ModelReady>(); }
 
-void Launch::UpdateView() {
-    FactoryViewMgr::Instance().Update();
-    CameraViewMgr::Instance().Update();
-}
+void Launch::UpdateView(float dt) { Send::Instance().SendMsg<SendType::ModelTicked>({dt}); }
 
 void Launch::PersistProgress() {
     if (BattleMgr::Instance().state != BattleState::Game) return;
@@ -127,8 +118,9 @@ void Launch::PersistProgress() {
 
 void Launch::ShowSaveProblem() {
     saveProblemPending_ = false;
-    // The store keeps the unsaved values and tries again every frame.
-    MsgTipWindow::ShowTip("Progress not saved: {0}", saveProblem_);
+    // The store keeps the unsaved values and tries again every frame; the presentation
+    // tells the player.
+    Send::Instance().SendMsg<SendType::SaveProblem>({saveProblem_});
 }
 
 void Launch::Update() {
@@ -140,7 +132,7 @@ void Launch::Update() {
     FactoryMgr::Instance().Update(dt);
     BoostMgr::Instance().Update(dt);
     TipMgr::Instance().Update(dt);
-    UpdateView();
+    UpdateView(dt);
 }
 
 void Launch::OnApplicationFocus(bool focus) {

@@ -1,7 +1,9 @@
 #pragma once
 // The start-up component: prepares the process, runs the start-up task (design tables,
-// then every manager in a fixed order, then the views and the main state), drives the
-// simulation every frame, and turns focus and quit into pause, resume and save.
+// then every manager in a fixed order, then ModelReady for the presentation to build its
+// views, then the main state), drives the simulation every frame (ModelTicked after it,
+// for the views), tells the presentation of a failed save (SaveProblem), and turns focus
+// and quit into pause, resume and save.
 #include <string>
 
 #include "core/Singleton.h"
@@ -29,7 +31,7 @@ protected:
 private:
     void InitLogic();
     void InitView();
-    void UpdateView();
+    void UpdateView(float dt);
     void SaveData();
     void ShowSaveProblem();
 
