@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "core/PriceLook.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "economy/FactoryInfo.h"
@@ -18,6 +17,7 @@
 #include "features/FloorCommands.h"
 #include "refdata/RefFloor.h"
 #include "scene/FactoryView.h"
+#include "scene/PriceLook.h"
 #include "scene/ScreenRect.h"
 #include "sdk/AdManager.h"
 #include "sdk/RewardedAdStep.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/PriceLook.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
@@ -22,6 +21,7 @@
 #include "features/SettingsMgr.h"
 #include "refdata/RefFloor.h"
 #include "scene/FloorView.h"
+#include "scene/PriceLook.h"
 #include "scene/ReadableLabel.h"
 #include "sdk/RewardedAdStep.h"
 

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "core/PriceLook.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "features/CEOInfo.h"
 #include "features/FeatureCommands.h"
 #include "refdata/RefCEO.h"
+#include "scene/PriceLook.h"
 #include "ui/ButtonBindings.h"
 #include "ui/Controls.h"
 #include "ui/MsgTipWindow.h"

@@ -1,11 +1,11 @@
 #include "ui/CEOView.h"
 
-#include "core/PriceLook.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "features/CEOInfo.h"
 #include "features/FeatureCommands.h"
 #include "refdata/RefCEO.h"
+#include "scene/PriceLook.h"
 #include "ui/CEOUpgradeWindow.h"
 #include "ui/Controls.h"
 #include "ui/MsgTipWindow.h"

@@ -1,15 +1,15 @@
 #include "ui/CEOWindow.h"
 
-#include "core/PriceLook.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "engine/time/Time.h"
 #include "features/CEOMgr.h"
 #include "features/FeatureCommands.h"
+#include "scene/PriceLook.h"
 #include "ui/ButtonBindings.h"
-#include "ui/MsgTipWindow.h"
 #include "ui/Controls.h"
+#include "ui/MsgTipWindow.h"
 
 void CEOWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/GameSounds.h"
-#include "core/PriceLook.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
@@ -16,8 +15,9 @@
 #include "features/ShopItemInfo.h"
 #include "refdata/RefBoost.h"
 #include "refdata/RefShop.h"
-#include "ui/MsgTipWindow.h"
+#include "scene/PriceLook.h"
 #include "ui/Controls.h"
+#include "ui/MsgTipWindow.h"
 
 namespace {
 constexpr const char* VIEW = "GroupItemView";

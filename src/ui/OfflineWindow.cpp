@@ -5,13 +5,13 @@
 #include <fmt/format.h>
 
 #include "core/GameSounds.h"
-#include "core/PriceLook.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/OfflineMgr.h"
 #include "features/RewardCommands.h"
+#include "scene/PriceLook.h"
 #include "sdk/AdManager.h"
 #include "sdk/RewardedAdStep.h"
 #include "ui/Controls.h"

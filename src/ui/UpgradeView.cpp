@@ -1,11 +1,11 @@
 #include "ui/UpgradeView.h"
 
-#include "core/PriceLook.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "features/FeatureCommands.h"
 #include "features/UpgradeInfo.h"
 #include "refdata/RefUpgrade.h"
+#include "scene/PriceLook.h"
 #include "sdk/RewardedAdStep.h"
 #include "ui/Controls.h"
 

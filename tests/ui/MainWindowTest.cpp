@@ -6,7 +6,6 @@
 #include <map>
 
 #include "MainScreenFixture.h"
-#include "core/PriceLook.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +24,7 @@
 #include "scene/FactoryView.h"
 #include "scene/FactoryViewMgr.h"
 #include "scene/FloorView.h"
+#include "scene/PriceLook.h"
 #include "ui/NextGoalProxy.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 
 #include "RewardWindowsFixture.h"
-#include "core/PriceLook.h"
 #include "economy/OfflineMgr.h"
 #include "engine/time/WallClock.h"
+#include "scene/PriceLook.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/OfflineWindow.h"
 

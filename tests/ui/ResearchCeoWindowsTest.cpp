@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "MainScreenFixture.h"
-#include "core/PriceLook.h"
 #include "engine/controls/RecyclingList.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/scene/Camera.h"
 #include "features/CEOMgr.h"
 #include "features/UpgradeMgr.h"
 #include "refdata/RefCEO.h"
+#include "scene/PriceLook.h"
 #include "ui/CEOUpgradeWindow.h"
 #include "ui/UpgradeView.h"
 #include "ui/UpgradeWindow.h"

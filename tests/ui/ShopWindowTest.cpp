@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "MainScreenFixture.h"
-#include "core/PriceLook.h"
 #include "features/BoostInfo.h"
 #include "features/BoostMgr.h"
 #include "features/ShopItemInfo.h"
 #include "features/ShopMgr.h"
 #include "refdata/RefShop.h"
+#include "scene/PriceLook.h"
 #include "ui/GroupItemView.h"
 #include "ui/ShopWindow.h"
 

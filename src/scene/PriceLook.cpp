@@ -1,4 +1,4 @@
-#include "core/PriceLook.h"
+#include "scene/PriceLook.h"
 
 #include <string_view>
 
