@@ -45,12 +45,6 @@ public:
         if (T* t = go->GetComponent<T>()) return t;
         return go->AddComponent<T>();
     }
-    template <class T>
-    static T* GetChildControl(engine::SceneObject* go, std::string_view target) {
-        if (!go) return nullptr;
-        engine::SceneObject* child = go->Find(target);
-        return child ? child->GetComponent<T>() : nullptr;
-    }
     static void SetExpandActive(engine::SceneObject* go, bool isActive) {
         if (go && go->ActiveSelf() != isActive) go->SetActive(isActive);
     }

@@ -5,11 +5,15 @@
 #include "economy/FactoryInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "scene/Controls.h"
 #include "scene/FactoryView.h"
 
 FactoryCollectUI::FactoryCollectUI(engine::SceneObject* go) : ItemGO(go) {
-    txtCurCoin = Util::GetChildControl<engine::Text>(go, "Canvas/txtCurCoin");
-    txtEarn = Util::GetChildControl<engine::Text>(go, "Canvas/txtEarn");
+    static const panel::Controls<FactoryCollectUI> controls = {
+        {"Canvas/txtCurCoin", &FactoryCollectUI::txtCurCoin},
+        {"Canvas/txtEarn", &FactoryCollectUI::txtEarn},
+    };
+    panel::FindControls(*this, go, controls, "FactoryCollectUI");
 }
 
 void FactoryCollectUI::SetData(::FactoryView* view) {

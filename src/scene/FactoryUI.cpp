@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "features/FloorCommands.h"
 #include "refdata/RefFloor.h"
+#include "scene/Controls.h"
 #include "scene/FactoryView.h"
 #include "scene/PriceLook.h"
 #include "scene/ScreenRect.h"
@@ -31,20 +32,24 @@ std::string CostText(double cost) { return cost <= 0 ? std::string("Free") : Too
 FactoryUI::FactoryUI(engine::SceneObject* go) : ItemGO(go) {
     if (!go) return;
     go->localPosition = {0, 4.5f, -1};
-    Lock = go->Find("Lock");
-    txtCost = Util::GetChildControl<engine::Text>(go, "Lock/btnUpgrade/Text");
-    btnUnlock = Util::GetChildControl<engine::Button>(go, "Lock/btnUpgrade");
-    imgUnlock = Util::GetChildControl<engine::Image>(go, "Lock/btnUpgrade");
-    TimeLock = go->Find("TimeLock");
-    BuildingPermit = go->Find("TimeLock/BuildingPermit");
-    txtBuildingCost = Util::GetChildControl<engine::Text>(BuildingPermit, "btnUpgrade/Text");
-    btnBuilding = Util::GetChildControl<engine::Button>(BuildingPermit, "btnUpgrade");
-    imgBuilding = Util::GetChildControl<engine::Image>(BuildingPermit, "btnUpgrade");
-    BuildingPermitPending = go->Find("TimeLock/BuildingPermitPending");
-    txtTime = Util::GetChildControl<engine::Text>(BuildingPermitPending, "TextTime");
-    txtSkipCost = Util::GetChildControl<engine::Text>(BuildingPermitPending, "btnDiamond/Text");
-    btnAD = Util::GetChildControl<engine::Button>(BuildingPermitPending, "btnSkip");
-    btnSkip = Util::GetChildControl<engine::Button>(BuildingPermitPending, "btnDiamond");
+    // Every part is optional: a factory template without one shows the rest.
+    static const panel::Controls<FactoryUI> controls = {
+        {"Lock", &FactoryUI::Lock},
+        {"Lock/btnUpgrade/Text", &FactoryUI::txtCost},
+        {"Lock/btnUpgrade", &FactoryUI::btnUnlock},
+        {"Lock/btnUpgrade", &FactoryUI::imgUnlock},
+        {"TimeLock", &FactoryUI::TimeLock},
+        {"TimeLock/BuildingPermit", &FactoryUI::BuildingPermit},
+        {"TimeLock/BuildingPermit/btnUpgrade/Text", &FactoryUI::txtBuildingCost},
+        {"TimeLock/BuildingPermit/btnUpgrade", &FactoryUI::btnBuilding},
+        {"TimeLock/BuildingPermit/btnUpgrade", &FactoryUI::imgBuilding},
+        {"TimeLock/BuildingPermitPending", &FactoryUI::BuildingPermitPending},
+        {"TimeLock/BuildingPermitPending/TextTime", &FactoryUI::txtTime},
+        {"TimeLock/BuildingPermitPending/btnDiamond/Text", &FactoryUI::txtSkipCost},
+        {"TimeLock/BuildingPermitPending/btnSkip", &FactoryUI::btnAD},
+        {"TimeLock/BuildingPermitPending/btnDiamond", &FactoryUI::btnSkip},
+    };
+    panel::FindControls(*this, go, controls, "FactoryUI");
     if (btnUnlock) clicks_ += btnUnlock->onClick.Subscribe([this] { OnUnlockClick(); });
     if (btnBuilding) clicks_ += btnBuilding->onClick.Subscribe([this] { OnBuildingUnlockClick(); });
     if (btnAD) clicks_ += btnAD->onClick.Subscribe([this] { OnADClick(); });
@@ -53,11 +58,11 @@ FactoryUI::FactoryUI(engine::SceneObject* go) : ItemGO(go) {
 
 bool FactoryUI::OfferInView() const {
     if (!ItemGO || !ItemGO->ActiveInHierarchy()) return false;
-    for (engine::SceneObject* panel : {Lock, TimeLock}) {
-        if (!panel || !panel->ActiveInHierarchy()) continue;
+    for (engine::SceneObject* offer : {Lock, TimeLock}) {
+        if (!offer || !offer->ActiveInHierarchy()) continue;
         // The panel's plate is the part with a size; the holder only places it.
-        const engine::SceneObject* plate = panel->Find("bg");
-        if (!plate) plate = panel->Find("BuildingPermit/bg");
+        const engine::SceneObject* plate = panel::Child(offer, "bg", {});
+        if (!plate) plate = panel::Child(offer, "BuildingPermit/bg", {});
         auto rect = ScreenRectOf(plate);
         if (rect && WhollyOnScreen(*rect)) return true;
     }

@@ -14,23 +14,28 @@
 #include "engine/time/Time.h"
 #include "refdata/RefFloor.h"
 #include "scene/ChildLookup.h"
+#include "scene/Controls.h"
 #include "scene/FloorView.h"
 #include "scene/ProductView.h"
 
 FactoryView::FactoryView(engine::SceneObject* go)
     : ItemGO(go),
       Trans(go),
-      FactoryUI(go ? go->Find("FactoryUI") : nullptr),
-      FactoryCollectUI(go ? go->Find("Office/collectUI") : nullptr) {
+      FactoryUI(panel::Child(go, "FactoryUI", {})),
+      FactoryCollectUI(panel::Child(go, "Office/collectUI", {})) {
     if (!go) return;
-    FloorParent = go->Find("Floors");
+    // Every part is optional: a factory model without one moves and shows the rest.
+    static const panel::Controls<FactoryView> controls = {
+        {"Floors", &FactoryView::FloorParent},
+        {"Office/money", &FactoryView::moneyParent},
+        {"Office/FX_money", &FactoryView::psMoney},
+        {"Office/prop/StartPoint", &FactoryView::startPoint},
+        {"Office/prop/EndPoint", &FactoryView::endPoint},
+    };
+    panel::FindControls(*this, go, controls, "FactoryView");
     if (FloorParent) FloorParent->localPosition = {0, 0, 0};
-    moneyParent = go->Find("Office/money");
     moneyList = ChildrenNamed(moneyParent, "money");
     for (engine::SceneObject* pile : moneyList) pile->SetActive(false);
-    if (auto* fx = go->Find("Office/FX_money")) psMoney = fx->GetComponent<engine::ParticleEffect>();
-    startPoint = go->Find("Office/prop/StartPoint");
-    endPoint = go->Find("Office/prop/EndPoint");
 }
 
 FactoryView::~FactoryView() = default;

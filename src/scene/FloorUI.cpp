@@ -20,6 +20,7 @@
 #include "features/Haptics.h"
 #include "features/SettingsMgr.h"
 #include "refdata/RefFloor.h"
+#include "scene/Controls.h"
 #include "scene/FloorView.h"
 #include "scene/PriceLook.h"
 #include "scene/ReadableLabel.h"
@@ -33,20 +34,24 @@ void Show(engine::SceneObject* o, bool show) { Util::SetExpandActive(o, show); }
 
 FloorUI::FloorUI(engine::SceneObject* go) : ItemGO(go) {
     if (!go) return;
-    txtLevel = Util::GetChildControl<engine::Text>(go, "level");
-    imgMedal = Util::GetChildControl<engine::Image>(go, "level/IconMedal");
-    fillBG = Util::GetChildControl<engine::Image>(go, "fillBg");
-    imgFill = Util::GetChildControl<engine::Image>(go, "fillBg/fill");
-    startsTR = go->Find("stars");
+    // Every part is optional: a floor template without one shows the rest.
+    static const panel::Controls<FloorUI> controls = {
+        {"level", &FloorUI::txtLevel},
+        {"level/IconMedal", &FloorUI::imgMedal},
+        {"fillBg", &FloorUI::fillBG},
+        {"fillBg/fill", &FloorUI::imgFill},
+        {"stars", &FloorUI::startsTR},
+        {"btnUpgrade", &FloorUI::imgBtn},
+        {"btnUpgrade", &FloorUI::btnUpgrade},
+        {"btnUpgrade/Text", &FloorUI::txtCost},
+        {"btnUpgrade/FX_getCoin2/getcash", &FloorUI::psCoin},
+        {"TextEfficiency", &FloorUI::txtIncome},
+        {"btnReset", &FloorUI::btnReset},
+    };
+    panel::FindControls(*this, go, controls, "FloorUI");
     if (startsTR)
         for (auto& slot : startsTR->Children())
             if (slot->ChildCount() > 0) starList.push_back(slot->Child(0));
-    imgBtn = Util::GetChildControl<engine::Image>(go, "btnUpgrade");
-    btnUpgrade = Util::GetChildControl<engine::Button>(go, "btnUpgrade");
-    txtCost = Util::GetChildControl<engine::Text>(go, "btnUpgrade/Text");
-    psCoin = Util::GetChildControl<engine::ParticleEffect>(go, "btnUpgrade/FX_getCoin2/getcash");
-    txtIncome = Util::GetChildControl<engine::Text>(go, "TextEfficiency");
-    btnReset = Util::GetChildControl<engine::Button>(go, "btnReset");
     templateScale_ = go->localScale;
     for (engine::Text* t : {txtLevel, txtIncome, txtCost})
         if (t && (!smallestText_ || t->fontSize < smallestText_->fontSize)) smallestText_ = t;
@@ -137,7 +142,7 @@ void FloorUI::RefreshLevelButton() {
     const bool top = FloorInfo->IsMax();
     btnUpgrade->interactable = !top;
     if (imgBtn && top) imgBtn->color.a = 0;
-    Show(btnUpgrade->gameObject()->Find("arrow"), !top);
+    Show(panel::Child(btnUpgrade->gameObject(), "arrow", {}), !top);
     PriceLook::Show(btnUpgrade, txtCost, top || FloorInfo->CanUpgrade());
 }
 

@@ -13,6 +13,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/SceneObject.h"
+#include "scene/Controls.h"
 #include "engine/time/Tasks.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -35,27 +36,31 @@ bool Contains(const std::vector<T>& list, const T& item) {
 }  // namespace
 
 FloorView::FloorView(engine::SceneObject* go, FactoryType animalType)
-    : ItemGO(go), Trans(go), AnimalType(animalType), floorUI(go ? go->Find("productLineUI") : nullptr) {
+    : ItemGO(go), Trans(go), AnimalType(animalType), floorUI(panel::Child(go, "productLineUI", {})) {
     if (!go) return;
-    customerParent = go->Find("Customers");
-    animEarn = go->Find("coinCount");
-    if (auto* cash = go->Find("cash")) psCash = cash->GetComponent<engine::ParticleEffect>();
-    startPoint = go->Find("StartPoint");
-    waitPoint = go->Find("WaitPoint");
-    toToiletPoint = go->Find("ToToiletPoint");
-    toiletPoint = go->Find("ToiletPoint");
-    exitToiletPoint = go->Find("ExitToiletPoint");
-    leavePoint = go->Find("LeavePoint");
-    goLock = go->Find("floor_lock");
-    goFloor = go->Find("floor");
-    trToilet = go->Find("toilet");
+    // Every part is optional: a floor model without one moves and shows the rest.
+    static const panel::Controls<FloorView> controls = {
+        {"Customers", &FloorView::customerParent},
+        {"coinCount", &FloorView::animEarn},
+        {"cash", &FloorView::psCash},
+        {"StartPoint", &FloorView::startPoint},
+        {"WaitPoint", &FloorView::waitPoint},
+        {"ToToiletPoint", &FloorView::toToiletPoint},
+        {"ToiletPoint", &FloorView::toiletPoint},
+        {"ExitToiletPoint", &FloorView::exitToiletPoint},
+        {"LeavePoint", &FloorView::leavePoint},
+        {"floor_lock", &FloorView::goLock},
+        {"floor", &FloorView::goFloor},
+        {"toilet", &FloorView::trToilet},
+        {"floor/door", &FloorView::trDoor},
+        {"floor/door/NumberBG/Num", &FloorView::txtFloorID},
+        {"boost", &FloorView::goBoost},
+    };
+    panel::FindControls(*this, go, controls, "FloorView");
+    curDoor = trDoor;
     toiletModelList = ChildrenNamed(trToilet, "toilet");
-    trDoor = curDoor = go->Find("floor/door");
-    if (trDoor)
-        if (auto* num = trDoor->Find("NumberBG/Num")) txtFloorID = num->GetComponent<engine::Text>();
     doorModelList = ChildrenNamed(trDoor, "lv");
-    propModelList = ChildrenNamed(go->Find("floor/prop"), "lv");
-    goBoost = go->Find("boost");
+    propModelList = ChildrenNamed(panel::Child(go, "floor/prop", {}), "lv");
 }
 
 FloorView::~FloorView() = default;
@@ -87,7 +92,7 @@ void FloorView::SetData(::FloorInfo* floorInfo, float heigh) {
         toiletModelList[k]->SetActive(static_cast<int>(k) == place - 1);
     RefreshPreWait();
     if (place == 10 && !goFloorTop)
-        goFloorTop = ObjectPool::Instance().Get("", "floor_Top", Trans ? Trans->Find("Base") : nullptr, true);
+        goFloorTop = ObjectPool::Instance().Get("", "floor_Top", panel::Child(Trans, "Base", {}), true);
     // The built and unbuilt looks switch at once too, not only at the refresh a frame later.
     ShowBuiltLook(FloorInfo->State == FloorState::Unlock);
     if (txtFloorID) txtFloorID->SetText(std::to_string(place));

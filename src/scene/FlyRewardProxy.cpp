@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "features/RewardCommands.h"
+#include "scene/ControlLookup.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ const char* LookOf(FlyRewardType type) {
 
 FlyRewardProxy::FlyRewardProxy(engine::SceneObject* go) : ItemGO(go), Trans(go) {
     if (!ItemGO) return;
-    if (engine::SceneObject* button = ItemGO->Find("Button")) btnReward = button->GetComponent<engine::Button>();
-    if (engine::SceneObject* looks = ItemGO->Find("Button/fly"))
+    btnReward = panel::Control<engine::Button>(ItemGO, "Button", {}, {});
+    if (engine::SceneObject* looks = panel::Child(ItemGO, "Button/fly", {}))
         for (auto& child : looks->Children()) rewardModelList.push_back(child.get());
     spawnPos = spawnPos + offsetPos;
     repePos = repePos + offsetPos;

@@ -4,8 +4,9 @@
 #include "core/ObjectPool.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
+#include "scene/ControlLookup.h"
 
-void FxCoinProxy::Awake() { imgCoin = Util::GetChildControl<engine::Image>(gameObject(), "imgIcon"); }
+void FxCoinProxy::Awake() { imgCoin = panel::Control<engine::Image>(gameObject(), "imgIcon", {}, {}); }
 
 void FxCoinProxy::SetData(const std::string& _iconStr) {
     Util::SetSprite(imgCoin, _iconStr, "UI", false);

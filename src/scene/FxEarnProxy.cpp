@@ -9,12 +9,13 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "features/BoostMgr.h"
+#include "scene/ControlLookup.h"
 #include "scene/FloorView.h"
 
 void FxEarnProxy::Awake() {
     engine::SceneObject* go = gameObject();
     animEarn = go->GetComponentInChildren<engine::Animator>();
-    if (engine::SceneObject* t = go->Find(txtEarnPath)) txtEarn = t->GetComponent<engine::Text>();
+    txtEarn = panel::Control<engine::Text>(go, txtEarnPath, {}, {});
     if (!txtEarn) txtEarn = go->GetComponentInChildren<engine::Text>();
 }
 

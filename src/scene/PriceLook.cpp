@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/ControlLookup.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ constexpr const char* OLD_COVER = "unactive";  // the research rows' name for th
 constexpr const char* GREY_FACE = "#A39C93FF";
 
 engine::SceneObject* FindCover(const engine::SceneObject* button) {
-    engine::SceneObject* cover = button->Find(COVER);
-    return cover ? cover : button->Find(OLD_COVER);
+    engine::SceneObject* cover = panel::Child(button, COVER, {});
+    return cover ? cover : panel::Child(button, OLD_COVER, {});
 }
 
 // The price's own colour, kept on its label while it shows the cannot-pay one.

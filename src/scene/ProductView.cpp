@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "refdata/RefFloor.h"
 #include "scene/ChildLookup.h"
+#include "scene/ControlLookup.h"
 #include "scene/FloorView.h"
 
 namespace {
@@ -28,10 +29,10 @@ ProductView::ProductView(engine::SceneObject* go) : ItemGO(go), Trans(go) {
     if (!go) return;
     anim = go->GetComponent<engine::Animator>();
     if (!anim) anim = go->GetComponentInChildren<engine::Animator>();
-    if (auto* fill = go->Find("PercentRoot/percent")) imgFill = fill->GetComponent<engine::Image>();
-    if (auto* heads = go->Find(HEAD_PATH))
+    imgFill = panel::Control<engine::Image>(go, "PercentRoot/percent", {}, {});
+    if (auto* heads = panel::Child(go, HEAD_PATH, {}))
         for (auto& c : heads->Children()) skinList.push_back(c.get());
-    engine::SceneObject* emoji = go->Find("emoji");
+    engine::SceneObject* emoji = panel::Child(go, "emoji", {});
     psPoopList = ComponentsNamed<engine::ParticleEffect>(emoji, "poop");
     psWaitList = ComponentsNamed<engine::ParticleEffect>(emoji, "wait");
 }

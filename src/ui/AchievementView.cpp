@@ -10,7 +10,7 @@
 #include "features/DescFormat.h"
 #include "features/FeatureCommands.h"
 #include "refdata/RefAchievement.h"
-#include "ui/Controls.h"
+#include "scene/Controls.h"
 
 namespace {
 constexpr const char* VIEW = "AchievementView";

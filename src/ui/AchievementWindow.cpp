@@ -3,10 +3,10 @@
 #include "core/Util.h"
 #include "engine/time/Tasks.h"
 #include "features/AchievementMgr.h"
+#include "scene/Controls.h"
 #include "sdk/AdManager.h"
 #include "ui/AchievementView.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 
 void AchievementWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();

@@ -7,8 +7,8 @@
 #include "core/CoDelegator.h"
 #include "core/Util.h"
 #include "engine/time/Time.h"
+#include "scene/Controls.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 #include "ui/WindowMgr.h"
 
 void AdOverlayWindow::InitCtrl() {

@@ -10,8 +10,9 @@
 #include "features/AchievementMgr.h"
 #include "features/FloorCommands.h"
 #include "features/MissionMgr.h"
+#include "scene/Controls.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
+#include "ui/PanelControls.h"
 #include "ui/WindowMgr.h"
 
 namespace {

@@ -3,9 +3,10 @@
 #include "core/Send.h"
 #include "core/Util.h"
 #include "features/CEOMgr.h"
+#include "scene/Controls.h"
 #include "ui/ButtonBindings.h"
 #include "ui/CEOUpgradeWindow.h"
-#include "ui/Controls.h"
+#include "ui/PanelControls.h"
 #include "ui/WindowMgr.h"
 
 namespace {

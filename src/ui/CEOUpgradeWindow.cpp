@@ -8,9 +8,9 @@
 #include "features/CEOInfo.h"
 #include "features/FeatureCommands.h"
 #include "refdata/RefCEO.h"
+#include "scene/Controls.h"
 #include "scene/PriceLook.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/WindowMgr.h"
 

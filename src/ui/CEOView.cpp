@@ -5,9 +5,9 @@
 #include "features/CEOInfo.h"
 #include "features/FeatureCommands.h"
 #include "refdata/RefCEO.h"
+#include "scene/Controls.h"
 #include "scene/PriceLook.h"
 #include "ui/CEOUpgradeWindow.h"
-#include "ui/Controls.h"
 #include "ui/MsgTipWindow.h"
 
 CEOView::CEOView(engine::SceneObject* item) : go(item) {

@@ -6,10 +6,11 @@
 #include "engine/time/Time.h"
 #include "features/CEOMgr.h"
 #include "features/FeatureCommands.h"
+#include "scene/Controls.h"
 #include "scene/PriceLook.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 #include "ui/MsgTipWindow.h"
+#include "ui/PanelControls.h"
 
 void CEOWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();

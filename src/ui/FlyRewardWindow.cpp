@@ -5,8 +5,8 @@
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "features/RewardCommands.h"
+#include "scene/Controls.h"
 #include "sdk/RewardedAdStep.h"
-#include "ui/Controls.h"
 
 namespace {
 constexpr const char* NAME = "FlyRewardWindow";

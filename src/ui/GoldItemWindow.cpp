@@ -8,8 +8,8 @@
 #include "features/RewardCommands.h"
 #include "features/TipInfo.h"
 #include "refdata/RefMap.h"
+#include "scene/Controls.h"
 #include "sdk/AdManager.h"
-#include "ui/Controls.h"
 
 namespace {
 constexpr const char* NAME = "GoldItemWindow";

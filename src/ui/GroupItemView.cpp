@@ -15,8 +15,8 @@
 #include "features/ShopItemInfo.h"
 #include "refdata/RefBoost.h"
 #include "refdata/RefShop.h"
+#include "scene/Controls.h"
 #include "scene/PriceLook.h"
-#include "ui/Controls.h"
 #include "ui/MsgTipWindow.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/Util.h"
 #include "engine/animation/Tween.h"
 #include "engine/time/Time.h"
-#include "ui/Controls.h"
+#include "scene/Controls.h"
 
 namespace {
 // While nothing is reported the bar creeps towards this share, slower and slower.

@@ -2,8 +2,8 @@
 
 #include "core/Send.h"
 #include "economy/FactoryMgr.h"
+#include "scene/Controls.h"
 #include "ui/MsgTipWindow.h"
-#include "ui/Controls.h"
 #include "ui/SettingsWindow.h"
 
 void MainWindow::InitCtrl() {

@@ -11,9 +11,9 @@
 #include "core/Util.h"
 #include "features/FeatureCommands.h"
 #include "features/MissionInfo.h"
+#include "scene/Controls.h"
 #include "ui/ButtonBindings.h"
 #include "ui/MissionWindow.h"
-#include "ui/Controls.h"
 
 namespace {
 constexpr const char* VIEW = "MissionView";

@@ -3,8 +3,8 @@
 #include "core/Send.h"
 #include "core/Util.h"
 #include "features/MissionMgr.h"
+#include "scene/Controls.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 
 void MissionWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();

@@ -3,9 +3,9 @@
 #include "core/GameSounds.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
+#include "scene/Controls.h"
 #include "sdk/RewardedAdStep.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 
 void MsgTipWindow::InstallAsTipHook() {
     VantoGames::SetShowTipHook([](const std::string& text) { ShowTip(text); });

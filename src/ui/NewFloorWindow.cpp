@@ -4,9 +4,9 @@
 #include "core/Util.h"
 #include "economy/FloorInfo.h"
 #include "engine/base/Log.h"
+#include "scene/Controls.h"
 #include "sdk/AdManager.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 #include "ui/WindowMgr.h"
 
 void NewFloorWindow::Show(FloorInfo* floor) {

@@ -1,7 +1,7 @@
 #include "ui/NewWorldPoint.h"
 
 #include "core/Util.h"
-#include "ui/Controls.h"
+#include "scene/Controls.h"
 
 NewWorldPoint::NewWorldPoint(engine::SceneObject* itemGO) : itemGO_(itemGO) {
     static const panel::Controls<NewWorldPoint> controls = {

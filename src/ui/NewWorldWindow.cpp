@@ -4,8 +4,8 @@
 #include "core/Util.h"
 #include "economy/FactoryMgr.h"
 #include "features/FloorCommands.h"
+#include "scene/Controls.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 
 void NewWorldWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();

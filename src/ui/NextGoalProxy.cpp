@@ -17,8 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scene/CameraViewMgr.h"
+#include "scene/Controls.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 #include "ui/WindowMgr.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "economy/CurrencyMgr.h"
-#include "ui/Controls.h"
+#include "scene/Controls.h"
 
 namespace {
 

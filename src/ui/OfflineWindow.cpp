@@ -11,10 +11,10 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/OfflineMgr.h"
 #include "features/RewardCommands.h"
+#include "scene/Controls.h"
 #include "scene/PriceLook.h"
 #include "sdk/AdManager.h"
 #include "sdk/RewardedAdStep.h"
-#include "ui/Controls.h"
 #include "ui/MsgTipWindow.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/Util.h"
 #include "features/RateMgr.h"
+#include "scene/Controls.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 
 void RateWindow::InitCtrl() {
     static const panel::Controls<RateWindow> controls = {

@@ -5,8 +5,8 @@
 #include "core/Util.h"
 #include "economy/FloorInfo.h"
 #include "features/FloorCommands.h"
+#include "scene/Controls.h"
 #include "sdk/RewardedAdStep.h"
-#include "ui/Controls.h"
 
 namespace {
 constexpr const char* NAME = "ResetFloorWindow";

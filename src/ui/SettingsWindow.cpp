@@ -5,7 +5,7 @@
 #include "core/GameVersion.h"
 #include "core/Util.h"
 #include "features/SettingsMgr.h"
-#include "ui/Controls.h"
+#include "scene/Controls.h"
 
 namespace {
 constexpr const char* NAME = "SettingsWindow";

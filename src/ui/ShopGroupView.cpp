@@ -6,7 +6,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "features/ShopMgr.h"
-#include "ui/Controls.h"
+#include "scene/Controls.h"
+#include "ui/PanelControls.h"
 
 namespace {
 constexpr const char* GROUP = "ShopGroupView";

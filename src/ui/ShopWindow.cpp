@@ -5,8 +5,8 @@
 #include "core/Util.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "features/ShopMgr.h"
+#include "scene/Controls.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 #include "ui/WindowMgr.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/Util.h"
 #include "features/SpinInfo.h"
 #include "refdata/RefSpin.h"
-#include "ui/Controls.h"
+#include "scene/Controls.h"
 
 namespace {
 constexpr const char* VIEW = "SpinView";

@@ -11,9 +11,9 @@
 #include "features/SpinInfo.h"
 #include "features/SpinMgr.h"
 #include "refdata/RefSpin.h"
+#include "scene/Controls.h"
 #include "sdk/RewardedAdStep.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 
 namespace {
 float Normalized(float degrees) {

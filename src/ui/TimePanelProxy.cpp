@@ -5,7 +5,8 @@
 #include "core/Util.h"
 #include "economy/FactoryMgr.h"
 #include "engine/time/Time.h"
-#include "ui/Controls.h"
+#include "scene/Controls.h"
+#include "ui/PanelControls.h"
 
 namespace {
 constexpr const char* PANEL = "TimePanelProxy";

@@ -10,8 +10,8 @@
 #include "features/RewardCommands.h"
 #include "features/TipInfo.h"
 #include "refdata/RefTipGift.h"
+#include "scene/Controls.h"
 #include "sdk/RewardedAdStep.h"
-#include "ui/Controls.h"
 
 namespace {
 constexpr const char* NAME = "TipGiftWindow";

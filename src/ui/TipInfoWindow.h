@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "features/RewardCommands.h"
 #include "features/TipInfo.h"
+#include "scene/Controls.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 
 template <class T, class Tip = TipInfo>
 class TipInfoWindow : public BaseWindowWrapper<T> {

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "features/TipInfo.h"
 #include "refdata/RefTipNews.h"
-#include "ui/Controls.h"
+#include "scene/Controls.h"
 
 namespace {
 constexpr const char* NAME = "TipNewsWindow";

@@ -5,9 +5,9 @@
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "economy/CurrencyMgr.h"
+#include "scene/Controls.h"
 #include "scene/FxCoinProxy.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
 

@@ -6,10 +6,10 @@
 #include "economy/FactoryMgr.h"
 #include "features/BoostMgr.h"
 #include "scene/CameraViewMgr.h"
+#include "scene/Controls.h"
 #include "scene/FactoryView.h"
 #include "scene/FactoryViewMgr.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 #include "ui/WindowMgr.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "core/Util.h"
 #include "engine/time/Time.h"
 #include "features/UpgradeMgr.h"
+#include "scene/Controls.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 #include "ui/UpgradeView.h"
 
 UpgradePanelProxy::UpgradePanelProxy(engine::SceneObject* window, const std::string& rootPath,

@@ -5,9 +5,9 @@
 #include "features/FeatureCommands.h"
 #include "features/UpgradeInfo.h"
 #include "refdata/RefUpgrade.h"
+#include "scene/Controls.h"
 #include "scene/PriceLook.h"
 #include "sdk/RewardedAdStep.h"
-#include "ui/Controls.h"
 
 void UpgradeView::Awake() {
     engine::SceneObject* o = gameObject();

@@ -2,8 +2,8 @@
 
 #include "core/Send.h"
 #include "core/Util.h"
+#include "scene/Controls.h"
 #include "ui/ButtonBindings.h"
-#include "ui/Controls.h"
 
 void UpgradeWindow::InitCtrl() {
     engine::SceneObject* o = gameObject();

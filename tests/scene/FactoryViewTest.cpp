@@ -333,3 +333,30 @@ TEST_F(SceneTest, FloorLabelsStayReadableAtTheTopOfATallTower) {
     if (readable::ScreenTextHeight(*FloorViewOf(1)->floorUI.txtCost) / (first->localScale.x / templateScale) > least)
         EXPECT_FLOAT_EQ(first->localScale.x, templateScale);
 }
+
+// A model that lacks parts still builds its views: what is there is found, what is not
+// is left empty, and neither is worth a line in the log.
+TEST(SceneViewsOnAPartialModel, FindWhatIsThereAndSayNothingOfTheRest) {
+    engine::LogCapture log;
+    engine::SceneObject factory("Factory");
+    engine::SceneObject* floors = factory.AddChild(std::make_unique<engine::SceneObject>("Floors"));
+    FactoryView factoryView(&factory);
+    EXPECT_EQ(factoryView.FloorParent, floors);
+    EXPECT_EQ(factoryView.moneyParent, nullptr);
+    EXPECT_EQ(factoryView.FactoryUI.btnUnlock, nullptr);
+    EXPECT_EQ(factoryView.FactoryCollectUI.txtEarn, nullptr);
+
+    engine::SceneObject floor("Floor");
+    engine::SceneObject* ground = floor.AddChild(std::make_unique<engine::SceneObject>("floor"));
+    engine::SceneObject* door = ground->AddChild(std::make_unique<engine::SceneObject>("door"));
+    FloorView floorView(&floor, FactoryType::Toilet);
+    EXPECT_EQ(floorView.goFloor, ground);
+    EXPECT_EQ(floorView.trDoor, door);
+    EXPECT_EQ(floorView.curDoor, door);
+    EXPECT_EQ(floorView.txtFloorID, nullptr);
+    EXPECT_EQ(floorView.floorUI.btnUpgrade, nullptr);
+
+    ProductView productView(&floor);
+    EXPECT_EQ(productView.imgFill, nullptr);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+}

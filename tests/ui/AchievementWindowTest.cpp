@@ -5,6 +5,7 @@
 #include "MainScreenFixture.h"
 #include "features/AchievementData.h"
 #include "features/AchievementMgr.h"
+#include "scene/ControlLookup.h"
 #include "ui/AchievementView.h"
 #include "ui/AchievementWindow.h"
 
@@ -15,7 +16,7 @@ protected:
     static inline const std::string WIN = "Win_AchievementWindow/Root/";
     engine::SceneObject* RowItem(int row) { return AchievementWindow::Instance()->scrollList->ItemOfRow(row); }
     std::string RowText(int row, const std::string& path) {
-        auto* t = Util::GetChildControl<engine::Text>(RowItem(row), path);
+        auto* t = panel::Control<engine::Text>(RowItem(row), path, {}, {});
         return t ? t->text : "<no label " + path + ">";
     }
     bool RowShows(int row, const std::string& path) {

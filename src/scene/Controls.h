@@ -12,7 +12,7 @@
 //     static const panel::Clicks<ShopWindow> clicks = {{&ShopWindow::btnClose, &ShopWindow::OnCloseClick}};
 //     panel::BindClicks(*this, clicks, subs_);
 //
-// Every control is found through panel::Control (ui/PanelControls.h). A line with a kind
+// Every control is found through panel::Control (scene/ControlLookup.h). A line with a kind
 // ("button", "label", …) reports a gap in the template under the owner's name, once, when
 // the owner is built; a line without one is an optional part and says nothing. A scene
 // object line (a group, a template row) finds the child itself.
@@ -31,8 +31,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/ButtonBindings.h"
-#include "ui/PanelControls.h"
+#include "scene/ControlLookup.h"
 
 namespace panel {
 
@@ -82,7 +81,9 @@ using Clicks = std::vector<ClickLine<W>>;
 template <class W>
 void BindClicks(W& owner, const Clicks<W>& table, engine::Subscriptions& subs) {
     for (const ClickLine<W>& line : table) {
-        subs += BindClick(owner.*line.button, [&owner, handler = line.handler] { handler(owner); });
+        engine::Button* button = owner.*line.button;
+        if (!button) continue;
+        subs += button->onClick.Subscribe([&owner, handler = line.handler] { handler(owner); });
     }
 }
 
