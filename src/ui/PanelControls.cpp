@@ -8,7 +8,7 @@ namespace panel {
 
 void ShowUsable(engine::Button* button, bool usable) {
     if (!button) return;
-    Util::SetExpandActive(button->gameObject()->Find("Off"), !usable);
+    Util::SetExpandActive(panel::Child(button->gameObject(), "Off", {}), !usable);
 }
 
 void SetColumnRows(engine::RectTransform* column, const engine::GridLayoutGroup* grid, int rows) {
