@@ -102,12 +102,24 @@ AutoplayPlayer::AutoplayPlayer(AutoplayConfig config) : config_(std::move(config
 AutoplayPlayer::~AutoplayPlayer() = default;
 
 void AutoplayPlayer::OnShowFlyReward(const NoArgs&) {
-    // Tap the flying bonus and watch its rewarded ad; the reward is the speed boost, paid
-    // by the ad's callback. Either way the bonus goes away and the next one is a minute off.
+    // Tap the flying bonus and watch its rewarded ad; the reward is paid by the ad's
+    // callback. The bonus is drawn as the flying one draws it (a boost only when none is
+    // running), else a running boost would only be restarted and nothing else ever paid.
+    // Either way the bonus goes away and the next one is a minute off.
     ++tally_.flyOffers;
-    commands::OpenFlyOffer({FlyRewardType::Boost, 0});
-    VantoGames::TryShowRewardAD(VantoGames::AdPlacement::Fly, [this] {
-        if (commands::Ok(commands::TakeFlyReward())) ++tally_.flyRewards;
+    commands::FlyOffer offer = commands::ChooseFlyReward();
+    commands::OpenFlyOffer(offer);
+    VantoGames::TryShowRewardAD(VantoGames::AdPlacement::Fly, [this, offer] {
+        double before = CurrencyMgr::Instance().Gold();
+        if (!commands::Ok(commands::TakeFlyReward())) return;
+        ++tally_.flyRewards;
+        if (offer.type == FlyRewardType::Coin) {
+            ++tally_.flyCash;
+            tally_.flyCashOffered += offer.cash;
+            tally_.flyCashPaid += CurrencyMgr::Instance().Gold() - before;
+        }
+        if (offer.type == FlyRewardType::Boost && FactoryMgr::Instance().BoostOpen) ++tally_.flyBoosts;
+        if (offer.type == FlyRewardType::AutoCollect && FactoryMgr::Instance().AutoCollect) ++tally_.flyAutoCollects;
     });
     Send::Instance().SendMsg<SendType::HideFlyReward>();
 }

@@ -20,7 +20,7 @@
 // the default: the world's profit multiplier rises). With `tips` 1 the pop-up tips are
 // taken as they come: a cash gift is collected without the ad, a treasure chest sold,
 // guides and news closed, so their timers keep running. With `ads` 1 every flying bonus
-// is taken by watching its rewarded ad (placement "fly"), which pays the speed boost;
+// is taken by watching its rewarded ad (placement "fly"), which pays what it offered;
 // without a ready ad the player sees "Please wait, AD not ready". Written as "greedy" or,
 // with every parameter, "greedy:collect=10,decide=1,skip=0,prestige=1,research=0,ceo=0,
 // boost=0,missions=1,achievements=1,tips=0,ads=0".
@@ -64,6 +64,12 @@ struct AutoplayTally {
     double tipCash = 0;
     int flyOffers = 0;
     int flyRewards = 0;
+    // What the flying bonuses paid, by kind: a boost or auto-collect counts once it runs.
+    int flyCash = 0;
+    double flyCashOffered = 0;
+    double flyCashPaid = 0;
+    int flyBoosts = 0;
+    int flyAutoCollects = 0;
 };
 
 class AutoplayPlayer : public engine::Component {

@@ -166,5 +166,10 @@ nlohmann::json DumpAutoplay() {
             {"tipsTaken", t.tipsTaken},
             {"tipCash", t.tipCash},
             {"flyOffers", t.flyOffers},
-            {"flyRewards", t.flyRewards}};
+            {"flyRewards", t.flyRewards},
+            {"flyCash", t.flyCash},
+            {"flyCashOffered", t.flyCashOffered},
+            {"flyCashPaid", t.flyCashPaid},
+            {"flyBoosts", t.flyBoosts},
+            {"flyAutoCollects", t.flyAutoCollects}};
 }
