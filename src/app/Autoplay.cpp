@@ -16,8 +16,12 @@
 #include "features/CEOMgr.h"
 #include "features/Commands.h"
 #include "features/MissionMgr.h"
+#include "features/ShopMgr.h"
+#include "features/SpinInfo.h"
 #include "features/TipInfo.h"
 #include "features/UpgradeMgr.h"
+#include "refdata/RefShop.h"
+#include "refdata/RefSpin.h"
 #include "sdk/RewardedAdStep.h"
 
 std::optional<AutoplayConfig> AutoplayConfig::Parse(const std::string& text, std::string& error) {
@@ -55,7 +59,7 @@ std::optional<AutoplayConfig> AutoplayConfig::Parse(const std::string& text, std
             }
             (key == "collect" ? c.collectInterval : c.decideInterval) = v;
         } else if (key == "skip" || key == "prestige" || key == "research" || key == "ceo" || key == "missions" ||
-                   key == "achievements" || key == "tips" || key == "ads") {
+                   key == "achievements" || key == "tips" || key == "ads" || key == "diamonds") {
             if (v != 0 && v != 1) {
                 error = "'" + key + "' is 0 or 1, got '" + value + "'";
                 return std::nullopt;
@@ -69,6 +73,7 @@ std::optional<AutoplayConfig> AutoplayConfig::Parse(const std::string& text, std
             if (key == "achievements") c.achievements = on;
             if (key == "tips") c.tips = on;
             if (key == "ads") c.ads = on;
+            if (key == "diamonds") c.diamonds = on;
         } else if (key == "boost") {
             if (v < 0 || v != static_cast<int>(v)) {
                 error = "'boost' is a boost record index, got '" + value + "'";
@@ -92,7 +97,7 @@ AutoplayPlayer::AutoplayPlayer(AutoplayConfig config) : config_(std::move(config
             engine::Log::Error("Autoplay: cannot write the report " + config_.reportPath);
         else
             report_ << "time,cash,income_per_second,floors_built,factory,world,factories_complete,purchases,"
-                       "countdown\n";
+                       "countdown,diamonds,diamonds_earned,diamonds_spent\n";
     }
     if (config_.tips) subs_ += Send::Instance().Subscribe<SendType::ShowTip>(this, &AutoplayPlayer::OnShowTip);
     if (config_.ads)
@@ -139,6 +144,7 @@ void AutoplayPlayer::Update() {
                 engine::Log::Error(fmt::format("Autoplay: no boost record {}", config_.boostIndex));
         }
     }
+    CountDiamonds();
     double now = engine::Time::GameTime();
     if (now >= nextReport_) {
         WriteReportRow();
@@ -158,6 +164,7 @@ void AutoplayPlayer::Decide() {
     CollectRewards();
     if (config_.tips) TakeTips();
     if (config_.ceo) HireAndLevelCEOs();
+    if (config_.diamonds) SpendDiamonds();
     SkipAndPrestige();
     while (BuyCheapest()) ++purchases_;
     MoveOn();
@@ -197,6 +204,55 @@ void AutoplayPlayer::TakeTips() {
         ++tally_.tipsTaken;
         commands::DismissTip(tip);
     }
+}
+
+// Every change of the balance between two frames is one payment in or out.
+void AutoplayPlayer::CountDiamonds() {
+    double now = CurrencyMgr::Instance().Diamond();
+    if (lastDiamonds_ >= 0) {
+        if (now > lastDiamonds_) tally_.diamondsEarned += now - lastDiamonds_;
+        if (now < lastDiamonds_) tally_.diamondsSpent += lastDiamonds_ - now;
+    }
+    lastDiamonds_ = now;
+}
+
+void AutoplayPlayer::SpendDiamonds() {
+    BuyTimeWarp();
+    // A skip costs five diamonds a second left, so only the last moments of a countdown
+    // are worth it; a tenth of the diamonds held keeps the saving for a warp going.
+    for (FactoryInfo* factory : ReachableFactories())
+        for (auto& floor : factory->Floors()) {
+            if (floor->State != FloorState::WaitCutDown || floor->UnlockTime() <= 0) continue;
+            if (floor->GetSkipUnlockTimeCost() > CurrencyMgr::Instance().Diamond() / 10) continue;
+            if (commands::Ok(commands::SkipCountdown(floor.get(), UnLockType::Diamond))) ++tally_.skips;
+        }
+    if (engine::Time::GameTime() >= nextSpin_) {
+        nextSpin_ = engine::Time::GameTime() + 600;
+        Spin();
+    }
+}
+
+void AutoplayPlayer::BuyTimeWarp() {
+    std::vector<ShopItemInfo*> warps = ShopMgr::Instance().GetTypeList(ItemType::TimeWarp);
+    ShopItemInfo* want = nullptr;
+    for (ShopItemInfo* w : warps)
+        if (!tally_.timeWarps.count(w->refShop->ItemId) && (!want || w->refShop->Param < want->refShop->Param)) want = w;
+    if (!want) {
+        // Each has been bought once: the most income for the diamonds held.
+        for (ShopItemInfo* w : warps)
+            if (w->CanUnLock() && (!want || w->refShop->Value > want->refShop->Value)) want = w;
+    }
+    if (want && commands::Ok(commands::BuyShopItem(want))) ++tally_.timeWarps[want->refShop->ItemId];
+}
+
+// The wheel is paid by its rewarded ad; the prize is collected when the ad has ended.
+void AutoplayPlayer::Spin() {
+    VantoGames::TryShowRewardAD(VantoGames::AdPlacement::Spin, [this] {
+        int index = 0;
+        if (!commands::Ok(commands::Spin(&index))) return;
+        SpinInfo* prize = nullptr;
+        if (commands::Ok(commands::CollectSpinPrize(&prize)) && prize) ++tally_.spinPrizes[prize->refSpin->Index];
+    });
 }
 
 void AutoplayPlayer::HireAndLevelCEOs() {
@@ -313,8 +369,9 @@ void AutoplayPlayer::WriteReportRow() {
             countdown += floor->State == FloorState::WaitCutDown ? 1 : 0;
         }
     }
-    report_ << fmt::format("{:.0f},{:.17g},{:.17g},{},{},{},{},{},{}\n", engine::Time::GameTime(),
-                           CurrencyMgr::Instance().Gold(), fm.FactorysPerSecondIncome, built, fm.CurFactoryID(),
-                           fm.CurWorldID(), complete, purchases_, countdown);
+    report_ << fmt::format("{:.0f},{:.17g},{:.17g},{},{},{},{},{},{},{:.17g},{:.17g},{:.17g}\n",
+                           engine::Time::GameTime(), CurrencyMgr::Instance().Gold(), fm.FactorysPerSecondIncome, built,
+                           fm.CurFactoryID(), fm.CurWorldID(), complete, purchases_, countdown,
+                           CurrencyMgr::Instance().Diamond(), tally_.diamondsEarned, tally_.diamondsSpent);
     report_.flush();
 }

@@ -21,10 +21,15 @@
 // taken as they come: a cash gift is collected without the ad, a treasure chest sold,
 // guides and news closed, so their timers keep running. With `ads` 1 every flying bonus
 // is taken by watching its rewarded ad (placement "fly"), which pays what it offered;
-// without a ready ad the player sees "Please wait, AD not ready". Written as "greedy" or,
-// with every parameter, "greedy:collect=10,decide=1,skip=0,prestige=1,research=0,ceo=0,
-// boost=0,missions=1,achievements=1,tips=0,ads=0".
+// without a ready ad the player sees "Please wait, AD not ready". With `diamonds` 1 the
+// diamonds are spent rather than hoarded: it saves for the cheapest time warp not bought
+// yet and buys it (once each is bought, the dearest one it can afford), skips a countdown
+// when that costs no more than a tenth of the diamonds held, and every ten minutes
+// watches the spin wheel's ad and collects the prize. Written as "greedy" or, with every
+// parameter, "greedy:collect=10,decide=1,skip=0,prestige=1,research=0,ceo=0,boost=0,
+// missions=1,achievements=1,tips=0,ads=0,diamonds=0".
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +54,7 @@ struct AutoplayConfig {
     bool achievements = true;
     bool tips = false;
     bool ads = false;
+    bool diamonds = false;
     std::string reportPath;  // CSV with one row per game minute; empty for none
 
     // Parses "greedy" or "greedy:collect=10,decide=1"; on failure explains why.
@@ -70,6 +76,12 @@ struct AutoplayTally {
     double flyCashPaid = 0;
     int flyBoosts = 0;
     int flyAutoCollects = 0;
+    // Diamonds that came in and went out over the run, whatever paid or took them.
+    double diamondsEarned = 0;
+    double diamondsSpent = 0;
+    std::map<int, int> timeWarps;   // shop item ID -> times bought
+    std::map<int, int> spinPrizes;  // wheel segment index -> times won
+    int skips = 0;
 };
 
 class AutoplayPlayer : public engine::Component {
@@ -97,6 +109,10 @@ private:
     void HireAndLevelCEOs();
     void CollectRewards();
     void TakeTips();
+    void SpendDiamonds();
+    void BuyTimeWarp();
+    void Spin();
+    void CountDiamonds();
     bool started_ = false;
     void WriteReportRow();
 
@@ -104,6 +120,8 @@ private:
     double nextCollect_ = 0;
     double nextDecide_ = 0;
     double nextReport_ = 0;
+    double nextSpin_ = 0;
+    double lastDiamonds_ = -1;
     int purchases_ = 0;
     AutoplayTally tally_;
     std::vector<TipInfo*> shownTips_;
