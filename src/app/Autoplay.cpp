@@ -97,7 +97,7 @@ AutoplayPlayer::AutoplayPlayer(AutoplayConfig config) : config_(std::move(config
             engine::Log::Error("Autoplay: cannot write the report " + config_.reportPath);
         else
             report_ << "time,cash,income_per_second,floors_built,factory,world,factories_complete,purchases,"
-                       "countdown,diamonds,diamonds_earned,diamonds_spent\n";
+                       "countdown,diamonds,diamonds_earned,diamonds_spent,offline_credit\n";
     }
     if (config_.tips) subs_ += Send::Instance().Subscribe<SendType::ShowTip>(this, &AutoplayPlayer::OnShowTip);
     if (config_.ads)
@@ -137,6 +137,8 @@ void AutoplayPlayer::Update() {
     if (BattleMgr::Instance().state != BattleState::Game) return;
     if (!started_) {
         started_ = true;
+        // Nothing was collected yet, so what lies in the piles came while away.
+        for (auto& f : FactoryMgr::Instance().Factories()) tally_.offlineCredit += f->Coin();
         if (config_.boostIndex != 0) {
             if (BoostMgr::Instance().GetInfo(config_.boostIndex))
                 BoostMgr::Instance().AddBoost(config_.boostIndex, true, true);
@@ -161,6 +163,7 @@ void AutoplayPlayer::Update() {
 }
 
 void AutoplayPlayer::Decide() {
+    TakeOfflineOffer();
     CollectRewards();
     if (config_.tips) TakeTips();
     if (config_.ceo) HireAndLevelCEOs();
@@ -203,6 +206,21 @@ void AutoplayPlayer::TakeTips() {
         }
         ++tally_.tipsTaken;
         commands::DismissTip(tip);
+    }
+}
+
+void AutoplayPlayer::TakeOfflineOffer() {
+    if (!commands::OfflineOfferOpen()) return;
+    double offer = commands::OfflineOfferReward();
+    if (config_.ads) {
+        VantoGames::TryShowRewardAD(VantoGames::AdPlacement::Offline, [this, offer] {
+            if (commands::Ok(commands::TakeOfflineOffer(commands::OfflineChoice::Ad)))
+                tally_.offlineCredit += offer * commands::OFFLINE_AD_MUL;
+        });
+        return;
+    }
+    if (commands::Ok(commands::TakeOfflineOffer(commands::OfflineChoice::Collect))) {
+        tally_.offlineCredit += offer * commands::OFFLINE_COLLECT_MUL;
     }
 }
 
@@ -369,9 +387,10 @@ void AutoplayPlayer::WriteReportRow() {
             countdown += floor->State == FloorState::WaitCutDown ? 1 : 0;
         }
     }
-    report_ << fmt::format("{:.0f},{:.17g},{:.17g},{},{},{},{},{},{},{:.17g},{:.17g},{:.17g}\n",
+    report_ << fmt::format("{:.0f},{:.17g},{:.17g},{},{},{},{},{},{},{:.17g},{:.17g},{:.17g},{:.17g}\n",
                            engine::Time::GameTime(), CurrencyMgr::Instance().Gold(), fm.FactorysPerSecondIncome, built,
                            fm.CurFactoryID(), fm.CurWorldID(), complete, purchases_, countdown,
-                           CurrencyMgr::Instance().Diamond(), tally_.diamondsEarned, tally_.diamondsSpent);
+                           CurrencyMgr::Instance().Diamond(), tally_.diamondsEarned, tally_.diamondsSpent,
+                           tally_.offlineCredit);
     report_.flush();
 }

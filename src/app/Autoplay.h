@@ -27,7 +27,8 @@
 // when that costs no more than a tenth of the diamonds held, and every ten minutes
 // watches the spin wheel's ad and collects the prize. Written as "greedy" or, with every
 // parameter, "greedy:collect=10,decide=1,skip=0,prestige=1,research=0,ceo=0,boost=0,
-// missions=1,achievements=1,tips=0,ads=0,diamonds=0".
+// missions=1,achievements=1,tips=0,ads=0,diamonds=0". A welcome-back offer is always
+// collected (doubled through its ad with `ads` 1), as a returning player taps it.
 #include <fstream>
 #include <map>
 #include <memory>
@@ -82,6 +83,9 @@ struct AutoplayTally {
     std::map<int, int> timeWarps;   // shop item ID -> times bought
     std::map<int, int> spinPrizes;  // wheel segment index -> times won
     int skips = 0;
+    // The last return's credit: the piles it found (a tenth of the income for the time
+    // counted away, with the CEOs' part) and the welcome-back offer it collected.
+    double offlineCredit = 0;
 };
 
 class AutoplayPlayer : public engine::Component {
@@ -113,6 +117,7 @@ private:
     void BuyTimeWarp();
     void Spin();
     void CountDiamonds();
+    void TakeOfflineOffer();
     bool started_ = false;
     void WriteReportRow();
 

@@ -183,6 +183,7 @@ nlohmann::json DumpAutoplay() {
             {"diamondsEarned", t.diamondsEarned},
             {"diamondsSpent", t.diamondsSpent},
             {"skips", t.skips},
+            {"offlineCredit", t.offlineCredit},
             {"timeWarps", CountsByKey(t.timeWarps)},
             {"spinPrizes", CountsByKey(t.spinPrizes)}};
 }
