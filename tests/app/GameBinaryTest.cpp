@@ -108,7 +108,8 @@ TEST(GameBinaryTest, GreedyAutoplayBuildsReportsAndASecondRunContinues) {
     for (std::string l; std::getline(csv, l);) rows.push_back(l);
     ASSERT_EQ(rows.size(), 1u + 6u);  // header, minutes 0 to 5 (the last frame ends at 300 s)
     EXPECT_EQ(rows[0],
-              "time,cash,income_per_second,floors_built,factory,world,factories_complete,purchases,countdown");
+              "time,cash,income_per_second,floors_built,factory,world,factories_complete,purchases,countdown,"
+              "diamonds,diamonds_earned,diamonds_spent,offline_credit");
     EXPECT_EQ(rows[1].substr(0, 2), "0,");
 
     RunResult again = RunGame("--headless --frames 1 --save-dir " + dir + " --dump-state");
