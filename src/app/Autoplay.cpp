@@ -235,13 +235,14 @@ void AutoplayPlayer::CountDiamonds() {
 }
 
 void AutoplayPlayer::SpendDiamonds() {
-    BuyTimeWarp();
-    // A skip costs five diamonds a second left, so only the last moments of a countdown
-    // are worth it; a tenth of the diamonds held keeps the saving for a warp going.
+    double saving = BuyTimeWarp();
+    // A skip costs five diamonds a minute left, so only the last minutes of a countdown
+    // are worth it; a tenth of what is held beyond the saving for the next warp keeps
+    // that saving growing.
     for (FactoryInfo* factory : ReachableFactories())
         for (auto& floor : factory->Floors()) {
             if (floor->State != FloorState::WaitCutDown || floor->UnlockTime() <= 0) continue;
-            if (floor->GetSkipUnlockTimeCost() > CurrencyMgr::Instance().Diamond() / 10) continue;
+            if (floor->GetSkipUnlockTimeCost() > (CurrencyMgr::Instance().Diamond() - saving) / 10) continue;
             if (commands::Ok(commands::SkipCountdown(floor.get(), UnLockType::Diamond))) ++tally_.skips;
         }
     if (engine::Time::GameTime() >= nextSpin_) {
@@ -250,7 +251,7 @@ void AutoplayPlayer::SpendDiamonds() {
     }
 }
 
-void AutoplayPlayer::BuyTimeWarp() {
+double AutoplayPlayer::BuyTimeWarp() {
     std::vector<ShopItemInfo*> warps = ShopMgr::Instance().GetTypeList(ItemType::TimeWarp);
     ShopItemInfo* want = nullptr;
     for (ShopItemInfo* w : warps)
@@ -260,7 +261,12 @@ void AutoplayPlayer::BuyTimeWarp() {
         for (ShopItemInfo* w : warps)
             if (w->CanUnLock() && (!want || w->refShop->Value > want->refShop->Value)) want = w;
     }
-    if (want && commands::Ok(commands::BuyShopItem(want))) ++tally_.timeWarps[want->refShop->ItemId];
+    if (!want) return 0;
+    if (commands::Ok(commands::BuyShopItem(want))) {
+        ++tally_.timeWarps[want->refShop->ItemId];
+        return 0;
+    }
+    return tally_.timeWarps.count(want->refShop->ItemId) ? 0 : want->refShop->Param;
 }
 
 // The wheel is paid by its rewarded ad; the prize is collected when the ad has ended.

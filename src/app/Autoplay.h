@@ -24,7 +24,7 @@
 // without a ready ad the player sees "Please wait, AD not ready". With `diamonds` 1 the
 // diamonds are spent rather than hoarded: it saves for the cheapest time warp not bought
 // yet and buys it (once each is bought, the dearest one it can afford), skips a countdown
-// when that costs no more than a tenth of the diamonds held, and every ten minutes
+// when that costs no more than a tenth of the diamonds held beyond that saving, and every ten minutes
 // watches the spin wheel's ad and collects the prize. Written as "greedy" or, with every
 // parameter, "greedy:collect=10,decide=1,skip=0,prestige=1,research=0,ceo=0,boost=0,
 // missions=1,achievements=1,tips=0,ads=0,diamonds=0". A welcome-back offer is always
@@ -114,7 +114,8 @@ private:
     void CollectRewards();
     void TakeTips();
     void SpendDiamonds();
-    void BuyTimeWarp();
+    // Buys the warp it saves for, when it can; returns the diamonds still being saved.
+    double BuyTimeWarp();
     void Spin();
     void CountDiamonds();
     void TakeOfflineOffer();
