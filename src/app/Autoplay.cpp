@@ -16,8 +16,12 @@
 #include "features/Commands.h"
 #include "features/GameStateMgr.h"
 #include "features/MissionMgr.h"
+#include "features/ShopMgr.h"
+#include "features/SpinInfo.h"
 #include "features/TipInfo.h"
 #include "features/UpgradeMgr.h"
+#include "refdata/RefShop.h"
+#include "refdata/RefSpin.h"
 #include "sdk/RewardedAdStep.h"
 
 std::optional<AutoplayConfig> AutoplayConfig::Parse(const std::string& text, std::string& error) {
@@ -55,7 +59,7 @@ std::optional<AutoplayConfig> AutoplayConfig::Parse(const std::string& text, std
             }
             (key == "collect" ? c.collectInterval : c.decideInterval) = v;
         } else if (key == "skip" || key == "prestige" || key == "research" || key == "ceo" || key == "missions" ||
-                   key == "achievements" || key == "tips" || key == "ads") {
+                   key == "achievements" || key == "tips" || key == "ads" || key == "diamonds") {
             if (v != 0 && v != 1) {
                 error = "'" + key + "' is 0 or 1, got '" + value + "'";
                 return std::nullopt;
@@ -69,6 +73,7 @@ std::optional<AutoplayConfig> AutoplayConfig::Parse(const std::string& text, std
             if (key == "achievements") c.achievements = on;
             if (key == "tips") c.tips = on;
             if (key == "ads") c.ads = on;
+            if (key == "diamonds") c.diamonds = on;
         } else if (key == "boost") {
             if (v < 0 || v != static_cast<int>(v)) {
                 error = "'boost' is a boost record index, got '" + value + "'";
@@ -92,7 +97,7 @@ AutoplayPlayer::AutoplayPlayer(AutoplayConfig config) : config_(std::move(config
             engine::Log::Error("Autoplay: cannot write the report " + config_.reportPath);
         else
             report_ << "time,cash,income_per_second,floors_built,factory,world,factories_complete,purchases,"
-                       "countdown\n";
+                       "countdown,diamonds,diamonds_earned,diamonds_spent,offline_credit\n";
     }
     if (config_.tips) subs_ += Send::Instance().Subscribe<SendType::ShowTip>(this, &AutoplayPlayer::OnShowTip);
     if (config_.ads)
@@ -102,12 +107,24 @@ AutoplayPlayer::AutoplayPlayer(AutoplayConfig config) : config_(std::move(config
 AutoplayPlayer::~AutoplayPlayer() = default;
 
 void AutoplayPlayer::OnShowFlyReward(const NoArgs&) {
-    // Tap the flying bonus and watch its rewarded ad; the reward is the speed boost, paid
-    // by the ad's callback. Either way the bonus goes away and the next one is a minute off.
+    // Tap the flying bonus and watch its rewarded ad; the reward is paid by the ad's
+    // callback. The bonus is drawn as the flying one draws it (a boost only when none is
+    // running), else a running boost would only be restarted and nothing else ever paid.
+    // Either way the bonus goes away and the next one is a minute off.
     ++tally_.flyOffers;
-    commands::OpenFlyOffer({FlyRewardType::Boost, 0});
-    VantoGames::TryShowRewardAD(VantoGames::AdPlacement::Fly, [this] {
-        if (commands::Ok(commands::TakeFlyReward())) ++tally_.flyRewards;
+    commands::FlyOffer offer = commands::ChooseFlyReward();
+    commands::OpenFlyOffer(offer);
+    VantoGames::TryShowRewardAD(VantoGames::AdPlacement::Fly, [this, offer] {
+        double before = CurrencyMgr::Instance().Gold();
+        if (!commands::Ok(commands::TakeFlyReward())) return;
+        ++tally_.flyRewards;
+        if (offer.type == FlyRewardType::Coin) {
+            ++tally_.flyCash;
+            tally_.flyCashOffered += offer.cash;
+            tally_.flyCashPaid += CurrencyMgr::Instance().Gold() - before;
+        }
+        if (offer.type == FlyRewardType::Boost && FactoryMgr::Instance().BoostOpen) ++tally_.flyBoosts;
+        if (offer.type == FlyRewardType::AutoCollect && FactoryMgr::Instance().AutoCollect) ++tally_.flyAutoCollects;
     });
     Send::Instance().SendMsg<SendType::HideFlyReward>();
 }
@@ -120,6 +137,8 @@ void AutoplayPlayer::Update() {
     if (BattleMgr::Instance().state != BattleState::Game) return;
     if (!started_) {
         started_ = true;
+        // Nothing was collected yet, so what lies in the piles came while away.
+        for (auto& f : FactoryMgr::Instance().Factories()) tally_.offlineCredit += f->Coin();
         if (config_.boostIndex != 0) {
             if (BoostMgr::Instance().GetInfo(config_.boostIndex))
                 BoostMgr::Instance().AddBoost(config_.boostIndex, true, true);
@@ -127,6 +146,7 @@ void AutoplayPlayer::Update() {
                 engine::Log::Error(fmt::format("Autoplay: no boost record {}", config_.boostIndex));
         }
     }
+    CountDiamonds();
     double now = engine::Time::GameTime();
     if (now >= nextReport_) {
         WriteReportRow();
@@ -143,9 +163,11 @@ void AutoplayPlayer::Update() {
 }
 
 void AutoplayPlayer::Decide() {
+    TakeOfflineOffer();
     CollectRewards();
     if (config_.tips) TakeTips();
     if (config_.ceo) HireAndLevelCEOs();
+    if (config_.diamonds) SpendDiamonds();
     SkipAndPrestige();
     while (BuyCheapest()) ++purchases_;
     MoveOn();
@@ -185,6 +207,76 @@ void AutoplayPlayer::TakeTips() {
         ++tally_.tipsTaken;
         commands::DismissTip(tip);
     }
+}
+
+void AutoplayPlayer::TakeOfflineOffer() {
+    if (!commands::OfflineOfferOpen()) return;
+    double offer = commands::OfflineOfferReward();
+    if (config_.ads) {
+        VantoGames::TryShowRewardAD(VantoGames::AdPlacement::Offline, [this, offer] {
+            if (commands::Ok(commands::TakeOfflineOffer(commands::OfflineChoice::Ad)))
+                tally_.offlineCredit += offer * commands::OFFLINE_AD_MUL;
+        });
+        return;
+    }
+    if (commands::Ok(commands::TakeOfflineOffer(commands::OfflineChoice::Collect))) {
+        tally_.offlineCredit += offer * commands::OFFLINE_COLLECT_MUL;
+    }
+}
+
+// Every change of the balance between two frames is one payment in or out.
+void AutoplayPlayer::CountDiamonds() {
+    double now = CurrencyMgr::Instance().Diamond();
+    if (lastDiamonds_ >= 0) {
+        if (now > lastDiamonds_) tally_.diamondsEarned += now - lastDiamonds_;
+        if (now < lastDiamonds_) tally_.diamondsSpent += lastDiamonds_ - now;
+    }
+    lastDiamonds_ = now;
+}
+
+void AutoplayPlayer::SpendDiamonds() {
+    double saving = BuyTimeWarp();
+    // A skip costs five diamonds a minute left, so only the last minutes of a countdown
+    // are worth it; a tenth of what is held beyond the saving for the next warp keeps
+    // that saving growing.
+    for (FactoryInfo* factory : ReachableFactories())
+        for (auto& floor : factory->Floors()) {
+            if (floor->State != FloorState::WaitCutDown || floor->UnlockTime() <= 0) continue;
+            if (floor->GetSkipUnlockTimeCost() > (CurrencyMgr::Instance().Diamond() - saving) / 10) continue;
+            if (commands::Ok(commands::SkipCountdown(floor.get(), UnLockType::Diamond))) ++tally_.skips;
+        }
+    if (engine::Time::GameTime() >= nextSpin_) {
+        nextSpin_ = engine::Time::GameTime() + 600;
+        Spin();
+    }
+}
+
+double AutoplayPlayer::BuyTimeWarp() {
+    std::vector<ShopItemInfo*> warps = ShopMgr::Instance().GetTypeList(ItemType::TimeWarp);
+    ShopItemInfo* want = nullptr;
+    for (ShopItemInfo* w : warps)
+        if (!tally_.timeWarps.count(w->refShop->ItemId) && (!want || w->refShop->Param < want->refShop->Param)) want = w;
+    if (!want) {
+        // Each has been bought once: the most income for the diamonds held.
+        for (ShopItemInfo* w : warps)
+            if (w->CanUnLock() && (!want || w->refShop->Value > want->refShop->Value)) want = w;
+    }
+    if (!want) return 0;
+    if (commands::Ok(commands::BuyShopItem(want))) {
+        ++tally_.timeWarps[want->refShop->ItemId];
+        return 0;
+    }
+    return tally_.timeWarps.count(want->refShop->ItemId) ? 0 : want->refShop->Param;
+}
+
+// The wheel is paid by its rewarded ad; the prize is collected when the ad has ended.
+void AutoplayPlayer::Spin() {
+    VantoGames::TryShowRewardAD(VantoGames::AdPlacement::Spin, [this] {
+        int index = 0;
+        if (!commands::Ok(commands::Spin(&index))) return;
+        SpinInfo* prize = nullptr;
+        if (commands::Ok(commands::CollectSpinPrize(&prize)) && prize) ++tally_.spinPrizes[prize->refSpin->Index];
+    });
 }
 
 void AutoplayPlayer::HireAndLevelCEOs() {
@@ -301,8 +393,10 @@ void AutoplayPlayer::WriteReportRow() {
             countdown += floor->State == FloorState::WaitCutDown ? 1 : 0;
         }
     }
-    report_ << fmt::format("{:.0f},{:.17g},{:.17g},{},{},{},{},{},{}\n", engine::Time::GameTime(),
-                           CurrencyMgr::Instance().Gold(), fm.FactorysPerSecondIncome, built, fm.CurFactoryID(),
-                           fm.CurWorldID(), complete, purchases_, countdown);
+    report_ << fmt::format("{:.0f},{:.17g},{:.17g},{},{},{},{},{},{},{:.17g},{:.17g},{:.17g},{:.17g}\n",
+                           engine::Time::GameTime(), CurrencyMgr::Instance().Gold(), fm.FactorysPerSecondIncome, built,
+                           fm.CurFactoryID(), fm.CurWorldID(), complete, purchases_, countdown,
+                           CurrencyMgr::Instance().Diamond(), tally_.diamondsEarned, tally_.diamondsSpent,
+                           tally_.offlineCredit);
     report_.flush();
 }

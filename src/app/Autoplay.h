@@ -20,11 +20,17 @@
 // the default: the world's profit multiplier rises). With `tips` 1 the pop-up tips are
 // taken as they come: a cash gift is collected without the ad, a treasure chest sold,
 // guides and news closed, so their timers keep running. With `ads` 1 every flying bonus
-// is taken by watching its rewarded ad (placement "fly"), which pays the speed boost;
-// without a ready ad the player sees "Please wait, AD not ready". Written as "greedy" or,
-// with every parameter, "greedy:collect=10,decide=1,skip=0,prestige=1,research=0,ceo=0,
-// boost=0,missions=1,achievements=1,tips=0,ads=0".
+// is taken by watching its rewarded ad (placement "fly"), which pays what it offered;
+// without a ready ad the player sees "Please wait, AD not ready". With `diamonds` 1 the
+// diamonds are spent rather than hoarded: it saves for the cheapest time warp not bought
+// yet and buys it (once each is bought, the dearest one it can afford), skips a countdown
+// when that costs no more than a tenth of the diamonds held beyond that saving, and every ten minutes
+// watches the spin wheel's ad and collects the prize. Written as "greedy" or, with every
+// parameter, "greedy:collect=10,decide=1,skip=0,prestige=1,research=0,ceo=0,boost=0,
+// missions=1,achievements=1,tips=0,ads=0,diamonds=0". A welcome-back offer is always
+// collected (doubled through its ad with `ads` 1), as a returning player taps it.
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +55,7 @@ struct AutoplayConfig {
     bool achievements = true;
     bool tips = false;
     bool ads = false;
+    bool diamonds = false;
     std::string reportPath;  // CSV with one row per game minute; empty for none
 
     // Parses "greedy" or "greedy:collect=10,decide=1"; on failure explains why.
@@ -64,6 +71,21 @@ struct AutoplayTally {
     double tipCash = 0;
     int flyOffers = 0;
     int flyRewards = 0;
+    // What the flying bonuses paid, by kind: a boost or auto-collect counts once it runs.
+    int flyCash = 0;
+    double flyCashOffered = 0;
+    double flyCashPaid = 0;
+    int flyBoosts = 0;
+    int flyAutoCollects = 0;
+    // Diamonds that came in and went out over the run, whatever paid or took them.
+    double diamondsEarned = 0;
+    double diamondsSpent = 0;
+    std::map<int, int> timeWarps;   // shop item ID -> times bought
+    std::map<int, int> spinPrizes;  // wheel segment index -> times won
+    int skips = 0;
+    // The last return's credit: the piles it found (a tenth of the income for the time
+    // counted away, with the CEOs' part) and the welcome-back offer it collected.
+    double offlineCredit = 0;
 };
 
 class AutoplayPlayer : public engine::Component {
@@ -91,6 +113,12 @@ private:
     void HireAndLevelCEOs();
     void CollectRewards();
     void TakeTips();
+    void SpendDiamonds();
+    // Buys the warp it saves for, when it can; returns the diamonds still being saved.
+    double BuyTimeWarp();
+    void Spin();
+    void CountDiamonds();
+    void TakeOfflineOffer();
     bool started_ = false;
     void WriteReportRow();
 
@@ -98,6 +126,8 @@ private:
     double nextCollect_ = 0;
     double nextDecide_ = 0;
     double nextReport_ = 0;
+    double nextSpin_ = 0;
+    double lastDiamonds_ = -1;
     int purchases_ = 0;
     AutoplayTally tally_;
     std::vector<TipInfo*> shownTips_;

@@ -154,6 +154,14 @@ nlohmann::json DumpSettings() {
             {"grade", GradeMgr::Instance().CurGrade()}};
 }
 
+namespace {
+nlohmann::json CountsByKey(const std::map<int, int>& counts) {
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [key, n] : counts) j[std::to_string(key)] = n;
+    return j;
+}
+}  // namespace
+
 nlohmann::json DumpAutoplay() {
     const AutoplayPlayer* player = engine::Scene::Current().FindComponent<AutoplayPlayer>();
     if (!player) return nullptr;
@@ -166,5 +174,16 @@ nlohmann::json DumpAutoplay() {
             {"tipsTaken", t.tipsTaken},
             {"tipCash", t.tipCash},
             {"flyOffers", t.flyOffers},
-            {"flyRewards", t.flyRewards}};
+            {"flyRewards", t.flyRewards},
+            {"flyCash", t.flyCash},
+            {"flyCashOffered", t.flyCashOffered},
+            {"flyCashPaid", t.flyCashPaid},
+            {"flyBoosts", t.flyBoosts},
+            {"flyAutoCollects", t.flyAutoCollects},
+            {"diamondsEarned", t.diamondsEarned},
+            {"diamondsSpent", t.diamondsSpent},
+            {"skips", t.skips},
+            {"offlineCredit", t.offlineCredit},
+            {"timeWarps", CountsByKey(t.timeWarps)},
+            {"spinPrizes", CountsByKey(t.spinPrizes)}};
 }

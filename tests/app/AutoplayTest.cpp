@@ -8,6 +8,7 @@
 #include "economy/EconomyFixture.h"
 #include "features/FeatureBonuses.h"
 #include "features/GameStateMgr.h"
+#include "features/ProgressionFixture.h"
 
 namespace {
 
@@ -53,6 +54,35 @@ TEST_F(AutoplayTest, TheNextFactorysFirstFloorIsBoughtOnceItsArrowShows) {
     Play(player, 2);
     EXPECT_GE(Floor(11).Level(), 1);
     EXPECT_EQ(fm().CurFactoryID(), 2);  // went there to build it
+}
+
+class AutoplayDiamondsTest : public ProgressionTest {};
+
+TEST_F(AutoplayDiamondsTest, TheDiamondPolicySavesForEachTimeWarpInTurnThenBuysTheBiggestItCan) {
+    AddShop(1, UnLockType::Diamond, ItemType::TimeWarp, 120, 86400, "1 Day");
+    AddShop(2, UnLockType::Diamond, ItemType::TimeWarp, 300, 259200, "3 Days");
+    AddShop(3, UnLockType::Diamond, ItemType::TimeWarp, 600, 604800, "7 Days");
+    StartGame();
+    BattleMgr::Instance().state = BattleState::Game;
+    std::string error;
+    AutoplayPlayer player(*AutoplayConfig::Parse("greedy:prestige=0,missions=0,achievements=0,diamonds=1", error));
+    cash().SetDiamond(1000);
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::Time::BeginFrame(1.f / 60);
+            player.Update();
+        }
+    };
+    frames(3 * 60);
+    // 1000 pays the 1 Day and the 3 Days; the 7 Days waits until 600 are there.
+    EXPECT_EQ(player.Tally().timeWarps, (std::map<int, int>{{1, 1}, {2, 1}}));
+    EXPECT_EQ(cash().Diamond(), 580);
+    EXPECT_EQ(player.Tally().diamondsSpent, 420);
+    cash().AddDiamond(1020);  // 1600: the 7 Days, then the biggest it can afford again
+    frames(2 * 60);
+    EXPECT_EQ(player.Tally().timeWarps, (std::map<int, int>{{1, 1}, {2, 1}, {3, 2}}));
+    EXPECT_EQ(cash().Diamond(), 400);
+    EXPECT_EQ(player.Tally().diamondsEarned, 1020);
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ TEST(GameBinaryTest, GreedyAutoplayBuildsReportsAndASecondRunContinues) {
     for (std::string l; std::getline(csv, l);) rows.push_back(l);
     ASSERT_EQ(rows.size(), 1u + 6u);  // header, minutes 0 to 5 (the last frame ends at 300 s)
     EXPECT_EQ(rows[0],
-              "time,cash,income_per_second,floors_built,factory,world,factories_complete,purchases,countdown");
+              "time,cash,income_per_second,floors_built,factory,world,factories_complete,purchases,countdown,"
+              "diamonds,diamonds_earned,diamonds_spent,offline_credit");
     EXPECT_EQ(rows[1].substr(0, 2), "0,");
 
     RunResult again = RunGame("--headless --frames 1 --save-dir " + dir + " --dump-state");
@@ -165,7 +166,6 @@ TEST(GameBinaryTest, TheFlyingBonusPaysThroughItsRewardedAdOrSaysTheAdIsNotReady
     auto state = nlohmann::json::parse(r.out);
     EXPECT_EQ(state["autoplay"]["flyOffers"], 1);
     EXPECT_EQ(state["autoplay"]["flyRewards"], 1);  // paid by the ad's callback, after the ad
-    EXPECT_EQ(state["economy"]["boostOpen"], true);
     std::ifstream events(save.Path() / "analytics.jsonl");
     std::stringstream all;
     all << events.rdbuf();
@@ -177,6 +177,30 @@ TEST(GameBinaryTest, TheFlyingBonusPaysThroughItsRewardedAdOrSaysTheAdIsNotReady
     ASSERT_EQ(none.code, 0) << none.err;
     EXPECT_NE(none.err.find("Please wait, AD not ready"), std::string::npos);
     EXPECT_EQ(nlohmann::json::parse(none.out)["autoplay"]["flyRewards"], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameBinaryTest, EveryFlyingBonusTakenThroughItsAdPaysWhatItOffered) {
+    // A quarter of an hour brings a dozen bonuses: a boost is only offered while none
+    // runs, so cash and auto-collect come too, and each pays what its window showed.
+    TempDir save;
+    RunResult r = RunGame("--headless --seconds 900 --seed 3 --autoplay greedy:ads=1 --dump-state --save-dir " +
+                          save.Path().string() + " --ads fill=1,latency=0,rewarded-duration=1,interstitial-duration=1");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto a = nlohmann::json::parse(r.out)["autoplay"];
+    const int rewards = a["flyRewards"];
+    EXPECT_GE(rewards, 8);
+    EXPECT_EQ(a["flyCash"].get<int>() + a["flyBoosts"].get<int>() + a["flyAutoCollects"].get<int>(), rewards)
+        << "each bonus taken paid its kind: " << a.dump();
+    EXPECT_GE(a["flyCash"].get<int>(), 1) << a.dump();
+    EXPECT_GE(a["flyAutoCollects"].get<int>(), 1) << a.dump();
+    EXPECT_LE(a["flyBoosts"].get<int>(), 900 / 300 + 1) << "a running boost is not offered again: " << a.dump();
+    const double offered = a["flyCashOffered"];
+    EXPECT_GT(offered, 0);
+    EXPECT_NEAR(a["flyCashPaid"].get<double>(), offered, offered * 1e-9) << a.dump();
 }
 
 }  // namespace
