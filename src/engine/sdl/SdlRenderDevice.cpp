@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/PngEncode.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/store/FileWrite.h"
 
@@ -92,11 +93,34 @@ public:
     SdlTexture(SDL_Texture* t, std::weak_ptr<bool> rendererAlive)
         : texture(t), alive(std::move(rendererAlive)), serial(++serials) {}
     ~SdlTexture() override {
-        if (texture && !alive.expired()) SDL_DestroyTexture(texture);
+        if (alive.expired()) return;
+        for (Scaled& copy : scaled) ForgetScaled(copy);
+        if (texture) SDL_DestroyTexture(texture);
     }
     SDL_Texture* texture;
     std::weak_ptr<bool> alive;
     std::uint64_t serial;  // never reused, unlike the address of a freed texture
+
+    // The whole texture already scaled to a size it is drawn at, so that drawing it there
+    // is a plain copy instead of a stretch into a temporary image every frame. A size
+    // asked for in two frames running is kept (a scale animation passes through sizes
+    // once each); the bytes of all copies count against the device's budget.
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::uint64_t lastFrame = 0;
+        std::shared_ptr<std::size_t> bytes;  // the device's running total
+    };
+    static constexpr std::size_t SIZES_KEPT = 2;
+    mutable std::vector<Scaled> scaled;
+    mutable int askedWidth = 0, askedHeight = 0;
+    mutable std::uint64_t askedFrame = 0;
+
+    static void ForgetScaled(Scaled& copy) {
+        if (copy.bytes) *copy.bytes -= static_cast<std::size_t>(copy.width) * static_cast<std::size_t>(copy.height) * 4;
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+        copy = {};
+    }
 
 private:
     static inline std::uint64_t serials = 0;
@@ -229,8 +253,6 @@ public:
             return;
         }
         auto* t = static_cast<const SdlTexture*>(texture)->texture;
-        SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));
-        SDL_SetTextureAlphaMod(t, Byte(color.a));
         bool mirror = uv.width < 0;
         float u0 = mirror ? uv.x + uv.width : uv.x, uw = std::fabs(uv.width);
         SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(texture->width))),
@@ -244,11 +266,22 @@ public:
             SDL_Rect out{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                          static_cast<int>(dst.h)};
             if (out.w <= 0 || out.h <= 0) return;
+            if (src.x == 0 && src.y == 0 && src.w == texture->width && src.h == texture->height &&
+                (out.w != src.w || out.h != src.h)) {
+                if (SDL_Texture* scaled = ScaledCopy(*static_cast<const SdlTexture*>(texture), out.w, out.h)) {
+                    t = scaled;
+                    src = {0, 0, out.w, out.h};
+                }
+            }
             if (!CropToVisible(out, src, mirror)) return;
+            SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));
+            SDL_SetTextureAlphaMod(t, Byte(color.a));
             if (mirror) SDL_RenderCopyEx(renderer_, t, &src, &out, 0, nullptr, SDL_FLIP_HORIZONTAL);
             else SDL_RenderCopy(renderer_, t, &src, &out);
             return;
         }
+        SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));
+        SDL_SetTextureAlphaMod(t, Byte(color.a));
         // The plain copy is the fast path of the software renderer; mirroring needs the other.
         if (mirror) SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
         else SDL_RenderCopyF(renderer_, t, &src, &dst);
@@ -301,6 +334,17 @@ public:
             }
             s = copy;
         }
+#ifdef IDLEFACTORY_FAST_PNG
+        std::optional<std::string> fast;
+        if (s->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockSurface(s) == 0) {
+            fast = EncodePngArgb(s->pixels, s->w, s->h, s->pitch);
+            SDL_UnlockSurface(s);
+        }
+        if (fast) {
+            if (copy) SDL_FreeSurface(copy);
+            return WriteWholeFile(path, *fast, error);
+        }
+#endif
         MemoryStream png;
         SDL_RWops* rw = png.Open();
         int rc = rw ? IMG_SavePNG_RW(s, rw, 1) : -1;
@@ -469,6 +513,45 @@ private:
         return true;
     }
 
+    // The texture stretched once into an image of the drawn size, with the renderer's own
+    // scaler and without blending (the pixels the stretch of every copy would make), or
+    // nothing when that size is new or there is no room: then the copy scales as before.
+    SDL_Texture* ScaledCopy(const SdlTexture& texture, int w, int h) {
+        for (SdlTexture::Scaled& copy : texture.scaled)
+            if (copy.width == w && copy.height == h) {
+                copy.lastFrame = frame_;
+                return copy.texture;
+            }
+        const bool askedBefore = texture.askedWidth == w && texture.askedHeight == h && texture.askedFrame + 1 >= frame_;
+        texture.askedWidth = w;
+        texture.askedHeight = h;
+        texture.askedFrame = frame_;
+        const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        if (!askedBefore || w > WARP_MAX_SIDE || h > WARP_MAX_SIDE || *scaledBytes_ + bytes > SCALED_BUDGET) return nullptr;
+        SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!target) return nullptr;
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture.texture, 255);
+        SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, texture.texture, nullptr, nullptr);
+        SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (clip_) SDL_RenderSetClipRect(renderer_, &*clip_);
+        else SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+        // A new size replaces the one drawn longest ago.
+        if (texture.scaled.size() >= SdlTexture::SIZES_KEPT) {
+            auto oldest = std::min_element(texture.scaled.begin(), texture.scaled.end(),
+                                           [](const auto& a, const auto& b) { return a.lastFrame < b.lastFrame; });
+            SdlTexture::ForgetScaled(*oldest);
+            texture.scaled.erase(oldest);
+        }
+        *scaledBytes_ += bytes;
+        texture.scaled.push_back({target, w, h, frame_, scaledBytes_});
+        return target;
+    }
+
     // Drops what was not drawn last frame once over budget, and the shapes seen only once.
     void TrimWarps() {
         for (auto it = seen_.begin(); it != seen_.end();) it = it->second + 1 < frame_ ? seen_.erase(it) : std::next(it);
@@ -494,6 +577,8 @@ private:
     std::map<WarpKey, std::uint64_t> seen_;  // shapes drawn directly, by the frame they were
     WarpKey key_;
     std::size_t warpBytes_ = 0;
+    static constexpr std::size_t SCALED_BUDGET = 48u << 20;
+    std::shared_ptr<std::size_t> scaledBytes_ = std::make_shared<std::size_t>(0);
     std::uint64_t frame_ = 0;
     bool software_ = false;
     std::optional<SDL_Rect> clip_;

@@ -318,4 +318,46 @@ TEST_F(RenderTest, BigArtDrawnInTilesShowsTheSamePixelsAsDrawnWhole) {
     EXPECT_LE(different, tiled.size() / 100);
 }
 
+TEST_F(RenderTest, ScaledArtShowsTheSamePixelsWhileItHoldsItsSizeAsWhenItFirstShows) {
+    Make(100, 100);
+    std::string error;
+    auto tex = device->RasteriseSvg(kHalves, 40, 20, error);
+    ASSERT_TRUE(tex) << error;
+    struct Case {
+        const char* what;
+        engine::Rect destination, uv;
+        Color color;
+    };
+    const Case cases[] = {
+        {"enlarged", {10, 10, 70, 33}, {0, 0, 1, 1}, {1, 1, 1, 1}},
+        {"shrunk, tinted and half transparent", {5, 50, 31, 17}, {0, 0, 1, 1}, {0.5f, 1, 0.8f, 0.6f}},
+        {"mirrored", {55, 60, 42, 30}, {1, 0, -1, 1}, {1, 1, 1, 1}},
+    };
+    auto frame = [&](const Case& c) {
+        device->BeginFrame({0.5f, 0.5f, 0.5f, 1});
+        device->DrawRect(tex.get(), c.destination, c.uv, c.color);
+        device->EndFrame();
+        std::vector<Color> pixels;
+        for (int y = 0; y < 100; y += 3)
+            for (int x = 0; x < 100; x += 3) pixels.push_back(device->PixelAt(x, y));
+        return pixels;
+    };
+    for (const Case& c : cases) {
+        // The first frames stretch the copy; later ones copy the art scaled once.
+        auto first = frame(c);
+        frame(c);
+        auto later = frame(c);
+        for (std::size_t i = 0; i < first.size(); ++i) EXPECT_TRUE(Near(later[i], first[i], 0.02f)) << c.what << " " << i;
+    }
+    EXPECT_TRUE(Near(device->PixelAt(70, 70), {0, 0, 1, 1}, 0.05f));  // mirrored: blue on the left
+
+    // Art dropped while a scaled copy of it is kept, and new art drawn where it was.
+    tex.reset();
+    tex = device->RasteriseSvg(kHalves, 20, 10, error);
+    ASSERT_TRUE(tex) << error;
+    for (int i = 0; i < 3; ++i) frame(cases[0]);
+    EXPECT_TRUE(Near(device->PixelAt(20, 25), {1, 0, 0, 1}, 0.05f));
+    EXPECT_TRUE(Near(device->PixelAt(70, 25), {0, 0, 1, 1}, 0.05f));
+}
+
 }  // namespace
