@@ -49,7 +49,11 @@ void FactoryInfo::CollectCoin() {
     SetCoin(0);
 }
 
-void FactoryInfo::SaveData() { LocalSave::SetString(GetSaveKey(), SaveCodec::MoneyText(m_coin)); }
+void FactoryInfo::SaveData() {
+    if (savedCoin_ == m_coin) return;
+    savedCoin_ = m_coin;
+    LocalSave::SetString(GetSaveKey(), SaveCodec::MoneyText(m_coin));
+}
 
 FloorInfo* FactoryInfo::GetFloorInfoFromID(int floorID) const {
     for (auto& f : floors_)

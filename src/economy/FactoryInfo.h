@@ -4,6 +4,7 @@
 // uncollected pile (saved on SaveGame) and sums their income per second.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ private:
 
     const Bonuses* bonuses_;
     double m_coin = 0;
+    // The pile as last handed to the store: saved every frame, formatted only when it moved.
+    std::optional<double> savedCoin_;
     int m_sid = 0;
     double floorsPerSecondIncome = 0;
     std::vector<std::unique_ptr<FloorInfo>> floors_;

@@ -13,11 +13,14 @@ void OfflineMgr::Init(const Bonuses& bonuses) {
     bonuses_ = &bonuses;
     // A date after now would hold every return at 0 s away until the calendar got there.
     m_offlineDate = LocalSave::GetStamp(SaveKeys::OfflineDate, TimeMgr::GetTimeStamp(true));
+    savedDate_.reset();
     hasInit = true;
 }
 
 void OfflineMgr::SetOfflineDate(std::int64_t value) {
     m_offlineDate = value;
+    if (savedDate_ == value) return;
+    savedDate_ = value;
     LocalSave::SetString(SaveKeys::OfflineDate, SaveCodec::LongText(value));
 }
 

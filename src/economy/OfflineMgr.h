@@ -6,6 +6,7 @@
 // the player left). An absence of a minute or more also asks for the offline offer
 // (ShowOfflineOffer, which the presentation opens).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,8 @@ private:
     std::int64_t AwayTime() const;
     const Bonuses* bonuses_ = &Bonuses::None();
     std::int64_t m_offlineDate = 0;
+    // The date as last handed to the store: stamped every frame, formatted once a second.
+    std::optional<std::int64_t> savedDate_;
     std::int64_t lastAway_ = 0;
     bool paused_ = false;
 };

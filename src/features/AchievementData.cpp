@@ -51,4 +51,8 @@ float AchievementData::GetProgress() const {
     return goal != 0 ? static_cast<float>(m_curValue) / static_cast<float>(goal) : 1.f;
 }
 
-void AchievementData::SaveData() const { LocalSave::SetInt(SaveKeys::AchievementCurValue(refAchievement->Index), m_curValue); }
+void AchievementData::SaveData() const {
+    if (savedValue_ == m_curValue) return;
+    savedValue_ = m_curValue;
+    LocalSave::SetInt(SaveKeys::AchievementCurValue(refAchievement->Index), m_curValue);
+}

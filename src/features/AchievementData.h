@@ -2,6 +2,8 @@
 // One achievement row: a production goal in its world. Progress counts in memory and
 // reaches the store when the game saves; the state (open, skipped because the player
 // left the world, collected) is stored at every change.
+#include <optional>
+
 #include "core/EnumNames.h"
 #include "core/GameEnums.h"
 
@@ -42,5 +44,8 @@ public:
 
 private:
     int m_curValue = 0;
+    // The count as last handed to the store: saved every frame, its key built only when
+    // the count moved.
+    mutable std::optional<int> savedValue_;
     AchievementState m_state = AchievementState::Doing;
 };

@@ -52,6 +52,8 @@ void BoostTimer::SetTotalTime(std::int64_t value) {
 
 void BoostTimer::SetLastTime(std::int64_t value) {
     m_lastTime = value;
+    if (savedLastTime_ == value) return;
+    savedLastTime_ = value;
     LocalSave::SetString(SaveKeys::BoostLastTime(type), SaveCodec::LongText(value));
 }
 

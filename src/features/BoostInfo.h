@@ -3,6 +3,7 @@
 // per multiple, storing the Unix second it runs out, so that a boost keeps running, and
 // counts for offline earnings, while the game is closed.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/GameEnums.h"
@@ -50,6 +51,8 @@ private:
     void CountTime();
     std::int64_t m_totalTime = 0;
     std::int64_t m_lastTime = 0;
+    // The stamp as last handed to the store: stamped every frame, formatted once a second.
+    std::optional<std::int64_t> savedLastTime_;
     float curTime = 0;
     float refreshTime = 1.0f;
 };

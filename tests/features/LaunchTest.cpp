@@ -133,6 +133,24 @@ TEST_F(LaunchTest, EveryFrameStoresThePilesAndAFailedSaveBecomesATip) {
     EXPECT_FALSE(engine::Prefs().HasPendingWrites());
 }
 
+// A frame in which nothing moved writes nothing; the one after a pile moved stores it.
+TEST_F(LaunchTest, AFrameWithoutChangesCommitsNothingAndAMovedPileIsStoredWithItsFrame) {
+    StartGame();
+    for (int i = 0; i < 3; ++i) host.StepFrame(0);
+    auto commits = engine::Prefs().CommitCount();
+    host.StepFrame(0);
+    host.StepFrame(0);
+    EXPECT_EQ(engine::Prefs().CommitCount(), commits);
+
+    FactoryInfo* factory = FactoryMgr::Instance().GetFacotryInfoFromID(1);
+    factory->SetCoin(factory->Coin() + 4321);
+    std::string expected = fmt::format("{}", static_cast<long long>(factory->Coin()));
+    host.StepFrame(0);
+    EXPECT_EQ(engine::Prefs().CommitCount(), commits + 1);
+    EXPECT_FALSE(engine::Prefs().HasPendingWrites());
+    EXPECT_EQ(LocalSave::GetString("Factory_FACTORY_COIN_KEY1", ""), expected);
+}
+
 // The model alone: what it wants shown is posted and nothing of the presentation runs,
 // so the model is whole without scene and windows.
 TEST_F(LaunchTest, WithoutThePresentationTheStartUpOnlyPostsWhatItWantsShown) {

@@ -118,6 +118,9 @@ bool PrefStore::Exec(const char* sql, std::string* error, int* code) {
 }
 
 void PrefStore::Finalize() {
+    sqlite3_finalize(upsertPref_);
+    sqlite3_finalize(upsertMeta_);
+    upsertPref_ = upsertMeta_ = nullptr;
     // close_v2: statements still alive on a failure path are finalized afterwards.
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -169,6 +172,7 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
     commitError_.clear();
     openCount_ = 0;
     logFrames_ = 0;
+    commitCount_ = 0;
     auto fail = [&](int code, const std::string& why) {
         error = Describe(code, why);
         Finalize();
@@ -437,6 +441,14 @@ void PrefStore::SetMaxPageCount(int pages) {
     if (db_) Exec(fmt::format("PRAGMA max_page_count={}", pages).c_str());
 }
 
+sqlite3_stmt* PrefStore::Prepared(sqlite3_stmt*& kept, const char* sql) {
+    if (!kept && sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &kept, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(kept);
+        kept = nullptr;
+    }
+    return kept;
+}
+
 bool PrefStore::WritePending(std::string& error) {
     int code = SQLITE_OK;
     auto failed = [&](int rc, const std::string& why) {
@@ -446,29 +458,32 @@ bool PrefStore::WritePending(std::string& error) {
     bool ok = Exec("BEGIN IMMEDIATE", &error, &code);
     if (ok && deleteAllPending_) ok = Exec("DELETE FROM prefs", &error, &code);
     if (ok && !pending_.empty()) {
-        Stmt up(db_,
-                "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-        ok = up.Ok();
+        sqlite3_stmt* up = Prepared(upsertPref_,
+                                    "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                                    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+        ok = up != nullptr;
         for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
-            sqlite3_reset(up.q);
-            sqlite3_bind_text(up.q, 1, it->first.c_str(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
-            BindValue(up.q, it->second);
-            ok = sqlite3_step(up.q) == SQLITE_DONE;
+            sqlite3_reset(up);
+            sqlite3_bind_text(up, 1, it->first.c_str(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
+            BindValue(up, it->second);
+            ok = sqlite3_step(up) == SQLITE_DONE;
         }
+        // A kept statement holds no read or write while it waits for the next commit.
+        if (up) sqlite3_reset(up);
         if (!ok) failed(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
     }
     if (ok && !pendingMeta_.empty()) {
-        Stmt up(db_,
-                "INSERT INTO meta(name, value) VALUES(?1, ?2) "
-                "ON CONFLICT(name) DO UPDATE SET value = excluded.value");
-        ok = up.Ok();
+        sqlite3_stmt* up = Prepared(upsertMeta_,
+                                    "INSERT INTO meta(name, value) VALUES(?1, ?2) "
+                                    "ON CONFLICT(name) DO UPDATE SET value = excluded.value");
+        ok = up != nullptr;
         for (auto it = pendingMeta_.begin(); ok && it != pendingMeta_.end(); ++it) {
-            sqlite3_reset(up.q);
-            sqlite3_bind_text(up.q, 1, it->first.c_str(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int64(up.q, 2, it->second);
-            ok = sqlite3_step(up.q) == SQLITE_DONE;
+            sqlite3_reset(up);
+            sqlite3_bind_text(up, 1, it->first.c_str(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(up, 2, it->second);
+            ok = sqlite3_step(up) == SQLITE_DONE;
         }
+        if (up) sqlite3_reset(up);
         if (!ok) failed(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
     }
     if (ok) ok = Exec("COMMIT", &error, &code);
@@ -525,6 +540,7 @@ bool PrefStore::Commit() {
     pending_.clear();
     pendingMeta_.clear();
     deleteAllPending_ = false;
+    ++commitCount_;
     if (!commitError_.empty()) {
         commitError_.clear();
         Log::Info("Preference store: saved again");

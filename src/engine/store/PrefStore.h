@@ -78,6 +78,9 @@ public:
     // writes stay queued for the next try.
     bool Commit();
     bool HasPendingWrites() const { return deleteAllPending_ || !pending_.empty() || !pendingMeta_.empty(); }
+    // Transactions written since the store was opened: a frame that changed nothing
+    // writes none.
+    std::int64_t CommitCount() const { return commitCount_; }
     // The reason of the last failed commit, empty once a commit succeeds again.
     const std::string& CommitError() const { return commitError_; }
     // Called with the reason when a commit fails after one that succeeded, and with an
@@ -109,6 +112,8 @@ private:
     // SQLite's message for a failed call, with the system's reason when it had one.
     std::string Describe(int code, const std::string& message) const;
     bool WritePending(std::string& error);
+    // The statement kept in `kept`, prepared on first use; null when SQLite refuses it.
+    sqlite3_stmt* Prepared(sqlite3_stmt*& kept, const char* sql);
     // Writes the log back into the store and empties it.
     bool FoldLog(std::string& error);
     std::int64_t LogBytes() const;
@@ -117,6 +122,11 @@ private:
     void Finalize();
 
     sqlite3* db_ = nullptr;
+    // Prepared once per open database and finalised with it: preparing them every frame
+    // cost more than the writes.
+    sqlite3_stmt* upsertPref_ = nullptr;
+    sqlite3_stmt* upsertMeta_ = nullptr;
+    std::int64_t commitCount_ = 0;
     int lockFd_ = -1;
     std::filesystem::path lockPath_;
     std::filesystem::path path_;

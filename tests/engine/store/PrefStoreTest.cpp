@@ -95,6 +95,41 @@ TEST(PrefStoreTest, UncommittedFrameIsAllAKilledProcessLoses) {
     EXPECT_FALSE(s.HasKey("InFlight"));
 }
 
+// Owners rewrite their values every frame: only a change makes a transaction, and the
+// statements kept across commits still write after the store is closed and reopened.
+TEST(PrefStoreTest, OnlyChangesAreCommittedAndKeptStatementsSurviveReopen) {
+    TempDir dir;
+    auto file = dir.Path() / "progress.db";
+    {
+        PrefStore s;
+        ASSERT_TRUE(s.Open(file)) << s.OpenError();
+        s.SetString("Pile", "10");
+        s.SetMeta("clock", 5);
+        ASSERT_TRUE(s.Commit());
+        EXPECT_EQ(s.CommitCount(), 1);
+        s.SetString("Pile", "10");
+        s.SetMeta("clock", 5);
+        EXPECT_FALSE(s.HasPendingWrites());
+        EXPECT_TRUE(s.Commit());
+        EXPECT_EQ(s.CommitCount(), 1);
+        // Changed and changed back within a frame is still written: the disk holds "10".
+        s.SetString("Pile", "11");
+        s.SetString("Pile", "12");
+        ASSERT_TRUE(s.Commit());
+        EXPECT_EQ(s.CommitCount(), 2);
+        ASSERT_TRUE(s.Open(file)) << s.OpenError();
+        EXPECT_EQ(s.GetString("Pile"), "12");
+        s.SetString("Pile", "13");
+        s.SetMeta("clock", 6);
+        ASSERT_TRUE(s.Commit());
+        EXPECT_EQ(s.CommitCount(), 1);
+    }
+    PrefStore s;
+    ASSERT_TRUE(s.Open(file)) << s.OpenError();
+    EXPECT_EQ(s.GetString("Pile"), "13");
+    EXPECT_EQ(s.GetMeta("clock"), 6);
+}
+
 TEST(PrefStoreTest, DeleteAllRemovesEveryKeyOnDisk) {
     TempDir dir;
     auto file = dir.Path() / "progress.db";
