@@ -1,5 +1,7 @@
 #include "ui/UpgradeView.h"
 
+#include <string>
+
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "features/FeatureCommands.h"
@@ -75,14 +77,9 @@ void UpgradeView::Refresh() {
 }
 
 void UpgradeView::OnUpgradeClick() {
-    if (canUpgrade) commands::BuyResearch(upgradeInfo);
-    else RefuseUpgrade();
-}
-
-void UpgradeView::RefuseUpgrade() const {
     // The covered button still takes the tap, and says why nothing happened, as every price does.
-    if (!upgradeInfo || isMax || !upgradeInfo->IsUnLock()) return;
-    VantoGames::ShowTip(upgradeInfo->refUpgrade->UpgradeType == UpgradeType::Epic ? "Not much diamonds" : "Not much cash");
+    std::string tip = commands::TipOf(commands::BuyResearch(upgradeInfo));
+    if (!tip.empty()) VantoGames::ShowTip(tip);
 }
 
 void UpgradeView::OnFreeClick() {

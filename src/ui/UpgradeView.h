@@ -36,8 +36,6 @@ public:
     void SetData(engine::SceneObject* item, UpgradeInfo* info);
     void Refresh();
     void OnUpgradeClick();
-    // The tip for a tap on a price out of reach.
-    void RefuseUpgrade() const;
     void OnFreeClick();
 
 private:
