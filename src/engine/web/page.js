@@ -130,3 +130,45 @@ function resumeSound() {
 ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
   addEventListener(type, resumeSound, true);
 });
+
+// A phone's back key pops the page's history. The game keeps an entry of its own on top,
+// put back after every back, so that the key reaches the game (as its Escape: the topmost
+// window closes) instead of leaving the page. On the main screen the game says so and
+// asks for leaveOnNextBack: a second back soon after goes back past the game's entry.
+Module.leaveOnNextBack = function (seconds) { Module.leaveBefore = performance.now() + 1000 * seconds; };
+function holdTheBackKey() {
+  if (!window.history || !history.pushState) return;
+  var mine = function (state) { return !!(state && state.idlefactory); };
+  if (!mine(history.state)) history.pushState({ idlefactory: true }, '');  // a reload is on it already
+  addEventListener('popstate', function (e) {
+    if (mine(e.state) || window.gameStopped) return;
+    if (performance.now() < (Module.leaveBefore || 0)) {
+      Module.leaveBefore = 0;
+      history.back();
+      return;
+    }
+    history.pushState({ idlefactory: true }, '');
+    if (Module._idlefactory_back) Module._idlefactory_back();
+  });
+}
+Module.postRun = Module.postRun || [];
+Module.postRun.push(function () { if (!window.gameStopped) holdTheBackKey(); });
+
+// The mute key's hint is for a player with a keyboard: a phone shows it once a key is
+// pressed (a keyboard plugged in or paired).
+addEventListener('keydown', function () { Module.keyboardSeen = true; }, true);
+
+// A phone held on its side would show the upright game a few centimetres tall: the page
+// asks to turn it, and the game pauses meanwhile. A desktop's wide window (a fine pointer)
+// or a tablet (taller than a phone's side) keeps the framed view.
+(function watchTheTurn() {
+  if (!window.matchMedia) return;
+  var sideways = matchMedia('(orientation: landscape) and (pointer: coarse) and (max-height: 500px)');
+  function apply() {
+    document.getElementById('turn').hidden = !sideways.matches;
+    if (Module._idlefactory_turned) Module._idlefactory_turned(sideways.matches ? 1 : 0);
+  }
+  if (sideways.addEventListener) sideways.addEventListener('change', apply); else sideways.addListener(apply);
+  apply();
+  Module.postRun.push(apply);  // the game is told once it runs
+})();
