@@ -134,20 +134,33 @@ function resumeSound() {
 // A phone's back key pops the page's history. The game keeps an entry of its own on top,
 // put back after every back, so that the key reaches the game (as its Escape: the topmost
 // window closes) instead of leaving the page. On the main screen the game says so and
-// asks for leaveOnNextBack: a second back soon after goes back past the game's entry.
+// asks for leaveOnNextBack: a second back soon after goes back past the game's entries.
+// The entries are numbered (the page's own is 0), so that a pop tells a back from a forward.
 Module.leaveOnNextBack = function (seconds) { Module.leaveBefore = performance.now() + 1000 * seconds; };
 function holdTheBackKey() {
   if (!window.history || !history.pushState) return;
-  var mine = function (state) { return !!(state && state.idlefactory); };
-  if (!mine(history.state)) history.pushState({ idlefactory: true }, '');  // a reload is on it already
+  var number = function (state) { return (state && state.idlefactory) || 0; };
+  var at = number(history.state);  // a reload stays on the game's entry
+  function hold() {
+    if (at > 0 || window.gameStopped) return;
+    history.pushState({ idlefactory: at + 1 }, '');
+    at += 1;
+  }
+  // Chrome's back button skips an entry added before the player touched the page, so the
+  // game's entry goes on with the first touch or key.
+  if (navigator.userActivation && navigator.userActivation.hasBeenActive) hold();
+  ['pointerup', 'touchend', 'keydown'].forEach(function (type) { addEventListener(type, hold, true); });
   addEventListener('popstate', function (e) {
-    if (mine(e.state) || window.gameStopped) return;
+    var to = number(e.state);
+    var forward = to >= at;
+    at = to;
+    if (forward || window.gameStopped) return;
     if (performance.now() < (Module.leaveBefore || 0)) {
       Module.leaveBefore = 0;
-      history.back();
+      history.go(-to - 1);  // past every entry of the game's
       return;
     }
-    history.pushState({ idlefactory: true }, '');
+    hold();
     if (Module._idlefactory_back) Module._idlefactory_back();
   });
 }
