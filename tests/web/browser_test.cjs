@@ -312,6 +312,8 @@ async function desktopAndSideways() {
   await setHidden(page, true);
   s = await state(page);
   check(s.visible === false, 'a hidden page pauses the game');
+  await page.waitForTimeout(500);
+  check((await state(page)).frames === s.frames, 'a hidden page runs no frames (nothing earns twice: in play and as time away)');
   await page.clock.setSystemTime(Date.now() + 2 * 3600 * 1000);
   await setHidden(page, false);
   s = await waitFor(page, 'the welcome-back offer', st => st.openWindows.includes('OfflineWindow'), 10);

@@ -169,7 +169,12 @@ Module.postRun.push(function () { if (!window.gameStopped) holdTheBackKey(); });
 
 // The mute key's hint is for a player with a keyboard: a phone shows it once a key is
 // pressed (a keyboard plugged in or paired).
-addEventListener('keydown', function () { Module.keyboardSeen = true; }, true);
+// A keyboard's own Back key also pops the history, which is the game's back already: it
+// must not reach the game twice.
+addEventListener('keydown', function (e) {
+  Module.keyboardSeen = true;
+  if (e.key === 'BrowserBack') e.stopPropagation();
+}, true);
 
 // A phone held on its side would show the upright game a few centimetres tall: the page
 // asks to turn it, and the game pauses meanwhile. A desktop's wide window (a fine pointer)
