@@ -168,9 +168,8 @@ Module.postRun = Module.postRun || [];
 Module.postRun.push(function () { if (!window.gameStopped) holdTheBackKey(); });
 
 // The mute key's hint is for a player with a keyboard: a phone shows it once a key is
-// pressed (a keyboard plugged in or paired).
-// A keyboard's own Back key also pops the history, which is the game's back already: it
-// must not reach the game twice.
+// pressed (a keyboard plugged in or paired). A keyboard's own Back key also pops the
+// history, which is the game's back already: it must not reach the game twice.
 addEventListener('keydown', function (e) {
   Module.keyboardSeen = true;
   if (e.key === 'BrowserBack') e.stopPropagation();
