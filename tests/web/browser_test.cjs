@@ -177,8 +177,8 @@ async function levelUp(page) {
 }
 
 async function phoneKeysAndVibration(page) {
-  // Level 1 to 2 costs 120, 2 to 3 costs 240.
-  await saveUp(page, 360);
+  // Level 1 to 2 costs 120, 2 to 3 costs 240 (and a little over for safety).
+  await saveUp(page, 400);
   await levelUp(page);
   check(await buzzes(page) === 1, 'a level-up with the vibration switch on asks the phone to buzz once');
 
