@@ -5,6 +5,8 @@
 //
 // A hidden page is the game losing focus: it saves and stamps the time it left, so the
 // offline earnings count from there, and the page copies the save to IndexedDB at once.
+// A phone turned on its side is the same pause, under the page's turn-your-phone hint:
+// the frames stop until it is upright again.
 // The page reads the game through window.gameState, published here a few times a second.
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -14,23 +16,28 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameSession.h"
+#include "app/PageOptions.h"
 #include "app/ScriptPlayer.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
+#include "engine/base/Log.h"
 #include "engine/controls/Input.h"
 #include "engine/platform/Frontend.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/web/BrowserPage.h"
+#include "features/Haptics.h"
 #include "ui/WindowMgr.h"
 
 namespace {
 
 GameSession* g_session = nullptr;  // lives as long as the page
 bool g_visible = true;
+bool g_turned = false;   // a phone on its side
+bool g_running = true;   // neither: frames run and the game has focus
 bool g_stopped = false;
 
 // Publishes every this many frames (six times a second at 60 fps).
@@ -55,7 +62,8 @@ bool Ready() {
 void Publish() {
     nlohmann::json j;
     FactoryMgr& fm = FactoryMgr::Instance();
-    FactoryInfo* current = fm.GetCurrentFactory();
+    // While the game loads there is no factory yet: that is no error to report.
+    FactoryInfo* current = fm.Factories().empty() ? nullptr : fm.GetCurrentFactory();
     int built = 0;
     if (current)
         for (const auto& floor : current->Floors()) built += floor->Level() > 0 ? 1 : 0;
@@ -63,6 +71,8 @@ void Publish() {
     j["ready"] = Ready();
     j["frames"] = g_session->Host().FramesRun();
     j["visible"] = g_visible;
+    j["turned"] = g_turned;
+    j["paused"] = !g_running;
     j["stopped"] = g_stopped;
     j["cash"] = CurrencyMgr::Instance().Gold();
     j["diamonds"] = CurrencyMgr::Instance().Diamond();
@@ -95,13 +105,53 @@ void Frame() {
     if (host.FramesRun() % kPublishEvery == 1) Publish();
 }
 
+// Hidden or turned, the game pauses as a phone's engine pauses an app in the background;
+// its frames stop too, so that nothing earns twice (in play and again as time away).
+void UpdatePause() {
+    bool run = g_visible && !g_turned;
+    if (!g_session || g_stopped || run == g_running) return;
+    g_running = run;
+    g_session->Host().Focus(run);
+    if (run) {
+        emscripten_resume_main_loop();
+    } else {
+        emscripten_pause_main_loop();
+        engine::BrowserPage::FlushNow();
+    }
+}
+
 void SetVisible(bool visible) {
     if (!g_session || g_stopped || visible == g_visible) return;
     g_visible = visible;
-    g_session->Host().Focus(visible);
-    if (!visible) engine::BrowserPage::FlushNow();
+    UpdatePause();
     Publish();
 }
+
+void SetTurned(bool turned) {
+    if (!g_session || g_stopped || turned == g_turned) return;
+    g_turned = turned;
+    UpdatePause();
+    Publish();
+}
+
+// The light impact is a short tap of the motor; the stronger kinds last longer.
+int PulseMilliseconds(HapticTypes kind) {
+    switch (kind) {
+        case HapticTypes::Selection: return 8;
+        case HapticTypes::LightImpact: return 15;
+        case HapticTypes::MediumImpact: return 25;
+        case HapticTypes::HeavyImpact: return 40;
+        case HapticTypes::Success:
+        case HapticTypes::Warning:
+        case HapticTypes::Failure: return 30;
+    }
+    return 15;
+}
+
+class PageHaptics : public Haptics {
+public:
+    void Play(HapticTypes kind) override { engine::BrowserPage::Vibrate(PulseMilliseconds(kind)); }
+};
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     SetVisible(!e->hidden);
@@ -115,6 +165,10 @@ extern "C" {
 // pagehide (a reload, a closed tab, a page put in the back-forward cache) and pageshow.
 EMSCRIPTEN_KEEPALIVE void idlefactory_page_hidden() { SetVisible(false); }
 EMSCRIPTEN_KEEPALIVE void idlefactory_page_shown() { SetVisible(true); }
+// The phone turned on its side (1) or upright again (0).
+EMSCRIPTEN_KEEPALIVE void idlefactory_turned(int turned) { SetTurned(turned != 0); }
+// The page's history popped (a phone's back key): the game's back key, in the next frame.
+EMSCRIPTEN_KEEPALIVE void idlefactory_back() { engine::Input::QueueBack(true); }
 
 // Where the object at a scene path (as scripts name it) is on the canvas: its centre as
 // fractions of the canvas's width and height from the top left, as JSON {"x":…,"y":…},
@@ -141,6 +195,13 @@ int main() {
     Options opt;
     opt.saveDir = "/save";
     opt.assetsDir = "/assets";
+    for (const PageOptionNote& note : ApplyPageQuery(engine::BrowserPage::Query(), opt)) {
+        if (note.problem)
+            engine::Log::Warning(note.text);
+        else
+            engine::Log::Info(note.text);
+    }
+    Haptics::Install(std::make_unique<PageHaptics>());
     g_session = new GameSession();
     if (auto code = g_session->Start(opt, nullptr)) {
         g_stopped = true;

@@ -4,6 +4,7 @@
 // version. A switch shows ON on a green face and OFF on a grey one; tapping it turns it
 // over, stores it and takes effect at once. The mute key turns the sound switch over too,
 // also while this panel is open, so the panel follows the switches every frame it shows.
+// The mute key's hint shows only to a player who has a keyboard (not on a bare phone).
 #include "engine/controls/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,7 @@ public:
     engine::Image* imgVibrate = nullptr;
     engine::Text* txtVibrate = nullptr;
     engine::Text* txtVersion = nullptr;
+    engine::Text* txtHint = nullptr;
 
     static void OpenWindow();
 
@@ -38,5 +40,5 @@ protected:
 private:
     void ShowSwitch(engine::Image* face, engine::Text* caption, bool on, int& shown);
     // What each switch shows (-1 not yet), so the faces are set only when they change.
-    int musicShown_ = -1, vibrateShown_ = -1;
+    int musicShown_ = -1, vibrateShown_ = -1, hintShown_ = -1;
 };

@@ -4,7 +4,9 @@
 // progress is still there after a reload and after the browser is closed and opened again
 // on the same profile, that a second tab refuses to run the same save, that a page hidden
 // for a while pauses the game and comes back to its offline earnings, and that the first
-// tap starts the sound.
+// tap starts the sound. The phone's own parts: the console's levels at a clean start, the
+// back key (closing a window, holding the player on the main screen, then letting go),
+// vibration with the settings switch, the keyboard hint, and a phone turned on its side.
 //
 //   node tests/web/browser_test.cjs URL
 // Chromium is found on PATH (or CHROMIUM names it); playwright-core drives it.
@@ -126,9 +128,141 @@ async function openGame(context, what) {
   return page;
 }
 
+// What the page writes to its console, by kind, and every buzz the game asks for (the
+// headless browser has no motor: navigator.vibrate is replaced by a recorder).
+async function watchThePhone(context) {
+  const lines = [];
+  context.on('console', m => lines.push({ type: m.type(), text: m.text() }));
+  await context.addInitScript(() => {
+    window.buzzes = [];
+    Object.defineProperty(navigator, 'vibrate', { configurable: true, value: p => { window.buzzes.push(p); return true; } });
+  });
+  return lines;
+}
+
+function checkConsoleLevels(lines) {
+  const errors = lines.filter(l => l.type === 'error').map(l => l.text);
+  check(errors.length === 0, `a clean start writes no error to the console (${errors.slice(0, 3).join(' | ') || 'none'})`);
+  const info = lines.filter(l => /^\[info\]/.test(l.text));
+  check(info.length > 0 && info.every(l => l.type === 'info'), `the game's information lines are the console's info (${info.length})`);
+}
+
+async function shown(page, scenePath) { return !(await locate(page, scenePath)).error; }
+async function buzzes(page) { return page.evaluate(() => window.buzzes.length); }
+
+// The browser's back, as a phone's back key does it (a pop of the page's history).
+async function back(page) {
+  await page.evaluate(() => history.back());
+}
+
+const FLOOR_LEVEL = FACTORY + '/Floors/Floor_Toilet(Clone)/productLineUI/btnUpgrade';
+const GEAR = 'Win_MainWindow/Root/btnSettings';
+const SETTINGS = 'Win_SettingsWindow/Root/BG/';
+
+// Collects until the cash reaches `cash`.
+async function saveUp(page, cash) {
+  let s = await state(page);
+  while (s.cash < cash) {
+    await waitFor(page, 'coin to collect', st => st.coin > 0, 90);
+    const before = s.cash;
+    s = await tapUntil(page, COLLECT, 'a collection', st => st.cash > before);
+  }
+  return s;
+}
+
+// A level-up of the first floor (cash must suffice): the cash it took once the tap took.
+async function levelUp(page) {
+  const before = (await state(page)).cash;
+  return tapUntil(page, FLOOR_LEVEL, 'a level-up', st => st.cash < before);
+}
+
+async function phoneKeysAndVibration(page) {
+  // Level 1 to 2 costs 120, 2 to 3 costs 240 (and a little over for safety).
+  await saveUp(page, 400);
+  await levelUp(page);
+  check(await buzzes(page) === 1, 'a level-up with the vibration switch on asks the phone to buzz once');
+
+  await tapUntil(page, GEAR, 'the settings panel', st => st.openWindows.includes('SettingsWindow'));
+  check(!(await shown(page, SETTINGS + 'txtHint')), 'a phone without a keyboard is not told to press M');
+  await page.keyboard.press('Shift');
+  await page.waitForFunction(() => Module.keyboardSeen);
+  let hint = false;
+  for (let i = 0; i < 20 && !hint; i++) { hint = await shown(page, SETTINGS + 'txtHint'); if (!hint) await page.waitForTimeout(100); }
+  check(hint, 'a key pressed shows the mute key\'s hint');
+  await tap(page, SETTINGS + 'Vibrate/btnSwitch');
+  await page.waitForTimeout(500);
+  const where = page.url();
+  await back(page);
+  let s = await waitFor(page, 'the back key closing the settings', st => !st.openWindows.includes('SettingsWindow'), 10);
+  check(page.url() === where && s.ready, 'the back key closes the settings panel and stays in the game');
+  await levelUp(page);
+  await page.waitForTimeout(1000);
+  check(await buzzes(page) === 1, 'a level-up with the vibration switch off asks for no buzz');
+
+  // On the main screen: a message, still the game; a second back soon after leaves.
+  s = await waitFor(page, 'no message up', st => !st.openWindows.includes('MsgTipWindow'), 10);
+  await back(page);
+  s = await waitFor(page, 'the leave message', st => st.openWindows.includes('MsgTipWindow'), 10);
+  check(page.url() === where && await page.evaluate(() => !!(history.state && history.state.idlefactory)),
+        'the back key on the main screen stays in the game and says how to leave');
+  await back(page);
+  let left = false;
+  for (let i = 0; i < 50 && !left; i++) { await page.waitForTimeout(100); left = page.url() !== where; }
+  check(left, `a second back within two seconds leaves the game (${page.url()})`);
+}
+
+// Sideways, a phone shows the turn hint over a paused game; upright again, the game runs on.
+async function turnThePhone(page) {
+  const frames = async () => (await state(page)).frames;
+  await page.setViewportSize({ width: 780, height: 390 });
+  let s = await waitFor(page, 'the sideways pause', st => st.turned && st.paused, 10);
+  check(await page.locator('#turn').isVisible(), 'a phone on its side shows the hint to turn it');
+  const at = await frames();
+  await page.waitForTimeout(1000);
+  check(await frames() === at, 'the game does not run while the phone is on its side');
+  await page.setViewportSize({ width: 390, height: 780 });
+  s = await waitFor(page, 'the game running on', st => !st.paused && st.frames > at, 10);
+  check(!(await page.locator('#turn').isVisible()), 'upright again, the hint goes and the game runs on');
+}
+
+// A desktop's wide window keeps the game framed in it, running; the address's options are
+// checked as the command line's. A phone opened on its side waits under the hint.
+async function desktopAndSideways() {
+  const browser = await chromium.launch({
+    executablePath, headless: true, chromiumSandbox: !isRoot,
+    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run',
+           '--use-angle=swiftshader', '--enable-unsafe-swiftshader'] });
+  try {
+    let page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
+    const warnings = [];
+    page.on('console', m => { if (m.type() === 'warning') warnings.push(m.text()); });
+    await page.goto(url + '?seed=abc&ads=off');
+    let s = await waitFor(page, 'a desktop window drawing', st => st.drawing, 90);
+    await page.waitForTimeout(500);
+    check(!s.paused && !(await page.locator('#turn').isVisible()), 'a wide desktop window shows no turn hint and plays');
+    check(warnings.some(w => /seed=abc is not used: --seed: not a whole decimal number/.test(w)),
+          'a bad option in the address is a console warning, and the game starts');
+    await page.close();
+
+    page = await browser.newPage({ viewport: { width: 780, height: 390 }, isMobile: true, hasTouch: true });
+    await page.goto(url);
+    await page.waitForFunction(() => window.gameState && window.gameState.paused, null, { timeout: 90000 });
+    check(await page.locator('#turn').isVisible() && !(await state(page)).ready,
+          'a phone opened on its side shows the hint and waits');
+    await page.setViewportSize({ width: 390, height: 780 });
+    await waitFor(page, 'upright, the main screen', st => st.ready, 90);
+    check(true, 'turned upright, the game starts');
+    await page.close();
+  } finally {
+    await browser.close();
+  }
+}
+
 (async () => {
   let context = await openBrowser();
+  const consoleLines = await watchThePhone(context);
   let page = await openGame(context, 'first visit');
+  checkConsoleLevels(consoleLines);
   let s = await state(page);
   check(s.floors === 0 && s.cash >= 0, `a new game starts with no floor built (cash ${s.cash})`);
   const box = await page.locator('#canvas').boundingBox();
@@ -178,6 +312,8 @@ async function openGame(context, what) {
   await setHidden(page, true);
   s = await state(page);
   check(s.visible === false, 'a hidden page pauses the game');
+  await page.waitForTimeout(500);
+  check((await state(page)).frames === s.frames, 'a hidden page runs no frames (nothing earns twice: in play and as time away)');
   await page.clock.setSystemTime(Date.now() + 2 * 3600 * 1000);
   await setHidden(page, false);
   s = await waitFor(page, 'the welcome-back offer', st => st.openWindows.includes('OfflineWindow'), 10);
@@ -185,10 +321,14 @@ async function openGame(context, what) {
 
   await context.close();
   context = await openBrowser();
+  await watchThePhone(context);
   page = await openGame(context, 'after a browser restart');
   s = await state(page);
   check(s.floors === 1 && s.cash >= lastCash, `closing and reopening the browser keeps them (${s.cash})`);
+  await turnThePhone(page);
+  await phoneKeysAndVibration(page);
   await context.close();
+  await desktopAndSideways();
 
   fs.rmSync(profile, { recursive: true, force: true });
   if (failures) { console.log(`${failures} browser check(s) failed`); process.exit(1); }
