@@ -86,7 +86,8 @@ void Frame() {
     engine::Host& host = g_session->Host();
     if (!host.RunFrame()) {
         g_session->Finish();
-        Stop("The game has stopped. Reload the page to play on.");
+        Stop(g_session->RestartRequested() ? "Your progress was replaced. Reload the page to play it."
+                                           : "The game has stopped. Reload the page to play on.");
         return;
     }
     // What a player did is copied to IndexedDB at once rather than at the next tick of
