@@ -9,11 +9,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/Autoplay.h"
 #include "app/Options.h"
 #include "app/Screenshot.h"
 #include "app/ScriptPlayer.h"
+#include "core/SendType.h"
+#include "engine/base/Subscription.h"
 
 namespace engine {
 class Frontend;
@@ -40,10 +43,20 @@ public:
     int Finish();
 
     const std::filesystem::path& SaveDir() const { return saveDir_; }
+    // The progress was replaced (an import, a restored backup) while playing: the run ends
+    // and the game is to start again on it, as at every start.
+    bool RestartRequested() const { return restart_; }
+    // Why Start refused, for a page to show (empty when it did not, or gave no reason
+    // meant for the player).
+    const std::string& StartError() const { return startError_; }
 
 private:
     std::optional<int> FindAssets(const char* program);
     std::optional<int> OpenStore();
+    // Restores a damaged store from a backup, makes the day's backup and brings the store
+    // to the current format.
+    void PrepareStore();
+    void OnSaveReplaced(const NoArgs&);
 
     Options opt_;
     std::optional<AutoplayConfig> autoplay_;
@@ -52,4 +65,11 @@ private:
     std::unique_ptr<engine::Frontend> window_;
     std::unique_ptr<Screenshotter> shots_;
     std::unique_ptr<engine::Host> host_;
+    // --export / --import: the run only reads the store until the code replaces it.
+    bool transferRun_ = false;
+    std::string importCode_;
+    class SaveTransferRun* transfer_ = nullptr;
+    std::string startError_;
+    bool restart_ = false;
+    engine::Subscriptions subs_;
 };

@@ -96,7 +96,8 @@ void Frame() {
     engine::Host& host = g_session->Host();
     if (!host.RunFrame()) {
         g_session->Finish();
-        Stop("The game has stopped. Reload the page to play on.");
+        Stop(g_session->RestartRequested() ? "Your progress was replaced. Reload the page to play it."
+                                           : "The game has stopped. Reload the page to play on.");
         return;
     }
     // What a player did is copied to IndexedDB at once rather than at the next tick of
@@ -205,7 +206,8 @@ int main() {
     g_session = new GameSession();
     if (auto code = g_session->Start(opt, nullptr)) {
         g_stopped = true;
-        engine::BrowserPage::ShowStopped("The game could not start.");
+        engine::BrowserPage::ShowStopped(g_session->StartError().empty() ? "The game could not start."
+                                                                         : g_session->StartError().c_str());
         return *code;
     }
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
