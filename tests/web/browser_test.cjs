@@ -4,7 +4,9 @@
 // progress is still there after a reload and after the browser is closed and opened again
 // on the same profile, that a second tab refuses to run the same save, that a page hidden
 // for a while pauses the game and comes back to its offline earnings, and that the first
-// tap starts the sound.
+// tap starts the sound. Also that the first visit's loading bar counts every byte and the
+// module compiles as it streams, that the page is installable (its manifest and icons, a
+// service worker in control) and that, offline, a reload opens the game and plays on.
 //
 //   node tests/web/browser_test.cjs URL
 // Chromium is found on PATH (or CHROMIUM names it); playwright-core drives it.
@@ -126,9 +128,104 @@ async function openGame(context, what) {
   return page;
 }
 
+// Before the page's own scripts: notes whether the module is compiled as it streams in.
+function watchTheModule() {
+  const streaming = WebAssembly.instantiateStreaming;
+  if (!streaming) return;
+  WebAssembly.instantiateStreaming = function (...args) {
+    window.moduleStreamed = 'started';
+    return streaming.apply(this, args).then(r => { window.moduleStreamed = 'compiled'; return r; });
+  };
+}
+
+// The first visit's loading: each of the script, the module and the assets fetched once
+// (the preloads are the fetches the game uses), the module compiled as it streamed, and
+// the bar full only once the last byte of them was in.
+async function checkLoading(page) {
+  const r = await page.evaluate(() => {
+    const files = performance.getEntriesByType('resource')
+      .filter(e => /idlefactory\.[0-9a-f]{10}\.(js|wasm|data)$/.test(e.name));
+    return { fetched: files.map(e => e.name.split('/').pop()).sort(), lastByte: Math.max(...files.map(e => e.responseEnd)),
+             percent: window.loadingPercent, fullAt: loading.fullAt, streamed: window.moduleStreamed || null };
+  });
+  check(r.fetched.length === 3 && new Set(r.fetched.map(n => n.split('.').pop())).size === 3,
+        `the script, the module and the assets are each fetched once (${r.fetched.join(', ')})`);
+  check(r.streamed === 'compiled', `the module is compiled as it streams in (${r.streamed})`);
+  check(r.percent === 100 && r.fullAt >= r.lastByte - 50,
+        `the loading bar is full only once the last byte is in (${Math.round(r.fullAt)} ms, last byte ` +
+        `${Math.round(r.lastByte)} ms)`);
+}
+
+// Install readiness: the page links a manifest a phone installs from (standalone, portrait,
+// its icons at their sizes), and once the game plays a service worker controls the page
+// with the whole build stored.
+async function checkInstallable(page) {
+  const m = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    if (!link) return { error: 'the page links no manifest' };
+    const response = await fetch(link.href);
+    const manifest = await response.json();
+    const sizeOf = async (href) => {
+      const r = await fetch(href);
+      if (!r.ok) return `HTTP ${r.status}`;
+      const image = await createImageBitmap(await r.blob());
+      return `${image.width}x${image.height}`;
+    };
+    const icons = [];
+    for (const icon of manifest.icons || [])
+      icons.push({ ...icon, real: icon.type === 'image/png' ? await sizeOf(new URL(icon.src, link.href)) : null });
+    const touch = document.querySelector('link[rel=apple-touch-icon]');
+    return { type: response.headers.get('content-type'), manifest, icons, base: link.href,
+             touch: touch ? await sizeOf(touch.href) : 'none' };
+  });
+  if (!check(!m.error, `the page links its manifest${m.error ? ': ' + m.error : ''}`)) return;
+  const f = m.manifest;
+  const within = (u) => new URL(u, m.base).href.startsWith(new URL(f.scope, m.base).href);
+  check(/application\/manifest\+json/.test(m.type) && f.name && f.short_name && f.display === 'standalone' &&
+        f.orientation === 'portrait' && /^#[0-9a-f]{6}$/i.test(f.theme_color) && within(f.start_url) &&
+        !/^[a-z]+:|^\//i.test(f.start_url), `the manifest installs a standalone portrait app ("${f.name}")`);
+  const has = (sizes, purpose) => m.icons.some(i => i.sizes === sizes && (i.purpose || 'any').includes(purpose) &&
+                                              i.real === sizes);
+  check(has('192x192', 'any') && has('512x512', 'any') && has('512x512', 'maskable') &&
+        m.icons.every(i => i.real === null || i.real === i.sizes) && m.touch === '180x180',
+        `its icons are there at their sizes (${m.icons.map(i => `${i.src} ${i.real || i.type}`).join(', ')}; ` +
+        `touch icon ${m.touch})`);
+
+  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller &&
+                                   navigator.serviceWorker.controller.state === 'activated', null, { timeout: 60000 });
+  const stored = await page.evaluate(async () => {
+    const names = (await caches.keys()).filter(n => n.startsWith('idlefactory-'));
+    const cache = await caches.open(names[0]);
+    const keys = (await cache.keys()).map(r => new URL(r.url).pathname.split('/').pop());
+    return { names, keys };
+  });
+  check(stored.names.length === 1 && ['index.html', 'manifest.webmanifest'].every(n => stored.keys.includes(n)) &&
+        ['js', 'wasm', 'data'].every(x => stored.keys.some(k => new RegExp(`^idlefactory\\.[0-9a-f]{10}\\.${x}$`).test(k))),
+        `a service worker controls the page and keeps the whole build (${stored.names[0]}: ${stored.keys.length} files)`);
+}
+
+// Offline: the network gone, a reload opens the game from the worker's copy, with the
+// progress, and it plays on (the office earns coin and COLLECT banks it).
+async function checkOffline(context, page, floors, cash) {
+  await context.setOffline(true);
+  try {
+    await page.reload();
+    let s = await waitFor(page, 'the main screen offline', st => st.ready, 90);
+    check(s.floors === floors && s.cash >= cash, `offline, a reload opens the game with its progress (cash ${s.cash})`);
+    await waitFor(page, 'coin offline', st => st.coin > 0, 90);
+    const before = s.cash;
+    s = await tapUntil(page, COLLECT, 'collecting offline', st => st.cash > before);
+    check(true, `and it plays on offline: COLLECT banks the coin (${before} -> ${s.cash})`);
+  } finally {
+    await context.setOffline(false);
+  }
+}
+
 (async () => {
   let context = await openBrowser();
+  await context.addInitScript(watchTheModule);
   let page = await openGame(context, 'first visit');
+  await checkLoading(page);
   let s = await state(page);
   check(s.floors === 0 && s.cash >= 0, `a new game starts with no floor built (cash ${s.cash})`);
   const box = await page.locator('#canvas').boundingBox();
@@ -171,6 +268,10 @@ async function openGame(context, what) {
   s = await state(page);
   check(s.floors === 1 && s.cash >= lastCash,
         `a reload straight after collecting keeps the floor and the cash (${lastCash} -> ${s.cash})`);
+
+  // Installable, and playable without the network.
+  await checkInstallable(page);
+  await checkOffline(context, page, 1, lastCash);
 
   // Hidden for two hours (headless Chromium never hides a page, so the page is told it is
   // hidden, and its clock moved on): the game loses focus, and shown again it offers what
