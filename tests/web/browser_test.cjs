@@ -8,7 +8,7 @@
 // module compiles as it streams, that the page is installable (its manifest and icons, a
 // service worker in control) and that, offline, a reload opens the game and plays on.
 //
-//   node tests/web/browser_test.cjs URL
+//   node tests/web/browser_test.cjs URL [SERVED_FOLDER]
 // Chromium is found on PATH (or CHROMIUM names it); playwright-core drives it.
 'use strict';
 const { chromium } = require('playwright-core');
@@ -17,7 +17,9 @@ const os = require('os');
 const path = require('path');
 
 const url = process.argv[2];
-if (!url) { console.error('usage: node tests/web/browser_test.cjs URL'); process.exit(2); }
+// The folder the server serves, which the test may deploy a new build into.
+const servedFolder = process.argv[3] || null;
+if (!url) { console.error('usage: node tests/web/browser_test.cjs URL [SERVED_FOLDER]'); process.exit(2); }
 
 function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -221,6 +223,53 @@ async function checkOffline(context, page, floors, cash) {
   }
 }
 
+// A new build deployed over the served folder, as a host is updated: the worker and the
+// page change (a new version), the page names the same script, module and assets.
+function deployNextBuild(folder) {
+  const zlib = require('zlib');
+  const write = (name, text) => {
+    fs.writeFileSync(path.join(folder, name), text);
+    fs.writeFileSync(path.join(folder, name + '.br'), zlib.brotliCompressSync(text));
+    fs.writeFileSync(path.join(folder, name + '.gz'), zlib.gzipSync(text));
+  };
+  const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
+  const version = /"version": "([0-9a-f]+)"/.exec(worker);
+  const next = version[1] + 'a';
+  write('sw.js', worker.replace(version[0], `"version": "${next}"`));
+  const page = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
+  write('index.html', page.replace('<head>', `<head>\n<meta name="build" content="${next}">`));
+  return next;
+}
+
+// Waits until fn (which may be async) holds in the page, for at most that many seconds.
+async function until(page, fn, seconds) {
+  const end = Date.now() + seconds * 1000;
+  while (!(await page.evaluate(fn)) && Date.now() < end) await page.waitForTimeout(100);
+}
+
+// The running game finds the new build and stores it whole beside its own, and goes on as
+// it was; the next start is the new build alone, old cache gone, progress kept.
+async function checkNewBuild(page, folder, floors, cash) {
+  const next = deployNextBuild(folder);
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await until(page, async () => !!(await navigator.serviceWorker.getRegistration()).waiting, 60);
+  const during = await page.evaluate(async () => ({
+    build: (document.querySelector('meta[name=build]') || {}).content || null,
+    caches: (await caches.keys()).filter(n => n.startsWith('idlefactory-')),
+  }));
+  check(during.build === null && during.caches.length === 2 && during.caches.includes(`idlefactory-${next}`),
+        `a new build is stored whole beside the running one, which plays on (${during.caches.join(', ')})`);
+  await page.reload();
+  const s = await waitFor(page, 'the new build', st => st.ready, 90);
+  const build = await page.evaluate(() => (document.querySelector('meta[name=build]') || {}).content || null);
+  // (the old cache goes as the new worker takes over, while the page loads)
+  await until(page, async () => (await caches.keys()).filter(n => n.startsWith('idlefactory-')).length === 1, 15);
+  const after = await page.evaluate(async () => (await caches.keys()).filter(n => n.startsWith('idlefactory-')));
+  check(build === next && after.length === 1 && after[0] === `idlefactory-${next}` && s.floors === floors &&
+        s.cash >= cash,
+        `the next start is the new build alone, the old one deleted, progress kept (${build}: ${after.join(', ')})`);
+}
+
 (async () => {
   let context = await openBrowser();
   await context.addInitScript(watchTheModule);
@@ -272,6 +321,12 @@ async function checkOffline(context, page, floors, cash) {
   // Installable, and playable without the network.
   await checkInstallable(page);
   await checkOffline(context, page, 1, lastCash);
+  if (servedFolder) {
+    s = await state(page);
+    await checkNewBuild(page, servedFolder, 1, s.cash);
+  } else {
+    console.log('(no served folder given: the update to a new build is not tried)');
+  }
 
   // Hidden for two hours (headless Chromium never hides a page, so the page is told it is
   // hidden, and its clock moved on): the game loses focus, and shown again it offers what

@@ -2,10 +2,11 @@
 // game opens without the network and without downloading again.
 //
 // Each build is stored under its own cache, named after the content of the whole site
-// (tools/website.py writes BUILD below). A new build is installed beside the running one
-// and only when every one of its files is stored; it then waits, and the page hands over
-// to it at its next start, before it loads anything (shell.html). The page, its script,
-// its module and its assets therefore always come from one build.
+// (tools/website.py writes BUILD below). A new build is installed beside the running one,
+// and only once every one of its files is stored; it then waits while the old build
+// plays on. The next start of the page is the new build's: its page comes from its cache,
+// and it takes over (deleting the old cache) as that page loads. The script, module and
+// assets are named after their content, so a page only ever asks for its own build's.
 'use strict';
 const BUILD = { version: 'unbuilt', files: [] };
 const PREFIX = 'idlefactory-';
@@ -34,7 +35,7 @@ self.addEventListener('activate', event => {
   })());
 });
 
-// The page asks a stored new build to take over when it starts.
+// The old build's worker tells a stored new build to take over when the page starts.
 self.addEventListener('message', event => {
   if (event.data === 'take over') self.skipWaiting();
 });
@@ -44,6 +45,30 @@ function isThePage(url) {
   return url.pathname === scope.pathname || url.pathname === scope.pathname + 'index.html';
 }
 
+// The page of the newest build stored whole: a waiting worker's, once it has installed.
+async function newestPage() {
+  if (self.registration.waiting) {
+    const others = (await caches.keys()).filter(n => n.startsWith(PREFIX) && n !== CACHE).reverse();
+    for (const name of others) {
+      const page = await (await caches.open(name)).match('index.html');
+      if (page) {
+        self.registration.waiting.postMessage('take over');
+        return page;
+      }
+    }
+  }
+  return (await caches.open(CACHE)).match('index.html');
+}
+
+// Any build's file by its name (names are content-named, so one name is one content).
+async function stored(request) {
+  for (const name of (await caches.keys()).filter(n => n.startsWith(PREFIX))) {
+    const found = await (await caches.open(name)).match(request, { ignoreVary: true });
+    if (found) return found;
+  }
+  return null;
+}
+
 self.addEventListener('fetch', event => {
   const request = event.request;
   const url = new URL(request.url);
@@ -51,8 +76,7 @@ self.addEventListener('fetch', event => {
   // The page with any query (the game's options) is the one page.
   const page = request.mode === 'navigate' && isThePage(url);
   event.respondWith((async () => {
-    const cache = await caches.open(CACHE);
-    const stored = await cache.match(page ? 'index.html' : request, { ignoreVary: true });
-    return stored || fetch(request);
+    const found = page ? await newestPage() : await stored(request);
+    return found || fetch(request);
   })());
 });
