@@ -105,6 +105,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass  # quiet: the game's page makes a handful of requests
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that closes a connection mid-answer (a page closed while it loads) is
+        # no fault of the server's.
+        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("site")
@@ -113,8 +121,8 @@ def main():
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.site, "index.html")):
         sys.exit(f"webserve: no index.html in {args.site}; build it with scripts/web")
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port),
-                                             functools.partial(Handler, directory=args.site))
+    server = Server(("127.0.0.1", args.port),
+                    functools.partial(Handler, directory=args.site))
     url = f"http://127.0.0.1:{server.server_address[1]}/"
     print(url, flush=True)
     if args.run:
