@@ -42,9 +42,9 @@ bool g_stopped = false;
 
 // Publishes every this many frames (six times a second at 60 fps).
 constexpr std::uint64_t kPublishEvery = 10;
-// The first frames draw every sprite for the first time and stall; the page's cover
-// stays until they are past.
-constexpr std::uint64_t kDrawingAfterFrames = 3;
+// The page's cover lifts once the game has drawn a frame: the first one already shows the
+// main screen, under the game's own loading window as it fades.
+constexpr std::uint64_t kDrawingAfterFrames = 1;
 
 // Drawing: the game shows its own loading screen, so the page lifts its cover. Ready:
 // the main screen is up and the loading screen, which takes taps while it fades, gone
@@ -103,7 +103,12 @@ void Frame() {
     // What a player did is copied to IndexedDB at once rather than at the next tick of
     // the page's timer: a tab killed in between would lose the purchase.
     if (engine::Input::GetPointerUp()) engine::BrowserPage::RequestSync();
-    if (host.FramesRun() % kPublishEvery == 1) Publish();
+    // Also at once when the first frames are past and when the main screen is up: the page
+    // lifts its cover and counts the game as started on them, without waiting a turn.
+    static bool wasReady = false;
+    bool becameReady = !wasReady && Ready();
+    wasReady = wasReady || becameReady;
+    if (host.FramesRun() % kPublishEvery == 1 || host.FramesRun() == kDrawingAfterFrames || becameReady) Publish();
 }
 
 // Hidden or turned, the game pauses as a phone's engine pauses an app in the background;

@@ -7,8 +7,11 @@
 // tap starts the sound. The phone's own parts: the console's levels at a clean start, the
 // back key (closing a window, holding the player on the main screen, then letting go),
 // vibration with the settings switch, the keyboard hint, and a phone turned on its side.
+// Also that the first visit's loading bar counts every byte and the module compiles as it
+// streams, that the page is installable (its manifest and icons, a service worker in
+// control) and that, offline, a reload opens the game and plays on.
 //
-//   node tests/web/browser_test.cjs URL
+//   node tests/web/browser_test.cjs URL [SERVED_FOLDER]
 // Chromium is found on PATH (or CHROMIUM names it); playwright-core drives it.
 'use strict';
 const { chromium } = require('playwright-core');
@@ -17,7 +20,9 @@ const os = require('os');
 const path = require('path');
 
 const url = process.argv[2];
-if (!url) { console.error('usage: node tests/web/browser_test.cjs URL'); process.exit(2); }
+// The folder the server serves, which the test may deploy a new build into.
+const servedFolder = process.argv[3] || null;
+if (!url) { console.error('usage: node tests/web/browser_test.cjs URL [SERVED_FOLDER]'); process.exit(2); }
 
 function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -258,11 +263,153 @@ async function desktopAndSideways() {
   }
 }
 
+// Before the page's own scripts: notes whether the module is compiled as it streams in.
+function watchTheModule() {
+  const streaming = WebAssembly.instantiateStreaming;
+  if (!streaming) return;
+  WebAssembly.instantiateStreaming = function (...args) {
+    window.moduleStreamed = 'started';
+    return streaming.apply(this, args).then(r => { window.moduleStreamed = 'compiled'; return r; });
+  };
+}
+
+// The first visit's loading: each of the script, the module and the assets fetched once
+// (the preloads are the fetches the game uses), the module compiled as it streamed, and
+// the bar full only once the last byte of them was in.
+async function checkLoading(page) {
+  const r = await page.evaluate(() => {
+    const files = performance.getEntriesByType('resource')
+      .filter(e => /idlefactory\.[0-9a-f]{10}\.(js|wasm|data)$/.test(e.name));
+    return { fetched: files.map(e => e.name.split('/').pop()).sort(), lastByte: Math.max(...files.map(e => e.responseEnd)),
+             percent: window.loadingPercent, fullAt: loading.fullAt, streamed: window.moduleStreamed || null };
+  });
+  check(r.fetched.length === 3 && new Set(r.fetched.map(n => n.split('.').pop())).size === 3,
+        `the script, the module and the assets are each fetched once (${r.fetched.join(', ')})`);
+  check(r.streamed === 'compiled', `the module is compiled as it streams in (${r.streamed})`);
+  check(r.percent === 100 && r.fullAt >= r.lastByte - 50,
+        `the loading bar is full only once the last byte is in (${Math.round(r.fullAt)} ms, last byte ` +
+        `${Math.round(r.lastByte)} ms)`);
+}
+
+// Install readiness: the page links a manifest a phone installs from (standalone, portrait,
+// its icons at their sizes), and once the game plays a service worker controls the page
+// with the whole build stored.
+async function checkInstallable(page) {
+  const m = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    if (!link) return { error: 'the page links no manifest' };
+    const response = await fetch(link.href);
+    const manifest = await response.json();
+    const sizeOf = async (href) => {
+      const r = await fetch(href);
+      if (!r.ok) return `HTTP ${r.status}`;
+      const image = await createImageBitmap(await r.blob());
+      return `${image.width}x${image.height}`;
+    };
+    const icons = [];
+    for (const icon of manifest.icons || [])
+      icons.push({ ...icon, real: icon.type === 'image/png' ? await sizeOf(new URL(icon.src, link.href)) : null });
+    const touch = document.querySelector('link[rel=apple-touch-icon]');
+    return { type: response.headers.get('content-type'), manifest, icons, base: link.href,
+             touch: touch ? await sizeOf(touch.href) : 'none' };
+  });
+  if (!check(!m.error, `the page links its manifest${m.error ? ': ' + m.error : ''}`)) return;
+  const f = m.manifest;
+  const within = (u) => new URL(u, m.base).href.startsWith(new URL(f.scope, m.base).href);
+  check(/application\/manifest\+json/.test(m.type) && f.name && f.short_name && f.display === 'standalone' &&
+        f.orientation === 'portrait' && /^#[0-9a-f]{6}$/i.test(f.theme_color) && within(f.start_url) &&
+        !/^[a-z]+:|^\//i.test(f.start_url), `the manifest installs a standalone portrait app ("${f.name}")`);
+  const has = (sizes, purpose) => m.icons.some(i => i.sizes === sizes && (i.purpose || 'any').includes(purpose) &&
+                                              i.real === sizes);
+  check(has('192x192', 'any') && has('512x512', 'any') && has('512x512', 'maskable') &&
+        m.icons.every(i => i.real === null || i.real === i.sizes) && m.touch === '180x180',
+        `its icons are there at their sizes (${m.icons.map(i => `${i.src} ${i.real || i.type}`).join(', ')}; ` +
+        `touch icon ${m.touch})`);
+
+  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller &&
+                                   navigator.serviceWorker.controller.state === 'activated', null, { timeout: 60000 });
+  const stored = await page.evaluate(async () => {
+    const names = (await caches.keys()).filter(n => n.startsWith('idlefactory-'));
+    const cache = await caches.open(names[0]);
+    const keys = (await cache.keys()).map(r => new URL(r.url).pathname.split('/').pop());
+    return { names, keys };
+  });
+  check(stored.names.length === 1 && ['index.html', 'manifest.webmanifest'].every(n => stored.keys.includes(n)) &&
+        ['js', 'wasm', 'data'].every(x => stored.keys.some(k => new RegExp(`^idlefactory\\.[0-9a-f]{10}\\.${x}$`).test(k))),
+        `a service worker controls the page and keeps the whole build (${stored.names[0]}: ${stored.keys.length} files)`);
+}
+
+// Offline: the network gone, a reload opens the game from the worker's copy, with the
+// progress, and it plays on (the office earns coin and COLLECT banks it).
+async function checkOffline(context, page, floors, cash) {
+  await context.setOffline(true);
+  try {
+    await page.reload();
+    let s = await waitFor(page, 'the main screen offline', st => st.ready, 90);
+    check(s.floors === floors && s.cash >= cash, `offline, a reload opens the game with its progress (cash ${s.cash})`);
+    await waitFor(page, 'coin offline', st => st.coin > 0, 90);
+    const before = s.cash;
+    s = await tapUntil(page, COLLECT, 'collecting offline', st => st.cash > before);
+    check(true, `and it plays on offline: COLLECT banks the coin (${before} -> ${s.cash})`);
+  } finally {
+    await context.setOffline(false);
+  }
+}
+
+// A new build deployed over the served folder, as a host is updated: the worker and the
+// page change (a new version), the page names the same script, module and assets.
+function deployNextBuild(folder) {
+  const zlib = require('zlib');
+  const write = (name, text) => {
+    fs.writeFileSync(path.join(folder, name), text);
+    fs.writeFileSync(path.join(folder, name + '.br'), zlib.brotliCompressSync(text));
+    fs.writeFileSync(path.join(folder, name + '.gz'), zlib.gzipSync(text));
+  };
+  const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
+  const version = /"version": "([0-9a-f]+)"/.exec(worker);
+  const next = version[1] + 'a';
+  write('sw.js', worker.replace(version[0], `"version": "${next}"`));
+  const page = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
+  write('index.html', page.replace('<head>', `<head>\n<meta name="build" content="${next}">`));
+  return next;
+}
+
+// Waits until fn (which may be async) holds in the page, for at most that many seconds.
+async function until(page, fn, seconds) {
+  const end = Date.now() + seconds * 1000;
+  while (!(await page.evaluate(fn)) && Date.now() < end) await page.waitForTimeout(100);
+}
+
+// The running game finds the new build and stores it whole beside its own, and goes on as
+// it was; the next start is the new build alone, old cache gone, progress kept.
+async function checkNewBuild(page, folder, floors, cash) {
+  const next = deployNextBuild(folder);
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await until(page, async () => !!(await navigator.serviceWorker.getRegistration()).waiting, 60);
+  const during = await page.evaluate(async () => ({
+    build: (document.querySelector('meta[name=build]') || {}).content || null,
+    caches: (await caches.keys()).filter(n => n.startsWith('idlefactory-')),
+  }));
+  check(during.build === null && during.caches.length === 2 && during.caches.includes(`idlefactory-${next}`),
+        `a new build is stored whole beside the running one, which plays on (${during.caches.join(', ')})`);
+  await page.reload();
+  const s = await waitFor(page, 'the new build', st => st.ready, 90);
+  const build = await page.evaluate(() => (document.querySelector('meta[name=build]') || {}).content || null);
+  // (the old cache goes as the new worker takes over, while the page loads)
+  await until(page, async () => (await caches.keys()).filter(n => n.startsWith('idlefactory-')).length === 1, 15);
+  const after = await page.evaluate(async () => (await caches.keys()).filter(n => n.startsWith('idlefactory-')));
+  check(build === next && after.length === 1 && after[0] === `idlefactory-${next}` && s.floors === floors &&
+        s.cash >= cash,
+        `the next start is the new build alone, the old one deleted, progress kept (${build}: ${after.join(', ')})`);
+}
+
 (async () => {
   let context = await openBrowser();
   const consoleLines = await watchThePhone(context);
+  await context.addInitScript(watchTheModule);
   let page = await openGame(context, 'first visit');
   checkConsoleLevels(consoleLines);
+  await checkLoading(page);
   let s = await state(page);
   check(s.floors === 0 && s.cash >= 0, `a new game starts with no floor built (cash ${s.cash})`);
   const box = await page.locator('#canvas').boundingBox();
@@ -305,6 +452,16 @@ async function desktopAndSideways() {
   s = await state(page);
   check(s.floors === 1 && s.cash >= lastCash,
         `a reload straight after collecting keeps the floor and the cash (${lastCash} -> ${s.cash})`);
+
+  // Installable, and playable without the network.
+  await checkInstallable(page);
+  await checkOffline(context, page, 1, lastCash);
+  if (servedFolder) {
+    s = await state(page);
+    await checkNewBuild(page, servedFolder, 1, s.cash);
+  } else {
+    console.log('(no served folder given: the update to a new build is not tried)');
+  }
 
   // Hidden for two hours (headless Chromium never hides a page, so the page is told it is
   // hidden, and its clock moved on): the game loses focus, and shown again it offers what

@@ -15,4 +15,8 @@ if [[ "$want" != "$have" ]]; then
   (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
-python3 tools/webserve.py build/web/site --port 0 --run node "$here/browser_test.cjs" "{url}"
+# Served from a copy, into which the test deploys a new build: the built site stays as built.
+served=build/web/served
+rm -rf "$served"
+cp -r build/web/site "$served"
+python3 tools/webserve.py "$served" --port 0 --run node "$here/browser_test.cjs" "{url}" "$served"

@@ -9,6 +9,7 @@ EM_JS(void, browser_request_sync, (), { if (Module.persist) Module.persist(); })
 EM_JS(void, browser_flush_now, (), { if (Module.flushNow) Module.flushNow(); });
 EM_JS(void, browser_publish, (const char* json), {
     try { window.gameState = JSON.parse(UTF8ToString(json)); } catch (e) { console.error('gameState: ' + e); }
+    if (Module.onGameState && window.gameState) Module.onGameState(window.gameState);
 });
 EM_JS(void, browser_show_stopped, (const char* message), {
     if (Module.showStopped) Module.showStopped(UTF8ToString(message));
