@@ -12,6 +12,7 @@
 
 #include "app/Autoplay.h"
 #include "app/Options.h"
+#include "app/ReplaySession.h"
 #include "app/Screenshot.h"
 #include "app/ScriptPlayer.h"
 
@@ -44,6 +45,8 @@ public:
 private:
     std::optional<int> FindAssets(const char* program);
     std::optional<int> OpenStore();
+    std::optional<int> PrepareReplay();
+    ReplayHeader RecordingHeader() const;
 
     Options opt_;
     std::optional<AutoplayConfig> autoplay_;
@@ -52,4 +55,7 @@ private:
     std::unique_ptr<engine::Frontend> window_;
     std::unique_ptr<Screenshotter> shots_;
     std::unique_ptr<engine::Host> host_;
+    std::unique_ptr<ReplayRecorder> recorder_;
+    std::unique_ptr<ReplayPlayer> player_;
+    std::filesystem::path replayDir_;  // the playback's own save folder, removed at the end
 };

@@ -23,6 +23,10 @@ struct Options {
     std::string screenshot;      // PNG of the last frame, drawn offscreen
     int width = 1080, height = 1920;  // of screenshots, and of the screen in headless runs
     std::string script;          // scripted input, one command a line
+    std::string record;          // a recording of the run, written from the first frame
+    std::uint32_t recordEvery = 1800;  // frames between the recording's checkpoints
+    std::string replay;          // a recording played back headless and checked
+    std::optional<std::uint64_t> until;  // the frame a playback stops after
 };
 
 // Parses the command line. Returns an exit code when the program should stop at once

@@ -39,6 +39,7 @@ void Host::InstallSignalHandlers() {
 void Host::StepFrame(double seconds) {
     Time::BeginFrame(static_cast<float>(seconds));
     WallClock::Advance(seconds);
+    if (config_.frameStart) config_.frameStart();
     Input::BeginFrame();
     if (config_.frontend)
         config_.frontend->PollEvents({[this](bool focus) { Focus(focus); }, [] { RequestQuit(); }});
@@ -57,6 +58,7 @@ void Host::StepFrame(double seconds) {
 }
 
 void Host::Focus(bool focus) {
+    if (config_.beforeFocus) config_.beforeFocus(focus);
     Scene::Current().Focus(focus);
     Prefs().Commit();
 }
@@ -81,6 +83,7 @@ bool Host::RunFrame() {
         if (frames_ > 0) step = std::clamp(std::chrono::duration<double>(now - last_).count(), 0.0, MAX_REAL_FRAME);
         last_ = now;
     }
+    if (config_.frameStep) step = config_.frameStep(step);
     StepFrame(step);
     ++frames_;
     if (config_.frontend) config_.frontend->Pace();

@@ -29,6 +29,12 @@ struct HostConfig {
     Frontend* frontend = nullptr;
     // Runs at the start of every frame, before the pointer is dispatched (scripted input).
     std::function<void()> beforeInput;
+    // Chooses each frame's step from the one measured (recording and playing back runs).
+    std::function<double(double measured)> frameStep;
+    // Runs once the frame's time and the calendar clock have moved, before any event.
+    std::function<void()> frameStart;
+    // Runs before a focus change is delivered to the scene.
+    std::function<void(bool focus)> beforeFocus;
 };
 
 class Host {
