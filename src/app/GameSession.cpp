@@ -286,23 +286,29 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
     }
     if (recorder_) {
         config.frameStep = [this](double measured) { return recorder_->FrameStep(measured); };
-        config.frameStart = [this] { recorder_->FrameStart(); };
+        config.framePoint = [this](engine::HostConfig::Point at) {
+            if (at == engine::HostConfig::Point::Start) recorder_->FrameStart();
+            else recorder_->Mark();
+        };
         config.beforeFocus = [this](bool focus) { recorder_->Focus(focus); };
     }
     if (player_) {
         config.maxFrames = player_->FramesToRun(opt_.until);
         config.frameStep = [this](double measured) { return player_->FrameStep(measured); };
-        config.frameStart = [this] { player_->FrameStart(); };
-        config.beforeInput = [this] { player_->BeforeInput(); };
+        config.framePoint = [this](engine::HostConfig::Point at) {
+            if (at == engine::HostConfig::Point::Start) player_->FrameStart();
+            else player_->Mark();
+        };
         player_->SetFocus([this](bool focus) { host_->Focus(focus); });
     }
     host_ = std::make_unique<engine::Host>(config);
 
     WirePresentation();
-    engine::Scene::Current().CreateRoot("Launch")->AddComponent<Launch>();
-    // Right after the start-up component: marks the end of the frame's simulation.
     if (recorder_ || player_)
-        engine::Scene::Current().CreateRoot("ReplayTickMark")->AddComponent<ReplayTickMark>(recorder_.get(), player_.get());
+        engine::Scene::Current().CreateRoot("ReplayMarkBefore")->AddComponent<ReplayMark>(recorder_.get(), player_.get());
+    engine::Scene::Current().CreateRoot("Launch")->AddComponent<Launch>();
+    if (recorder_ || player_)
+        engine::Scene::Current().CreateRoot("ReplayMarkAfter")->AddComponent<ReplayMark>(recorder_.get(), player_.get());
     BuildFirstScene();
     // Ads and analytics start from their own object, on the local stand-ins of the outside
     // services, which write their events into the save folder.

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "features/CommandJournal.h"
+
 namespace {
 
 constexpr char MAGIC[4] = {'I', 'F', 'R', 'P'};
@@ -22,6 +24,8 @@ constexpr std::uint8_t FOCUS = 0xD1;
 constexpr std::uint8_t CLOCK = 0xD2;
 constexpr std::uint8_t CHECKPOINT = 0xD3;
 constexpr std::uint8_t END = 0xEE;
+// An event's flags: whether it is a focus gained or carries an amount.
+constexpr std::uint8_t FLAG_BIT = 1;
 
 void PutVarint(std::string& out, std::uint64_t v) {
     while (v >= 0x80) {
@@ -169,14 +173,15 @@ void ReplayWriter::Clock(std::int64_t delta) {
 
 void ReplayWriter::Event(const ReplayEvent& e) {
     Flush();
-    std::uint8_t flags = static_cast<std::uint8_t>(e.phase) & 1;
     if (e.type == ReplayEvent::Type::Focus) {
         out_.push_back(static_cast<char>(FOCUS));
-        out_.push_back(static_cast<char>(flags | (e.focus ? 2 : 0)));
+        out_.push_back(static_cast<char>(e.focus ? FLAG_BIT : 0));
+        PutVarint(out_, e.point);
         return;
     }
     out_.push_back(static_cast<char>(COMMAND));
-    out_.push_back(static_cast<char>(flags | (e.amount != 0 ? 2 : 0)));
+    out_.push_back(static_cast<char>(e.amount != 0 ? FLAG_BIT : 0));
+    PutVarint(out_, e.point);
     out_.push_back(static_cast<char>(e.kind));
     PutSigned(out_, e.target);
     PutSigned(out_, e.number);
@@ -318,14 +323,18 @@ std::optional<Replay> ReadReplay(const std::string& bytes, std::string& error) {
             if (frameNeeded()) return fail("an event before the first frame");
             ReplayEvent e;
             std::uint8_t flags = 0;
-            if (!r.Byte(flags)) return fail("an event is cut short");
-            e.phase = static_cast<ReplayPhase>(flags & 1);
+            std::uint64_t point = 0;
+            if (!r.Byte(flags) || !r.Varint(point)) return fail("an event is cut short");
+            if ((flags & ~FLAG_BIT) || point > 1000) return fail("an event with unknown flags");
+            e.point = static_cast<std::uint32_t>(point);
             if (t == FOCUS) {
                 e.type = ReplayEvent::Type::Focus;
-                e.focus = (flags & 2) != 0;
+                e.focus = (flags & FLAG_BIT) != 0;
             } else {
-                if (!r.Byte(e.kind) || !r.Signed(e.target) || !r.Signed(e.number) || ((flags & 2) && !r.Raw(e.amount)))
+                if (!r.Byte(e.kind) || !r.Signed(e.target) || !r.Signed(e.number) ||
+                    ((flags & FLAG_BIT) && !r.Raw(e.amount)))
                     return fail("a command is cut short");
+                if (e.kind == 0 || e.kind > commands::LAST_COMMAND_KIND) return fail("an unknown command");
             }
             rp.frames.back().events.push_back(e);
         } else if (t == CHECKPOINT) {

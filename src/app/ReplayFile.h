@@ -11,15 +11,12 @@
 
 constexpr std::uint8_t REPLAY_FORMAT_VERSION = 1;
 
-// When in its frame something happened: before the simulation's tick (the platform's
-// events, scripted input, taps), or after it (players that act on what the frame did,
-// rewards paid by tasks and tweens).
-enum class ReplayPhase : std::uint8_t { BeforeTick = 0, AfterTick = 1 };
-
 struct ReplayEvent {
     enum class Type : std::uint8_t { Command = 0, Focus = 1 };
     Type type = Type::Command;
-    ReplayPhase phase = ReplayPhase::BeforeTick;
+    // Where in its frame it happened: after how many of the frame's marks (its start, the
+    // start-up component's tick begun and ended, the components, tasks and tweens done).
+    std::uint32_t point = 0;
     std::uint8_t kind = 0;    // commands::CommandKind
     std::int64_t target = 0;  // the object's key (ReplayTargets.h), -1 for none
     std::int64_t number = 0;

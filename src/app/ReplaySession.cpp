@@ -89,7 +89,7 @@ void ReplayRecorder::Begin(ReplayHeader header, bool windowed) {
         if (frames_ == 0) return;  // nothing plays before the first frame
         ReplayEvent e;
         e.type = ReplayEvent::Type::Command;
-        e.phase = phase_;
+        e.point = point_;
         e.kind = static_cast<std::uint8_t>(note.kind);
         e.target = TargetKey(note.kind, note.target);
         e.number = note.number;
@@ -120,7 +120,7 @@ double ReplayRecorder::FrameStep(double measured) {
 }
 
 void ReplayRecorder::FrameStart() {
-    phase_ = ReplayPhase::BeforeTick;
+    point_ = 0;
     std::int64_t now = engine::WallClock::NowMicros();
     if (now != shadowClock_) {
         writer_.Clock(now - lastSetClock_);
@@ -133,7 +133,7 @@ void ReplayRecorder::Focus(bool focus) {
     if (frames_ == 0) return;
     ReplayEvent e;
     e.type = ReplayEvent::Type::Focus;
-    e.phase = phase_;
+    e.point = point_;
     e.focus = focus;
     writer_.Event(e);
 }
@@ -223,6 +223,7 @@ double ReplayPlayer::FrameStep(double measured) {
 }
 
 void ReplayPlayer::FrameStart() {
+    point_ = 0;
     if (frame_ == 0 || frame_ > replay_.frames.size()) return;
     const ReplayFrame& f = replay_.frames[frame_ - 1];
     if (f.clock) {
@@ -231,10 +232,12 @@ void ReplayPlayer::FrameStart() {
     }
 }
 
-void ReplayPlayer::Apply(ReplayPhase phase) {
+void ReplayPlayer::Mark() { Apply(++point_); }
+
+void ReplayPlayer::Apply(std::uint32_t point) {
     if (differed_ || frame_ == 0 || frame_ > replay_.frames.size()) return;
     const auto& events = replay_.frames[frame_ - 1].events;
-    while (nextEvent_ < events.size() && events[nextEvent_].phase <= phase && !differed_) {
+    while (nextEvent_ < events.size() && events[nextEvent_].point < point && !differed_) {
         const ReplayEvent& e = events[nextEvent_++];
         if (e.type == ReplayEvent::Type::Focus) {
             if (focus_) focus_(e.focus);
@@ -282,6 +285,8 @@ void ReplayPlayer::Differ(const std::string& what) {
 }
 
 int ReplayPlayer::End(bool stoppedEarly) {
+    // What came after the last frame's last mark (the quit) is played before the end.
+    if (!stoppedEarly) Apply(static_cast<std::uint32_t>(-1));
     CommandJournal::SetPlayback(false);
     if (differed_) return 1;
     if (!stoppedEarly)

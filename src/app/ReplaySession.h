@@ -26,9 +26,9 @@ public:
     void Begin(ReplayHeader header, bool windowed);
     double FrameStep(double measured);
     void FrameStart();
+    // One more of the frame's marks passed.
+    void Mark() { ++point_; }
     void Focus(bool focus);
-    // The simulation of this frame has ticked.
-    void AfterTick() { phase_ = ReplayPhase::AfterTick; }
     // After the quit: the final checkpoint. False when the file could not be written.
     bool End(std::string& why);
 
@@ -43,7 +43,7 @@ private:
     ReplayHeader header_;
     ReplayWriter writer_;
     std::uint64_t frames_ = 0;
-    ReplayPhase phase_ = ReplayPhase::BeforeTick;
+    std::uint32_t point_ = 0;
     std::int64_t shadowClock_ = 0, lastSetClock_ = 0;
     double shadowPending_ = 0;
     FlatState last_;
@@ -61,8 +61,8 @@ public:
     void Begin();
     double FrameStep(double measured);
     void FrameStart();
-    void BeforeInput() { Apply(ReplayPhase::BeforeTick); }
-    void AfterTick() { Apply(ReplayPhase::AfterTick); }
+    // One more of the frame's marks passed: what was recorded before it is played.
+    void Mark();
     // After the quit: the final checkpoint, when the run got there. The exit code.
     int End(bool stoppedEarly);
     bool Differed() const { return differed_; }
@@ -71,7 +71,7 @@ public:
     void SetFocus(std::function<void(bool)> focus) { focus_ = std::move(focus); }
 
 private:
-    void Apply(ReplayPhase phase);
+    void Apply(std::uint32_t point);
     void Compare(const ReplayCheckpoint& checkpoint);
     void Differ(const std::string& what);
     std::string LastCommand() const;
@@ -79,6 +79,7 @@ private:
     Replay replay_;
     std::uint64_t frame_ = 0;     // frames started
     std::size_t nextEvent_ = 0;   // in the current frame
+    std::uint32_t point_ = 0;
     std::size_t nextCheckpoint_ = 0;
     std::int64_t lastSetClock_ = 0;
     FlatState recorded_;  // the recording's state at the last checkpoint reached
@@ -88,17 +89,21 @@ private:
     std::function<void(bool)> focus_;
 };
 
-// Ticks right after the start-up component, telling the recording or the playback that
-// the frame's simulation has run.
-class ReplayTickMark : public engine::Component {
+// Placed just before and just after the start-up component, so that what happens inside
+// the simulation's tick (the start-up opening the welcome-back offer) is told apart from
+// the taps before it and the players after it. Passed in the first frame's starts and in
+// every frame's ticks.
+class ReplayMark : public engine::Component {
 public:
-    ReplayTickMark(ReplayRecorder* recorder, ReplayPlayer* player) : recorder_(recorder), player_(player) {}
-    void Update() override {
-        if (recorder_) recorder_->AfterTick();
-        if (player_) player_->AfterTick();
-    }
+    ReplayMark(ReplayRecorder* recorder, ReplayPlayer* player) : recorder_(recorder), player_(player) {}
+    void Start() override { Pass(); }
+    void Update() override { Pass(); }
 
 private:
+    void Pass() {
+        if (recorder_) recorder_->Mark();
+        if (player_) player_->Mark();
+    }
     ReplayRecorder* recorder_;
     ReplayPlayer* player_;
 };

@@ -30,6 +30,9 @@ FlatState Flatten(const nlohmann::json& j) {
 FlatState ModelState() {
     nlohmann::json j = DumpState();
     for (const char* look : {"openWindows", "ads", "scene", "store", "settings", "autoplay"}) j.erase(look);
+    // How far the spin wheel has turned on screen.
+    if (auto p = j.find("progression"); p != j.end() && p->is_object())
+        if (auto spin = p->find("spin"); spin != p->end() && spin->is_object()) spin->erase("wheel");
     return Flatten(j);
 }
 

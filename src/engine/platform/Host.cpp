@@ -39,7 +39,7 @@ void Host::InstallSignalHandlers() {
 void Host::StepFrame(double seconds) {
     Time::BeginFrame(static_cast<float>(seconds));
     WallClock::Advance(seconds);
-    if (config_.frameStart) config_.frameStart();
+    if (config_.framePoint) config_.framePoint(HostConfig::Point::Start);
     Input::BeginFrame();
     if (config_.frontend)
         config_.frontend->PollEvents({[this](bool focus) { Focus(focus); }, [] { RequestQuit(); }});
@@ -48,8 +48,11 @@ void Host::StepFrame(double seconds) {
     Layout::Run(scene);
     EventSystem::Current().Process();
     scene.Tick();
+    if (config_.framePoint) config_.framePoint(HostConfig::Point::AfterTick);
     Tasks().Tick(Time::GameTime(), Time::RealTime());
+    if (config_.framePoint) config_.framePoint(HostConfig::Point::AfterTasks);
     Tweens().Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    if (config_.framePoint) config_.framePoint(HostConfig::Point::AfterTweens);
     if (renderer_) renderer_->Render(scene);
     // The clock's reading goes with the frame, so that a run after a kill starts no
     // earlier than the stamps this frame wrote.
