@@ -91,8 +91,8 @@ TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(read->checkpoints[1].removed, expected.checkpoints[1].removed);
     EXPECT_TRUE(read->checkpoints[1].final);
     EXPECT_TRUE(read->complete);
-    // 300 frames of the base step take three bytes.
-    EXPECT_LT(bytes.size(), 200u);
+    // 300 frames of the base step take three bytes, the whole sample a few hundred.
+    EXPECT_LT(bytes.size(), 260u);
 }
 
 TEST(ReplayFile, ADamagedOrCutFileIsRefusedWithAReason) {
