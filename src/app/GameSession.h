@@ -41,6 +41,8 @@ public:
     int Finish();
 
     const std::filesystem::path& SaveDir() const { return saveDir_; }
+    // The run's recording (--record), or none.
+    ReplayRecorder* Recorder() { return recorder_.get(); }
 
 private:
     std::optional<int> FindAssets(const char* program);

@@ -138,6 +138,12 @@ void ReplayRecorder::Focus(bool focus) {
     writer_.Event(e);
 }
 
+void ReplayRecorder::WriteOut() {
+    if (frames_ == 0 || !file_) return;
+    Checkpoint(false);
+    Write();
+}
+
 void ReplayRecorder::Checkpoint(bool final) {
     FlatState state = ModelState();
     ReplayCheckpoint c;

@@ -29,6 +29,9 @@ public:
     // One more of the frame's marks passed.
     void Mark() { ++point_; }
     void Focus(bool focus);
+    // Between frames: a checkpoint now, and everything so far written out (a page that
+    // offers the recording as it stands).
+    void WriteOut();
     // After the quit: the final checkpoint. False when the file could not be written.
     bool End(std::string& why);
 
