@@ -1,8 +1,8 @@
 #pragma once
 // Recording a run (--record FILE) and playing one back (--replay FILE). The recorder
 // writes, from the first frame on, each frame's time, the calendar readings that the
-// frames alone would not give, every command the player gave (with the frame and the
-// side of the simulation's tick it came on) and every focus change, and after every
+// frames alone would not give, every command the player gave (with its frame and its
+// place in the frame) and every focus change, and after every
 // so many frames and at the end a checkpoint of the model's state. The player runs the
 // same frames headless with those commands alone (the windows cannot act on the model
 // while it plays) and compares each checkpoint; at the first difference it stops and
