@@ -349,6 +349,13 @@ std::optional<int> GameSession::PrepareReplay() {
         opt_.saveDir = pattern;
     }
     if (!opt_.record.empty()) {
+        // The scripted player starts that boost itself, not by a player's command: a
+        // playback could not start it.
+        if (autoplay_ && autoplay_->boostIndex != 0) {
+            std::cerr << "idlefactory: --record: the scripted player's boost=" << autoplay_->boostIndex
+                      << " is not a player's action and cannot be played back; record without it\n";
+            return 2;
+        }
         recorder_ = std::make_unique<ReplayRecorder>();
         if (std::string why; !recorder_->Open(opt_.record, why)) {
             std::cerr << "idlefactory: --record " << opt_.record << ": " << why << "\n";

@@ -154,6 +154,11 @@ TEST(ReplayRun, AFileThatCannotBePlayedIsRefusedByName) {
     RunResult missing = Replay(save.Path() / "none.rpl");
     EXPECT_EQ(missing.code, 2);
     EXPECT_NE(missing.err.find("cannot read it"), std::string::npos) << missing.err;
+    // A boost the scripted player starts itself is no command: it is not recorded.
+    RunResult boost = RunGame("--headless --seconds 1 --autoplay greedy:boost=2 --save-dir " + save.Path().string() +
+                              " --record " + (save.Path() / "boost.rpl").string());
+    EXPECT_EQ(boost.code, 2);
+    EXPECT_NE(boost.err.find("cannot be played back"), std::string::npos) << boost.err;
     // A playback takes its commands from the recording alone.
     RunResult both = RunGame("--replay " + file.string() + " --autoplay greedy");
     EXPECT_EQ(both.code, 2);
