@@ -73,7 +73,13 @@ bool PrepareSaveDir(const fs::path& dir, std::string& why) {
 }  // namespace
 
 GameSession::GameSession() = default;
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+    // A playback that could not start leaves no folder behind either.
+    if (!replayDir_.empty()) {
+        std::error_code ec;
+        fs::remove_all(replayDir_, ec);
+    }
+}
 
 std::optional<int> GameSession::FindAssets(const char* program) {
     if (!opt_.assetsDir.empty()) {
@@ -415,9 +421,5 @@ int GameSession::Finish() {
         exitCode = 1;
     }
     engine::Log::CloseFile();
-    if (!replayDir_.empty()) {
-        std::error_code ec;
-        fs::remove_all(replayDir_, ec);
-    }
     return exitCode;
 }

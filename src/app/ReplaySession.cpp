@@ -296,7 +296,11 @@ int ReplayPlayer::End(bool stoppedEarly) {
     CommandJournal::SetPlayback(false);
     if (differed_) return 1;
     if (!stoppedEarly)
-        while (nextCheckpoint_ < replay_.checkpoints.size() && !differed_) Compare(replay_.checkpoints[nextCheckpoint_++]);
+        while (nextCheckpoint_ < replay_.checkpoints.size() && !differed_) {
+            const ReplayCheckpoint& c = replay_.checkpoints[nextCheckpoint_++];
+            // One taken after the last frame but before the quit cannot be compared now.
+            if (c.final) Compare(c);
+        }
     if (differed_) return 1;
     if (!stoppedEarly && !replay_.complete) {
         std::cerr << "idlefactory: the recording stops before its end (the recorded run did not finish); the "
