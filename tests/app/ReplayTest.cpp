@@ -89,6 +89,19 @@ TEST(ReplayRun, HalfAnHourAfterScriptedTapsReplaysTheSameTwice) {
     EXPECT_GT(std::filesystem::file_size(save.Path() / "at120.png"), 1000u);
 }
 
+TEST(ReplayRun, AWindowedRunFollowsTheRealClockAndReplaysHeadless) {
+    TempDir save;
+    std::filesystem::path file = save.Path() / "window.rpl";
+    // A window on SDL's stand-in drivers: frames as the real clock gives them.
+    RunResult rec = RunGame("--seconds 6 --save-dir " + save.Path().string() + " --record " + file.string() +
+                                " --record-every 60",
+                            "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    ASSERT_EQ(rec.code, 0) << rec.err.substr(0, 2000);
+    RunResult r = Replay(file);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
 TEST(ReplayRun, AChangedOutcomeStopsAtItsCheckpointWithTheCommandBeforeItAndTheDiff) {
     TempDir save;
     {
