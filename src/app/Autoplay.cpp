@@ -180,6 +180,8 @@ void AutoplayPlayer::CollectRewards() {
         for (bool again = true; again;) {
             again = false;
             for (auto& slot : MissionMgr::Instance().CurMissionList()) {
+                // Asked only when it can pay: a recording keeps every command asked.
+                if (!slot->CanComplete()) continue;
                 double before = CurrencyMgr::Instance().Diamond();
                 if (!commands::Ok(commands::CollectMission(slot.get()))) continue;
                 tally_.missionDiamonds += CurrencyMgr::Instance().Diamond() - before;
@@ -191,7 +193,8 @@ void AutoplayPlayer::CollectRewards() {
     if (config_.achievements) {
         if (AchievementInfo* world = AchievementMgr::Instance().GetInfo(FactoryMgr::Instance().CurWorldID()))
             for (auto& row : world->DataList())
-                if (commands::Ok(commands::CollectAchievement(row.get()))) ++tally_.achievementsCollected;
+                if (row->CanComplete() && commands::Ok(commands::CollectAchievement(row.get())))
+                    ++tally_.achievementsCollected;
     }
 }
 
@@ -312,7 +315,9 @@ void AutoplayPlayer::SkipAndPrestige(FactoryInfo* factory) {
         if (config_.skipWithDiamonds && floor->State == FloorState::WaitCutDown)
             commands::SkipCountdown(floor.get(), UnLockType::Diamond);
         // A finished countdown is opened like any other build, by BuyCheapest.
-        if (config_.prestige) commands::PrestigeFloor(floor.get());
+        if (config_.prestige && floor->State == FloorState::Unlock && floor->Level() >= factory->MaxFloorLevel() &&
+            !floor->IsPrestigeMax())
+            commands::PrestigeFloor(floor.get());
     }
 }
 

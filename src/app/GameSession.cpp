@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,7 +16,10 @@
 #include "app/FirstScene.h"
 #include "app/Presentation.h"
 #include "app/SaveTransferRun.h"
+#include "app/ReplaySession.h"
 #include "app/StateDump.h"
+#include "core/GameVersion.h"
+#include "core/LookRandom.h"
 #include "core/Random.h"
 #include "core/Send.h"
 #include "engine/audio/Audio.h"
@@ -77,7 +81,13 @@ bool PrepareSaveDir(const fs::path& dir, std::string& why) {
 }  // namespace
 
 GameSession::GameSession() = default;
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+    // A playback that could not start leaves no folder behind either.
+    if (!replayDir_.empty()) {
+        std::error_code ec;
+        fs::remove_all(replayDir_, ec);
+    }
+}
 
 std::optional<int> GameSession::FindAssets(const char* program) {
     if (!opt_.assetsDir.empty()) {
@@ -201,6 +211,7 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
         return 1;
     }
 
+    if (auto code = PrepareReplay()) return code;
     if (!opt_.script.empty()) {
         std::string why;
         script_ = ScriptPlayer::Load(opt_.script, why);
@@ -238,6 +249,17 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
     }
 
     if (auto code = OpenStore()) return code;
+    if (player_) {
+        // The playback starts from the recorded store, in a folder of its own.
+        for (const auto& [key, value] : player_->Recording().header.store) {
+            if (auto* i = std::get_if<int>(&value)) engine::Prefs().SetInt(key, *i);
+            else if (auto* f = std::get_if<float>(&value)) engine::Prefs().SetFloat(key, *f);
+            else engine::Prefs().SetString(key, std::get<std::string>(value));
+        }
+        engine::Prefs().Commit();
+    }
+    ReplayHeader recordingHeader;
+    if (recorder_) recordingHeader = RecordingHeader();
 
     // The latest moment any run on this save folder has seen: the clock never shows an
     // earlier one, so no stamp moves back and no time away is paid twice.
@@ -271,8 +293,11 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
             std::cerr << "idlefactory: cannot open the game window (" << why << "); use --headless to run without one\n";
             return 1;
         }
-        // With a window the calendar is the system clock and sound plays.
-        engine::WallClock::UseSystemClock(opt_.clockOffset);
+        // With a window the calendar is the system clock and sound plays. A recording's
+        // calendar follows the frames (and is set again when it falls behind), so that a
+        // playback reads the same time at the same moment.
+        if (recorder_) engine::WallClock::UseSimulatedClock(opt_.clockOffset, seen);
+        else engine::WallClock::UseSystemClock(opt_.clockOffset);
         engine::SetAudio(engine::MakeMixerAudio());
     } else {
         // Headless runs step a simulated calendar clock with the frames. It goes on from where
@@ -288,10 +313,14 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
                                          "({} s): the game's time stands still until it catches up",
                                          startSeconds, seen / 1'000'000));
     engine::WallClock::SetFloorMicros(seen);
-    if (opt_.seed)
+    if (player_)
+        Random::Seed(player_->Recording().header.seed);
+    else if (opt_.seed)
         Random::Seed(*opt_.seed);
     else
         Random::SeedFromSystem();
+    LookRandom::Seed(Random::CurrentSeed());
+    recordingHeader.seed = Random::CurrentSeed();
 
     engine::HostConfig config;
     config.headless = !window_;
@@ -310,13 +339,34 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
             if (script_->Finished()) engine::Host::RequestQuit();
         };
     }
+    if (recorder_) {
+        config.frameStep = [this](double measured) { return recorder_->FrameStep(measured); };
+        config.framePoint = [this](engine::HostConfig::Point at) {
+            if (at == engine::HostConfig::Point::Start) recorder_->FrameStart();
+            else recorder_->Mark();
+        };
+        config.beforeFocus = [this](bool focus) { recorder_->Focus(focus); };
+    }
+    if (player_) {
+        config.maxFrames = player_->FramesToRun(opt_.until);
+        config.frameStep = [this](double measured) { return player_->FrameStep(measured); };
+        config.framePoint = [this](engine::HostConfig::Point at) {
+            if (at == engine::HostConfig::Point::Start) player_->FrameStart();
+            else player_->Mark();
+        };
+        player_->SetFocus([this](bool focus) { host_->Focus(focus); });
+    }
     host_ = std::make_unique<engine::Host>(config);
 
     WirePresentation();
     // The owners hold the replaced game in memory and the store takes no more writes: the
     // game starts again, and builds them from the new progress.
     subs_ += Send::Instance().Subscribe<SendType::SaveReplaced>(this, &GameSession::OnSaveReplaced);
+    if (recorder_ || player_)
+        engine::Scene::Current().CreateRoot("ReplayMarkBefore")->AddComponent<ReplayMark>(recorder_.get(), player_.get());
     engine::Scene::Current().CreateRoot("Launch")->AddComponent<Launch>();
+    if (recorder_ || player_)
+        engine::Scene::Current().CreateRoot("ReplayMarkAfter")->AddComponent<ReplayMark>(recorder_.get(), player_.get());
     BuildFirstScene();
     // Ads and analytics start from their own object, on the local stand-ins of the outside
     // services, which write their events into the save folder.
@@ -337,6 +387,8 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
         // Created after the start-up object, so it plays after the frame's simulation.
         engine::Scene::Current().CreateRoot("Autoplay")->AddComponent<AutoplayPlayer>(*autoplay_);
     }
+    if (recorder_) recorder_->Begin(std::move(recordingHeader), window_ != nullptr);
+    if (player_) player_->Begin();
     return std::nullopt;
 }
 
@@ -349,8 +401,71 @@ void GameSession::OnSaveReplaced(const NoArgs&) {
     engine::Host::RequestQuit();
 }
 
+std::optional<int> GameSession::PrepareReplay() {
+    if (!opt_.replay.empty()) {
+        std::string why;
+        player_ = ReplayPlayer::Load(opt_.replay, why);
+        if (!player_) {
+            std::cerr << "idlefactory: --replay " << opt_.replay << ": " << why << "\n";
+            return 2;
+        }
+        opt_.headless = true;
+        opt_.width = player_->Recording().header.width;
+        opt_.height = player_->Recording().header.height;
+        std::error_code ec;
+        std::string pattern = (fs::temp_directory_path(ec) / "idlefactory-replay-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            std::cerr << "idlefactory: --replay: no temporary folder for the playback's store\n";
+            return 1;
+        }
+        replayDir_ = pattern;
+        opt_.saveDir = pattern;
+    }
+    if (!opt_.record.empty()) {
+        // The scripted player starts that boost itself, not by a player's command: a
+        // playback could not start it.
+        if (autoplay_ && autoplay_->boostIndex != 0) {
+            std::cerr << "idlefactory: --record: the scripted player's boost=" << autoplay_->boostIndex
+                      << " is not a player's action and cannot be played back; record without it\n";
+            return 2;
+        }
+        recorder_ = std::make_unique<ReplayRecorder>();
+        if (std::string why; !recorder_->Open(opt_.record, why)) {
+            std::cerr << "idlefactory: --record " << opt_.record << ": " << why << "\n";
+            return 1;
+        }
+    }
+    return std::nullopt;
+}
+
+ReplayHeader GameSession::RecordingHeader() const {
+    ReplayHeader h;
+    h.build = GAME_VERSION;
+    h.dataDigest = DesignDataDigest();
+    h.baseStep = engine::HostConfig{}.fixedStep;
+    h.checkEvery = opt_.recordEvery;
+    h.width = opt_.width;
+    h.height = opt_.height;
+#ifdef __EMSCRIPTEN__
+    h.origin = "browser";
+#else
+    h.origin = opt_.headless ? "headless" : "window";
+#endif
+    if (!opt_.script.empty()) h.origin += " script " + fs::path(opt_.script).filename().string();
+    if (!opt_.autoplay.empty()) h.origin += " autoplay " + opt_.autoplay;
+    for (const auto& [key, value] : engine::Prefs().All()) h.store[key] = value;
+    return h;
+}
+
 int GameSession::Finish() {
     int exitCode = 0;
+    if (recorder_) {
+        if (std::string why; !recorder_->End(why)) {
+            std::cerr << "idlefactory: --record " << why << "\n";
+            exitCode = 1;
+        }
+    }
+    if (player_) exitCode = player_->End(opt_.until && *opt_.until < player_->Recording().frames.size());
     if (script_ && script_->Failed()) {
         std::cerr << "idlefactory: " << script_->Failure() << "\n";
         exitCode = 1;

@@ -13,6 +13,7 @@
 
 #include "app/Autoplay.h"
 #include "app/Options.h"
+#include "app/ReplaySession.h"
 #include "app/Screenshot.h"
 #include "app/ScriptPlayer.h"
 #include "core/SendType.h"
@@ -49,6 +50,8 @@ public:
     // Why Start refused, for a page to show (empty when it did not, or gave no reason
     // meant for the player).
     const std::string& StartError() const { return startError_; }
+    // The run's recording (--record), or none.
+    ReplayRecorder* Recorder() { return recorder_.get(); }
 
 private:
     std::optional<int> FindAssets(const char* program);
@@ -57,6 +60,8 @@ private:
     // to the current format.
     void PrepareStore();
     void OnSaveReplaced(const NoArgs&);
+    std::optional<int> PrepareReplay();
+    ReplayHeader RecordingHeader() const;
 
     Options opt_;
     std::optional<AutoplayConfig> autoplay_;
@@ -72,4 +77,7 @@ private:
     std::string startError_;
     bool restart_ = false;
     engine::Subscriptions subs_;
+    std::unique_ptr<ReplayRecorder> recorder_;
+    std::unique_ptr<ReplayPlayer> player_;
+    std::filesystem::path replayDir_;  // the playback's own save folder, removed at the end
 };

@@ -87,7 +87,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     app.add_flag("--dump-state", out.dumpState, "At exit, print the game state as one JSON object on stdout");
     app.add_flag("--check-data", out.checkData,
                  "Load the design tables, print each problem found on its own line and exit (1 if any)");
-    app.add_option("--log-level", logLevel, "Least important messages to show: error, warning or info")
+    auto* logOpt = app.add_option("--log-level", logLevel, "Least important messages to show: error, warning or info")
         ->check(CLI::IsMember({"error", "warning", "info"}));
     app.add_option("--clock-offset", out.clockOffset,
                    "Shift the calendar clock by this many seconds (try offline earnings and countdowns)")
@@ -139,6 +139,26 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                    "focus lost|gained, shot FILE, expect PATH active|inactive, expect PATH text TEXT, expect PATH apart PATH2; "
                    "a failed expectation exits 1")
         ->check(NotEmpty());
+    auto* recordOpt = app.add_option("--record", out.record,
+                                     "Record the run into this file from the first frame: frame times, clock readings, "
+                                     "every command and checkpoints of the game's state")
+                          ->check(NotEmpty());
+    std::uint64_t every = 0;
+    auto* everyOpt = app.add_option("--record-every", every,
+                                    "With --record: frames between checkpoints of the state (default 1800, 30 s)")
+                         ->check(WholeNumber("FRAMES", 1, 1'000'000'000));
+    everyOpt->needs(recordOpt);
+    auto* replayOpt = app.add_option("--replay", out.replay,
+                                     "Play a recording back headless and compare its checkpoints: exit 0 when all "
+                                     "match, 1 at the first difference (with the frame and what differs), 2 when "
+                                     "it cannot be read or was made with other design data")
+                          ->check(NotEmpty());
+    std::uint64_t until = 0;
+    auto* untilOpt = app.add_option("--until", until, "With --replay: stop after this frame (try --screenshot)")
+                         ->check(WholeNumber("FRAME", 0, 1'000'000'000'000LL));
+    untilOpt->needs(replayOpt);
+    recordOpt->excludes(replayOpt);
+    for (auto* clash : {secondsOpt, framesOpt, seedOpt}) replayOpt->excludes(clash);
     secondsOpt->excludes(framesOpt);
     auto* exportOpt = app.add_option("--export", out.exportFile,
                                      "Start the game, write its progress as a code into FILE and quit; the save is "
@@ -163,7 +183,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     if (*secondsOpt) out.seconds = seconds;
     if (*framesOpt) out.frames = frames;
     if (*seedOpt) out.seed = seed;
+    if (*untilOpt) out.until = until;
+    if (*everyOpt) out.recordEvery = static_cast<std::uint32_t>(every);
+    if (!out.replay.empty() && (!out.script.empty() || !out.autoplay.empty() || !out.autoplayReport.empty())) {
+        std::cerr << "idlefactory: --replay plays the recorded commands alone: no --script or --autoplay with it "
+                     "(see --help)\n";
+        return 2;
+    }
     if (*sizeOpt) std::sscanf(size.c_str(), "%d%*c%d", &out.width, &out.height);
     engine::ParseLogLevel(logLevel, out.logLevel);
+    // A playback tells what differs; the game's own chatter would bury it.
+    if (!out.replay.empty() && !*logOpt) out.logLevel = engine::LogLevel::Warning;
     return std::nullopt;
 }

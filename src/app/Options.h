@@ -25,6 +25,10 @@ struct Options {
     std::string script;          // scripted input, one command a line
     std::string exportFile;      // write the progress code here once the game is up, then quit
     std::string importFile;      // replace the progress with the code in this file, then quit
+    std::string record;          // a recording of the run, written from the first frame
+    std::uint32_t recordEvery = 1800;  // frames between the recording's checkpoints
+    std::string replay;          // a recording played back headless and checked
+    std::optional<std::uint64_t> until;  // the frame a playback stops after
 };
 
 // Parses the command line. Returns an exit code when the program should stop at once

@@ -126,6 +126,13 @@ void UpdatePause() {
     }
 }
 
+// ?record=1 in the page's address: the run is recorded in the page's memory, and the page
+// offers the recording for download.
+constexpr const char* kRecording = "/tmp/idlefactory.rpl";
+bool PageAsksForRecording() {
+    return EM_ASM_INT({ return new URLSearchParams(location.search).get('record') === '1' ? 1 : 0; }) != 0;
+}
+
 void SetVisible(bool visible) {
     if (!g_session || g_stopped || visible == g_visible) return;
     g_visible = visible;
@@ -195,6 +202,14 @@ EMSCRIPTEN_KEEPALIVE const char* idlefactory_locate(const char* path) {
     return answer.c_str();
 }
 
+// The recording as it stands, up to this frame: its file in the page's memory, or "" when
+// the run is not recorded.
+EMSCRIPTEN_KEEPALIVE const char* idlefactory_recording() {
+    if (!g_session || !g_session->Recorder()) return "";
+    g_session->Recorder()->WriteOut();
+    return kRecording;
+}
+
 }  // extern "C"
 
 int main() {
@@ -208,6 +223,7 @@ int main() {
             engine::Log::Info(note.text);
     }
     Haptics::Install(std::make_unique<PageHaptics>());
+    if (PageAsksForRecording()) opt.record = kRecording;
     g_session = new GameSession();
     if (auto code = g_session->Start(opt, nullptr)) {
         g_stopped = true;

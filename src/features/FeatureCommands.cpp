@@ -9,6 +9,7 @@
 #include "features/UpgradeInfo.h"
 #include "refdata/RefShop.h"
 #include "refdata/RefUpgrade.h"
+#include "features/CommandJournal.h"
 
 namespace commands {
 
@@ -17,6 +18,8 @@ PendingOffers& Offers() { return PendingOffers::Instance(); }
 }
 
 CommandResult BuyResearch(UpgradeInfo* research) {
+    const CommandJournal::Entry journal({CommandKind::BuyResearch, research});
+    if (journal.Refused()) return CommandResult::NoOffer;
     if (!research) return CommandResult::NoOffer;
     if (!research->IsUnLock()) return CommandResult::Locked;
     if (research->IsMax()) return CommandResult::AtMax;
@@ -28,6 +31,8 @@ CommandResult BuyResearch(UpgradeInfo* research) {
 }
 
 CommandResult FreeResearch(UpgradeInfo* research) {
+    const CommandJournal::Entry journal({CommandKind::FreeResearch, research});
+    if (journal.Refused()) return CommandResult::NoOffer;
     if (!research) return CommandResult::NoOffer;
     if (research->IsMax()) return CommandResult::AtMax;
     research->Upgrade(true);
@@ -35,6 +40,8 @@ CommandResult FreeResearch(UpgradeInfo* research) {
 }
 
 CommandResult HireCEO(CEOInfo** hired) {
+    const CommandJournal::Entry journal({CommandKind::HireCEO});
+    if (journal.Refused()) return CommandResult::NoOffer;
     CEOMgr& ceos = CEOMgr::Instance();
     if (!ceos.HasCEOLock()) return CommandResult::AtMax;
     if (!ceos.CanHire(0)) return CommandResult::NotEnoughDiamonds;
@@ -44,6 +51,8 @@ CommandResult HireCEO(CEOInfo** hired) {
 }
 
 CommandResult LevelCEO(CEOInfo* ceo) {
+    const CommandJournal::Entry journal({CommandKind::LevelCEO, ceo});
+    if (journal.Refused()) return CommandResult::NoOffer;
     if (!ceo) return CommandResult::NoOffer;
     if (ceo->Lv() <= 0) return CommandResult::Locked;
     if (ceo->IsMax()) return CommandResult::AtMax;
@@ -53,6 +62,8 @@ CommandResult LevelCEO(CEOInfo* ceo) {
 }
 
 CommandResult BuyShopItem(ShopItemInfo* item) {
+    const CommandJournal::Entry journal({CommandKind::BuyShopItem, item});
+    if (journal.Refused()) return CommandResult::NoOffer;
     if (!item) return CommandResult::NoOffer;
     if (!item->CanUnLock()) {
         switch (item->refShop->UnLockType) {
@@ -66,6 +77,8 @@ CommandResult BuyShopItem(ShopItemInfo* item) {
 }
 
 CommandResult Spin(int* index) {
+    const CommandJournal::Entry journal({CommandKind::Spin});
+    if (journal.Refused()) return CommandResult::NoOffer;
     if (!SpinMgr::Exists()) return CommandResult::NoOffer;
     Offers().spinIndex = SpinMgr::Instance().GetSpinIndex();
     Offers().spin.Put(0);
@@ -74,6 +87,8 @@ CommandResult Spin(int* index) {
 }
 
 CommandResult CollectSpinPrize(SpinInfo** prize) {
+    const CommandJournal::Entry journal({CommandKind::CollectSpinPrize});
+    if (journal.Refused()) return CommandResult::NoOffer;
     CashOffer& spin = Offers().spin;
     if (!spin.open) return spin.offered ? CommandResult::AlreadyTaken : CommandResult::NoOffer;
     spin.open = false;
@@ -85,6 +100,8 @@ CommandResult CollectSpinPrize(SpinInfo** prize) {
 }
 
 CommandResult CollectMission(MissionInfo* mission) {
+    const CommandJournal::Entry journal({CommandKind::CollectMission, mission});
+    if (journal.Refused()) return CommandResult::NoOffer;
     if (!mission) return CommandResult::NoOffer;
     if (!mission->CanComplete()) return CommandResult::NotReady;
     mission->CompleteMission();
@@ -92,6 +109,8 @@ CommandResult CollectMission(MissionInfo* mission) {
 }
 
 CommandResult CollectAchievement(AchievementData* achievement) {
+    const CommandJournal::Entry journal({CommandKind::CollectAchievement, achievement});
+    if (journal.Refused()) return CommandResult::NoOffer;
     if (!achievement) return CommandResult::NoOffer;
     if (!achievement->CanComplete()) return CommandResult::NotReady;
     achievement->Complete();

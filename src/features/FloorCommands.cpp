@@ -3,10 +3,13 @@
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
+#include "features/CommandJournal.h"
 
 namespace commands {
 
 CommandResult BuildFloor(FloorInfo* floor) {
+    const CommandJournal::Entry journal({CommandKind::BuildFloor, floor});
+    if (journal.Refused()) return CommandResult::NoOffer;
     if (!floor) return CommandResult::NoOffer;
     if (floor->State == FloorState::Unlock) return CommandResult::AtMax;
     // A running countdown is already paid for: opening it here would skip it for nothing.
@@ -17,6 +20,8 @@ CommandResult BuildFloor(FloorInfo* floor) {
 }
 
 CommandResult LevelFloor(FloorInfo* floor) {
+    const CommandJournal::Entry journal({CommandKind::LevelFloor, floor});
+    if (journal.Refused()) return CommandResult::NoOffer;
     if (!floor) return CommandResult::NoOffer;
     if (floor->State != FloorState::Unlock) return CommandResult::Locked;
     if (floor->IsMax() || floor->Level() >= floor->factoryInfo->MaxFloorLevel()) return CommandResult::AtMax;
@@ -25,6 +30,8 @@ CommandResult LevelFloor(FloorInfo* floor) {
 }
 
 CommandResult SkipCountdown(FloorInfo* floor, UnLockType payment) {
+    const CommandJournal::Entry journal({CommandKind::SkipCountdown, floor, static_cast<std::int64_t>(payment)});
+    if (journal.Refused()) return CommandResult::NoOffer;
     if (!floor) return CommandResult::NoOffer;
     if (floor->UnlockTime() <= 0) return CommandResult::NotReady;  // no countdown runs
     if (payment == UnLockType::Diamond && !floor->CanSkipUnlockTime()) return CommandResult::NotEnoughDiamonds;
@@ -32,6 +39,8 @@ CommandResult SkipCountdown(FloorInfo* floor, UnLockType payment) {
 }
 
 CommandResult CollectFactory(FactoryInfo* factory) {
+    const CommandJournal::Entry journal({CommandKind::CollectFactory, factory});
+    if (journal.Refused()) return CommandResult::NoOffer;
     if (!factory) return CommandResult::NoOffer;
     if (factory->Coin() <= 0) return CommandResult::NoOffer;
     factory->CollectCoin();
@@ -39,6 +48,8 @@ CommandResult CollectFactory(FactoryInfo* factory) {
 }
 
 CommandResult PrestigeFloor(FloorInfo* floor) {
+    const CommandJournal::Entry journal({CommandKind::PrestigeFloor, floor});
+    if (journal.Refused()) return CommandResult::NoOffer;
     if (!floor) return CommandResult::NoOffer;
     if (floor->IsPrestigeMax()) return CommandResult::AtMax;
     if (floor->State != FloorState::Unlock || floor->Level() < floor->factoryInfo->MaxFloorLevel())
@@ -48,6 +59,8 @@ CommandResult PrestigeFloor(FloorInfo* floor) {
 }
 
 CommandResult GoToFactory(int factoryID) {
+    const CommandJournal::Entry journal({CommandKind::GoToFactory, nullptr, factoryID});
+    if (journal.Refused()) return CommandResult::NoOffer;
     FactoryMgr& factories = FactoryMgr::Instance();
     if (factoryID == 0 || !factories.GetFacotryInfoFromID(factoryID)) return CommandResult::NoOffer;
     factories.SetCurFactoryID(factoryID);
@@ -55,6 +68,8 @@ CommandResult GoToFactory(int factoryID) {
 }
 
 CommandResult EnterNextWorld(double* banked) {
+    const CommandJournal::Entry journal({CommandKind::EnterNextWorld});
+    if (journal.Refused()) return CommandResult::NoOffer;
     FactoryMgr& factories = FactoryMgr::Instance();
     if (!factories.IsCanPortal()) return CommandResult::Locked;
     double coin = factories.EnterNextWorld();

@@ -8,6 +8,7 @@
 #include "economy/FactoryMgr.h"
 #include "features/PendingOffers.h"
 #include "features/TipInfo.h"
+#include "features/CommandJournal.h"
 
 namespace commands {
 
@@ -16,6 +17,8 @@ PendingOffers& Offers() { return PendingOffers::Instance(); }
 }  // namespace
 
 double OpenOfflineOffer(std::int64_t seconds) {
+    const CommandJournal::Entry journal({CommandKind::OpenOfflineOffer, nullptr, seconds});
+    if (journal.Refused()) return 0;
     CashOffer& offline = Offers().offline;
     double reward = FactoryMgr::Instance().FactorysPerSecondIncome * static_cast<double>(seconds);
     if (reward > 0)
@@ -29,6 +32,8 @@ double OfflineOfferReward() { return Offers().offline.open ? Offers().offline.ca
 bool OfflineOfferOpen() { return Offers().offline.open; }
 
 CommandResult TakeOfflineOffer(OfflineChoice choice) {
+    const CommandJournal::Entry journal({CommandKind::TakeOfflineOffer, nullptr, static_cast<std::int64_t>(choice)});
+    if (journal.Refused()) return CommandResult::NoOffer;
     CashOffer& offline = Offers().offline;
     if (!offline.open) return offline.offered ? CommandResult::AlreadyTaken : CommandResult::NoOffer;
     CurrencyMgr& currency = CurrencyMgr::Instance();
@@ -62,21 +67,41 @@ CommandResult Take(CashOffer& offer, double mul) {
 }
 }  // namespace
 
-double OfferGift(TipGiftInfo* tip) { return Offer(Offers().gift, tip); }
+double OfferGift(TipGiftInfo* tip) {
+    const CommandJournal::Entry journal({CommandKind::OfferGift, tip});
+    if (journal.Refused()) return 0;
+    return Offer(Offers().gift, tip);
+}
 
-CommandResult TakeGift(GiftChoice choice) { return Take(Offers().gift, choice == GiftChoice::Ad ? GIFT_AD_MUL : 1); }
+CommandResult TakeGift(GiftChoice choice) {
+    const CommandJournal::Entry journal({CommandKind::TakeGift, nullptr, static_cast<std::int64_t>(choice)});
+    if (journal.Refused()) return CommandResult::NoOffer;
+    return Take(Offers().gift, choice == GiftChoice::Ad ? GIFT_AD_MUL : 1);
+}
 
-double OfferChest(TipGiftInfo* tip) { return Offer(Offers().chest, tip); }
+double OfferChest(TipGiftInfo* tip) {
+    const CommandJournal::Entry journal({CommandKind::OfferChest, tip});
+    if (journal.Refused()) return 0;
+    return Offer(Offers().chest, tip);
+}
 
-CommandResult SellChest() { return Take(Offers().chest, 1); }
+CommandResult SellChest() {
+    const CommandJournal::Entry journal({CommandKind::SellChest});
+    if (journal.Refused()) return CommandResult::NoOffer;
+    return Take(Offers().chest, 1);
+}
 
 CommandResult DismissTip(TipInfo* tip) {
+    const CommandJournal::Entry journal({CommandKind::DismissTip, tip});
+    if (journal.Refused()) return CommandResult::NoOffer;
     if (!tip) return CommandResult::NoOffer;
     tip->Recycle();
     return CommandResult::Done;
 }
 
 FlyOffer ChooseFlyReward() {
+    const CommandJournal::Entry journal({CommandKind::ChooseFlyReward});
+    if (journal.Refused()) return {};
     const FactoryMgr& factories = FactoryMgr::Instance();
     std::vector<FlyRewardType> candidates{FlyRewardType::Coin, FlyRewardType::Boost, FlyRewardType::AutoCollect};
     std::erase_if(candidates, [&](FlyRewardType t) {
@@ -90,11 +115,15 @@ FlyOffer ChooseFlyReward() {
 }
 
 void OpenFlyOffer(FlyOffer offer) {
+    const CommandJournal::Entry journal({CommandKind::OpenFlyOffer, nullptr, static_cast<std::int64_t>(offer.type), offer.cash});
+    if (journal.Refused()) return;
     Offers().fly.Put(offer.cash);
     Offers().flyType = offer.type;
 }
 
 CommandResult TakeFlyReward() {
+    const CommandJournal::Entry journal({CommandKind::TakeFlyReward});
+    if (journal.Refused()) return CommandResult::NoOffer;
     CashOffer& fly = Offers().fly;
     if (!fly.open) return fly.offered ? CommandResult::AlreadyTaken : CommandResult::NoOffer;
     fly.open = false;

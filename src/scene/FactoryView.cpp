@@ -5,7 +5,7 @@
 
 #include "core/EnumNames.h"
 #include "core/ObjectPool.h"
-#include "core/Random.h"
+#include "core/LookRandom.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FloorInfo.h"
 #include "engine/animation/Animator.h"
@@ -141,7 +141,7 @@ void FactoryView::Update() {
     if (randomMoveTimer > 0) {
         randomMoveTimer -= dt;
     } else {
-        randomMoveTimer = randomMoveTime * (0.6f + 0.8f * Random::Value());
+        randomMoveTimer = randomMoveTime * (0.6f + 0.8f * LookRandom::Value());
         CreateRandomMove();
     }
     std::vector<ProductView*> walking = randomMoveList;

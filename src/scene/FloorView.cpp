@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/ObjectPool.h"
-#include "core/Random.h"
+#include "core/LookRandom.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
@@ -204,7 +204,7 @@ void FloorView::RefreshPreWait() {
         if (productToWaitList.empty() && productWaitList.empty()) CreateCustomer();
     } else if (FloorInfo->State == FloorState::Unlock) {
         int span = maxWaitCount - minWaitCount;
-        int count = minWaitCount + (span > 0 ? static_cast<int>(Random::Below(static_cast<std::uint32_t>(span))) : 0);
+        int count = minWaitCount + (span > 0 ? static_cast<int>(LookRandom::Below(static_cast<std::uint32_t>(span))) : 0);
         for (int i = 0; i < count; ++i) {
             ProductView* view = TakeCustomer();
             productToWaitList.push_back(view);
@@ -251,7 +251,7 @@ void FloorView::ShowEarn(double gain) {
     engine::SceneObject* go = ObjectPool::Instance().Get("Particle", "coinCount", ObjectPool::Instance().PoolTrans(), false);
     if (!go) return;
     engine::Vec3 at = animEarn ? animEarn->WorldPosition() : (Trans ? Trans->WorldPosition() : engine::Vec3{});
-    at.x += -0.25f + 0.5f * Random::Value();
+    at.x += -0.25f + 0.5f * LookRandom::Value();
     go->SetWorldPosition(at);
     FxEarnProxy* fx = go->GetComponent<FxEarnProxy>();
     if (!fx) fx = go->AddComponent<FxEarnProxy>();

@@ -1,6 +1,6 @@
 #include "scene/FlyRewardProxy.h"
 
-#include "core/Random.h"
+#include "core/LookRandom.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "economy/FactoryMgr.h"
@@ -102,7 +102,7 @@ void FlyRewardProxy::RandomRepePos() {
     }
     engine::Vec3 next = repePos;
     while (next == repePos)
-        next = posList[static_cast<std::size_t>(ToolMgr::Instance().Range(0, static_cast<int>(posList.size())))];
+        next = posList[LookRandom::Below(static_cast<std::uint32_t>(posList.size()))];
     repePos = next;
 }
 
@@ -179,7 +179,7 @@ void FlyRewardProxy::OnRewardClick() {
 }
 
 float FlyRewardProxy::GetRamdomLength(int i) {
-    float r = 0.05f + 0.1f * static_cast<float>(Random::Unit());
+    float r = 0.05f + 0.1f * static_cast<float>(LookRandom::Unit());
     return i % 2 == 1 ? r : -r;
 }
 

@@ -1,6 +1,7 @@
 #include "scene/FxCoinProxy.h"
 
 #include "core/GameSounds.h"
+#include "core/LookRandom.h"
 #include "core/ObjectPool.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
@@ -20,7 +21,7 @@ void FxCoinProxy::Spawn(engine::Vec3 _spawnPos, engine::Vec3 _targetPos, float _
     spawnPos = _spawnPos;
     targetPos = _targetPos;
     go->localScale = {size, size, size};
-    float angle = static_cast<float>(ToolMgr::Instance().RangeWithMax(0, 360));
+    float angle = static_cast<float>(LookRandom::Below(361));
     flyPos = ToolMgr::GetRotPos({_spawnPos.x, _spawnPos.y + _radius, _spawnPos.z}, _spawnPos, angle, false);
     tweener.Kill();
     tweener = engine::tween::Move(go, flyPos, engine::Vec3::Distance(_spawnPos, flyPos) * 0.5f).OnComplete([this] {

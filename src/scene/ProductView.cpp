@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Random.h"
+#include "core/LookRandom.h"
 #include "core/Send.h"
 #include "economy/FloorInfo.h"
 #include "economy/ProductInfo.h"
@@ -233,7 +233,7 @@ void ProductView::ClearData() {
 
 void ProductView::RandomSkin() {
     if (skinList.empty()) return;
-    std::size_t pick = Random::Below(static_cast<std::uint32_t>(skinList.size()));
+    std::size_t pick = LookRandom::Below(static_cast<std::uint32_t>(skinList.size()));
     for (std::size_t i = 0; i < skinList.size(); ++i) skinList[i]->SetActive(i == pick);
 }
 
@@ -243,11 +243,11 @@ void ProductView::ShowEmoji() {
         return;
     }
     showEmojiTimer = 0;
-    if (Random::Value() * 10.f <= 1.f) return;
+    if (LookRandom::Value() * 10.f <= 1.f) return;
     const std::vector<engine::ParticleEffect*>* list = nullptr;
     if (customerState == CustomerState::Wait) list = &psWaitList;
     else if (customerState == CustomerState::Poop) list = &psPoopList;
     if (!list || list->empty()) return;
-    emojiId = static_cast<int>(Random::Below(static_cast<std::uint32_t>(list->size())));
+    emojiId = static_cast<int>(LookRandom::Below(static_cast<std::uint32_t>(list->size())));
     (*list)[emojiId]->Play();
 }

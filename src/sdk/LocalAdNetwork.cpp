@@ -1,6 +1,6 @@
 #include "sdk/LocalAdNetwork.h"
 
-#include "core/Random.h"
+#include "core/LookRandom.h"
 #include "engine/time/Tasks.h"
 #include "sdk/PlatformServices.h"
 
@@ -30,7 +30,7 @@ void Later(const std::shared_ptr<bool>& alive, double realSeconds, std::function
 }
 
 // Decides a load's outcome when it is answered.
-bool Fills(const LocalAdConfig& config) { return config.enabled && Random::Unit() < config.fill; }
+bool Fills(const LocalAdConfig& config) { return config.enabled && LookRandom::Unit() < config.fill; }
 const std::string& FailText(const LocalAdConfig& config) {
     return config.enabled ? config.failMessage : ADS_OFF_MESSAGE;
 }

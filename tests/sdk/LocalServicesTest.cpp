@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SdkFixture.h"
+#include "core/LookRandom.h"
 #include "core/Random.h"
 #include "sdk/JsonLinesFile.h"
 #include "sdk/LocalAdNetwork.h"
@@ -95,6 +96,7 @@ TEST_F(LocalServicesTest, WithAdsOffNothingLoadsAndTheButtonShowsTheTip) {
 TEST_F(LocalServicesTest, LoadsFillAtTheConfiguredRateRepeatablyForASeed) {
     auto outcomes = [](std::uint64_t seed) {
         Random::Seed(seed);
+        LookRandom::Seed(seed);  // a test ad's fill is drawn with the look's draws
         services::LocalAdConfig c;
         c.fill = 0.5;
         c.latencySeconds = 0;

@@ -39,6 +39,7 @@ void Host::InstallSignalHandlers() {
 void Host::StepFrame(double seconds) {
     Time::BeginFrame(static_cast<float>(seconds));
     WallClock::Advance(seconds);
+    if (config_.framePoint) config_.framePoint(HostConfig::Point::Start);
     Input::BeginFrame();
     if (config_.frontend)
         config_.frontend->PollEvents({[this](bool focus) { Focus(focus); }, [] { RequestQuit(); }});
@@ -47,8 +48,11 @@ void Host::StepFrame(double seconds) {
     Layout::Run(scene);
     EventSystem::Current().Process();
     scene.Tick();
+    if (config_.framePoint) config_.framePoint(HostConfig::Point::AfterTick);
     Tasks().Tick(Time::GameTime(), Time::RealTime());
+    if (config_.framePoint) config_.framePoint(HostConfig::Point::AfterTasks);
     Tweens().Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    if (config_.framePoint) config_.framePoint(HostConfig::Point::AfterTweens);
     if (renderer_) renderer_->Render(scene);
     // The clock's reading goes with the frame, so that a run after a kill starts no
     // earlier than the stamps this frame wrote.
@@ -57,6 +61,7 @@ void Host::StepFrame(double seconds) {
 }
 
 void Host::Focus(bool focus) {
+    if (config_.beforeFocus) config_.beforeFocus(focus);
     Scene::Current().Focus(focus);
     Prefs().Commit();
 }
@@ -81,6 +86,7 @@ bool Host::RunFrame() {
         if (frames_ > 0) step = std::clamp(std::chrono::duration<double>(now - last_).count(), 0.0, MAX_REAL_FRAME);
         last_ = now;
     }
+    if (config_.frameStep) step = config_.frameStep(step);
     StepFrame(step);
     ++frames_;
     if (config_.frontend) config_.frontend->Pace();

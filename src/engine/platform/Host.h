@@ -29,6 +29,14 @@ struct HostConfig {
     Frontend* frontend = nullptr;
     // Runs at the start of every frame, before the pointer is dispatched (scripted input).
     std::function<void()> beforeInput;
+    // Chooses each frame's step from the one measured (recording and playing back runs).
+    std::function<double(double measured)> frameStep;
+    // Told where the frame has got to: its time and the calendar clock have moved (before
+    // any event), the components have ticked, the tasks have run, the tweens have run.
+    enum class Point { Start, AfterTick, AfterTasks, AfterTweens };
+    std::function<void(Point)> framePoint;
+    // Runs before a focus change is delivered to the scene.
+    std::function<void(bool focus)> beforeFocus;
 };
 
 class Host {

@@ -189,3 +189,31 @@ addEventListener('keydown', function (e) {
   apply();
   Module.postRun.push(apply);  // the game is told once it runs
 })();
+
+// ?record=1: the game records this run (every command, frame time and checkpoint), and a
+// link offers the recording as it stands for download; `idlefactory --replay FILE` plays
+// it back on the desktop.
+(function offerTheRecording() {
+  if (new URLSearchParams(location.search).get('record') !== '1') return;
+  var link = document.createElement('a');
+  link.id = 'recording';
+  link.href = '#';
+  link.textContent = 'Download recording';
+  link.style.cssText = 'position:fixed;right:8px;bottom:8px;z-index:20;padding:8px 12px;border-radius:6px;' +
+                       'background:#000c;color:#fff;font:15px sans-serif;text-decoration:none';
+  link.addEventListener('click', function (e) {
+    e.preventDefault();
+    var path = Module._idlefactory_recording ? UTF8ToString(Module._idlefactory_recording()) : '';
+    if (!path) return;
+    var url = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'application/octet-stream' }));
+    var save = document.createElement('a');
+    save.href = url;
+    save.download = 'idlefactory-' + new Date().toISOString().replace(/[:.]/g, '-') + '.rpl';
+    document.body.appendChild(save);
+    save.click();
+    save.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+  });
+  if (document.body) document.body.appendChild(link);
+  else addEventListener('DOMContentLoaded', function () { document.body.appendChild(link); });
+})();
