@@ -4,6 +4,7 @@
 
 #include "app/ReplayFile.h"
 #include "app/StateDump.h"
+#include "core/SaveSchema.h"
 
 namespace {
 
@@ -33,6 +34,16 @@ FlatState ModelState() {
     // How far the spin wheel has turned on screen.
     if (auto p = j.find("progression"); p != j.end() && p->is_object())
         if (auto spin = p->find("spin"); spin != p->end() && spin->is_object()) spin->erase("wheel");
+    // The stored values of what the checksum leaves out above: the ads shown and the
+    // player's settings are kept in the store too.
+    if (auto s = j.find("save"); s != j.end() && s->is_object())
+        if (auto v = s->find("values"); v != s->end() && v->is_object())
+            for (auto it = v->begin(); it != v->end();) {
+                const auto* entry = SaveSchema::Find(it.key());
+                bool look = entry && (entry->owner == "AdManager" || entry->owner == "SettingsMgr" ||
+                                      entry->owner == "EnvironmentSettings");
+                it = look ? v->erase(it) : std::next(it);
+            }
     return Flatten(j);
 }
 

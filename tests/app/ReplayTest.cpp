@@ -128,8 +128,10 @@ TEST(ReplayRun, AChangedOutcomeStopsAtItsCheckpointWithTheCommandBeforeItAndTheD
     Spit(file, bytes);
     RunResult r = Replay(file);
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("idlefactory: the replay differs from the recording at frame 60 "), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("/economy/cash: recorded 1234.0, replayed 9234.0"), std::string::npos) << r.err;
+    // The checksum covers the stored values too, so the other start shows at the first
+    // checkpoint, before the first frame has loaded the cash into the economy.
+    EXPECT_NE(r.err.find("idlefactory: the replay differs from the recording at frame 0 "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("/save/values/Gold: recorded \"1234\", replayed \"9234\""), std::string::npos) << r.err;
     // The collect came later: before the first differing checkpoint no command was played.
     EXPECT_NE(r.err.find("no command before it"), std::string::npos) << r.err;
 }
