@@ -168,6 +168,7 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
     meta_.clear();
     pending_.clear();
     pendingMeta_.clear();
+    companionMeta_.clear();
     deleteAllPending_ = false;
     commitError_.clear();
     openCount_ = 0;
@@ -384,6 +385,8 @@ bool PrefStore::Open(const std::filesystem::path& path, const OpenOptions& optio
 
 bool PrefStore::Close() {
     bool ok = true;
+    for (const auto& [name, value] : companionMeta_) SetMeta(name, value);
+    companionMeta_.clear();
     if (db_) ok = Commit();
     Finalize();
     Unlock();
@@ -435,6 +438,14 @@ void PrefStore::SetMeta(const std::string& name, std::int64_t value) {
     if (it != meta_.end() && it->second == value) return;
     meta_[name] = value;
     if (db_) pendingMeta_[name] = value;
+}
+
+void PrefStore::SetMetaWithWrites(const std::string& name, std::int64_t value) {
+    if (!db_) {
+        SetMeta(name, value);
+        return;
+    }
+    companionMeta_[name] = value;
 }
 
 void PrefStore::SetMaxPageCount(int pages) {
@@ -514,6 +525,8 @@ bool PrefStore::Commit() {
         inBeforeCommit_ = false;
     }
     if (!db_ || !HasPendingWrites()) return commitError_.empty();
+    for (const auto& [name, value] : companionMeta_) SetMeta(name, value);
+    companionMeta_.clear();
     std::string error;
     bool ok = false;
     if (LogBytes() >= kMaxLogBytes && !FoldLog(error)) {

@@ -99,6 +99,11 @@ public:
     std::int64_t OpenCount() const { return openCount_; }
     std::optional<std::int64_t> GetMeta(const std::string& name) const;
     void SetMeta(const std::string& name, std::int64_t value);
+    // A named integer that goes with the next commit that writes anything else and never
+    // makes a transaction of its own (the clock's reading, taken every frame, needs to be
+    // on disk only beside the stamps it vouches for). Close writes it whatever else is
+    // queued.
+    void SetMetaWithWrites(const std::string& name, std::int64_t value);
 
     // Whether an SQLite result code means the file itself is damaged or not a database
     // (as opposed to the disk, the permissions or a lock standing in the way).
@@ -136,6 +141,7 @@ private:
     std::map<std::string, Value> pending_;
     std::map<std::string, std::int64_t> meta_;
     std::map<std::string, std::int64_t> pendingMeta_;
+    std::map<std::string, std::int64_t> companionMeta_;
     bool deleteAllPending_ = false;
     std::string commitError_;
     std::function<void(const std::string&)> commitListener_;
