@@ -294,9 +294,14 @@ void Animator::Apply() {
     if (!s->frames.empty()) {
         std::size_t i = static_cast<std::size_t>(t * s->fps);
         i = s->loop ? i % s->frames.size() : std::min(i, s->frames.size() - 1);
+        // A frame already showing is not set again (setting art takes a reference to it).
+        const std::shared_ptr<Sprite>& frame = s->frames[i];
         if (SceneObject* target = framesTarget_) {
-            if (auto* img = target->GetComponent<Image>()) img->SetSprite(s->frames[i], s->frameNames[i]);
-            else if (auto* sr = target->GetComponent<SpriteRenderer>()) sr->SetSprite(s->frames[i], s->frameNames[i]);
+            if (auto* img = target->GetComponent<Image>()) {
+                if (!frame || img->sprite() != frame) img->SetSprite(frame, s->frameNames[i]);
+            } else if (auto* sr = target->GetComponent<SpriteRenderer>()) {
+                if (!frame || sr->sprite() != frame) sr->SetSprite(frame, s->frameNames[i]);
+            }
         }
     }
     for (std::size_t k = 0; k < s->curves.size(); ++k) {

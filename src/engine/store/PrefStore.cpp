@@ -516,6 +516,14 @@ bool PrefStore::FoldLog(std::string& error) {
     return true;
 }
 
+bool PrefStore::RewindLog() {
+    int logged = 0, copied = 0;
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) != SQLITE_OK) return false;
+    // Everything written back: the next commit starts the log afresh.
+    if (logged >= 0 && copied == logged) logFrames_ = 0;
+    return logFrames_ == 0;
+}
+
 std::int64_t PrefStore::LogBytes() const { return logFrames_ * frameBytes_; }
 
 bool PrefStore::Commit() {
@@ -549,7 +557,7 @@ bool PrefStore::Commit() {
     }
     // The commit is safe in the log; writing it back can wait for a later commit when it
     // fails now.
-    if (std::string ignored; LogBytes() > kFoldLogBytes) FoldLog(ignored);
+    if (LogBytes() > kFoldLogBytes) RewindLog();
     pending_.clear();
     pendingMeta_.clear();
     deleteAllPending_ = false;

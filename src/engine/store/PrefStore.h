@@ -119,8 +119,13 @@ private:
     bool WritePending(std::string& error);
     // The statement kept in `kept`, prepared on first use; null when SQLite refuses it.
     sqlite3_stmt* Prepared(sqlite3_stmt*& kept, const char* sql);
-    // Writes the log back into the store and empties it.
+    // Writes the log back into the store and empties it (cut to nothing, for a disk that
+    // needs the room).
     bool FoldLog(std::string& error);
+    // The same without cutting the file: the log is written over from its start, which
+    // spares the file system giving the room back and finding it again at every commit
+    // (journal_size_limit still caps the file).
+    bool RewindLog();
     std::int64_t LogBytes() const;
     bool LockFolder(const std::filesystem::path& path, std::string& error);
     void Unlock();
