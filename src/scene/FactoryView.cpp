@@ -144,8 +144,8 @@ void FactoryView::Update() {
         randomMoveTimer = randomMoveTime * (0.6f + 0.8f * LookRandom::Value());
         CreateRandomMove();
     }
-    std::vector<ProductView*> walking = randomMoveList;
-    for (ProductView* walker : walking) walker->Update(1.0f);
+    randomMoveWalk_.assign(randomMoveList.begin(), randomMoveList.end());
+    for (ProductView* walker : randomMoveWalk_) walker->Update(1.0f);
 }
 
 void FactoryView::RefreshSpeed() {

@@ -54,6 +54,8 @@ public:
     engine::SceneObject* startPoint = nullptr;
     engine::SceneObject* endPoint = nullptr;
     std::vector<ProductView*> randomMoveList;
+    // The frame walks a copy (walkers leave the list as they finish), kept between frames.
+    std::vector<ProductView*> randomMoveWalk_;
     std::vector<ProductView*> randomMovePool;
     float randomMoveTimer = 0;
     float randomMoveTime = 20;

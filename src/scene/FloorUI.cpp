@@ -89,7 +89,7 @@ void FloorUI::UpdateHold(float dt) {
 }
 
 void FloorUI::KeepReadable() {
-    if (ItemGO && ItemGO->ActiveInHierarchy()) readable::KeepReadable(ItemGO, templateScale_, smallestText_);
+    if (ItemGO && ItemGO->ActiveInHierarchy()) readable::KeepReadable(ItemGO, templateScale_, smallestText_, readableWatch_);
 }
 
 int FloorUI::StarCount(int level) { return level < 16 ? level / 5 + 1 : (level - 15) / 10 + 4; }

@@ -7,6 +7,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Subscription.h"
+#include "scene/ReadableLabel.h"
 
 namespace engine {
 class SceneObject;
@@ -68,5 +69,6 @@ private:
     bool holdDone_ = false;
     engine::Vec3 templateScale_ = engine::Vec3::One();
     engine::Text* smallestText_ = nullptr;  // the figure read last as the tower recedes
+    readable::ReadableWatch readableWatch_;
     engine::Subscriptions clicks_;  // its own buttons, for as long as it lives
 };

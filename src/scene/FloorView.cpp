@@ -129,14 +129,14 @@ void FloorView::Update() {
         }
     }
     // Figures move lists as they go (to the head of the queue, out to the pool): walk copies.
-    std::vector<std::pair<::ProductInfo*, ProductView*>> bound = productDic;
-    for (auto& [info, view] : bound)
+    boundWalk_.assign(productDic.begin(), productDic.end());
+    for (auto& [info, view] : boundWalk_)
         if (view->State == ItemState::InUse) view->Update(1.0f);
     const FactoryMgr& factories = FactoryMgr::Instance();
     const float s = factories.BoostOpen ? factories.BoostMul : 1.0f;
     for (auto* list : {&productToWaitList, &productWaitList, &productLeaveList}) {
-        std::vector<ProductView*> walking = *list;
-        for (ProductView* v : walking) v->Update(s);
+        listWalk_.assign(list->begin(), list->end());
+        for (ProductView* v : listWalk_) v->Update(s);
     }
     floorUI.UpdateHold(engine::Time::DeltaTime());
     floorUI.KeepReadable();

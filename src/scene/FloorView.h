@@ -104,4 +104,8 @@ private:
     void BindWaypoints(ProductView* view, int queueId);
 
     std::vector<std::unique_ptr<ProductView>> owned_;
+    // The frame walks copies of the lists (figures move between them as they go); the
+    // copies are kept so that a frame allocates nothing.
+    std::vector<std::pair<::ProductInfo*, ProductView*>> boundWalk_;
+    std::vector<ProductView*> listWalk_;
 };

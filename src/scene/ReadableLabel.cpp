@@ -48,4 +48,54 @@ void KeepReadable(engine::SceneObject* panel, engine::Vec3 templateScale, const 
     if (std::fabs(next - growth) > 1e-3f) panel->localScale = templateScale * next;
 }
 
+namespace {
+
+void Read(ReadableWatch& w, engine::Vec3 templateScale, const engine::Text& text) {
+    w.now.clear();
+    w.nowChain.clear();
+    auto put = [&w](engine::Vec3 v) { w.now.insert(w.now.end(), {v.x, v.y, v.z}); };
+    auto chain = [&](const engine::SceneObject* o) {
+        for (; o; o = o->Parent()) {
+            w.nowChain.push_back(o);
+            put(o->localPosition);
+            put(o->localEulerAngles);
+            put(o->localScale);
+        }
+        w.nowChain.push_back(nullptr);
+    };
+    put(templateScale);
+    w.now.insert(w.now.end(), {text.fontSize, static_cast<float>(engine::Screen::Width()),
+                               static_cast<float>(engine::Screen::Height())});
+    if (const auto* rt = engine::RectTransform::Of(text.gameObject())) {
+        const engine::Vec2 centre = rt->LocalRect().Center();
+        w.now.insert(w.now.end(), {centre.x, centre.y});
+    }
+    chain(text.gameObject());
+    const engine::Camera* cam = engine::Camera::Main();
+    w.nowChain.push_back(cam);
+    if (cam) {
+        w.now.insert(w.now.end(), {cam->orthographic ? 1.f : 0.f, cam->orthographicSize, cam->fieldOfView,
+                                   cam->nearClipPlane, cam->farClipPlane});
+        chain(cam->gameObject());
+    }
+}
+
+}  // namespace
+
+void KeepReadable(engine::SceneObject* panel, engine::Vec3 templateScale, const engine::Text* smallest,
+                  ReadableWatch& watch) {
+    if (!panel || !smallest) return;
+    Read(watch, templateScale, *smallest);
+    if (watch.now == watch.seen && watch.nowChain == watch.seenChain) return;
+    const engine::Vec3 before = panel->localScale;
+    KeepReadable(panel, templateScale, smallest);
+    // A panel that grew is looked at again next frame, from its new size.
+    if (panel->localScale == before) {
+        watch.seen.swap(watch.now);
+        watch.seenChain.swap(watch.nowChain);
+    } else {
+        watch.seen.clear();
+    }
+}
+
 }  // namespace readable

@@ -4,6 +4,8 @@
 // panel that must stay readable grows against that distance, never below its own size,
 // so that its smallest text keeps MIN_TEXT_PIXELS on a 960-pixel-tall view (and as much
 // more as the view is taller).
+#include <vector>
+
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -25,5 +27,15 @@ float ScreenTextHeight(const engine::Text& text);
 
 // Scales panel from its template scale up, as far as smallest needs to stay readable.
 void KeepReadable(engine::SceneObject* panel, engine::Vec3 templateScale, const engine::Text* smallest);
+
+// What a label's size on screen was last worked out from: the transforms above it and
+// the main camera's, its rectangle, its font size and the screen, read without any
+// matrix. A panel kept readable every frame is worked out again only when one moved.
+struct ReadableWatch {
+    std::vector<float> seen, now;
+    std::vector<const void*> seenChain, nowChain;
+};
+void KeepReadable(engine::SceneObject* panel, engine::Vec3 templateScale, const engine::Text* smallest,
+                  ReadableWatch& watch);
 
 }  // namespace readable

@@ -151,6 +151,25 @@ TEST_F(LaunchTest, AFrameWithoutChangesCommitsNothingAndAMovedPileIsStoredWithIt
     EXPECT_EQ(LocalSave::GetString("Factory_FACTORY_COIN_KEY1", ""), expected);
 }
 
+// Time passing is no change to store: frames within one second of the clock, in which
+// nothing else moved, make no transaction; the reading reaches the disk with the next
+// frame that writes something.
+TEST_F(LaunchTest, FramesInWhichOnlyTheClockMovedCommitNothing) {
+    StartGame();
+    for (int i = 0; i < 3; ++i) host.StepFrame(0);
+    engine::WallClock::SetSimulatedMicros(1'700'000'010'000'000);
+    for (int i = 0; i < 3; ++i) host.StepFrame(1.0 / 60);  // the stamps of the new second written
+    auto commits = engine::Prefs().CommitCount();
+    for (int i = 0; i < 20; ++i) host.StepFrame(1.0 / 60);  // a third of a second
+    EXPECT_EQ(engine::Prefs().CommitCount(), commits);
+
+    FactoryInfo* factory = FactoryMgr::Instance().GetFacotryInfoFromID(1);
+    factory->SetCoin(factory->Coin() + 99);
+    host.StepFrame(1.0 / 60);
+    EXPECT_EQ(engine::Prefs().CommitCount(), commits + 1);
+    EXPECT_GE(engine::Prefs().GetMeta(engine::WallClock::SEEN_META).value_or(0), 1'700'000'010'000'000);
+}
+
 // The model alone: what it wants shown is posted and nothing of the presentation runs,
 // so the model is whole without scene and windows.
 TEST_F(LaunchTest, WithoutThePresentationTheStartUpOnlyPostsWhatItWantsShown) {

@@ -204,6 +204,7 @@ void Animator::Rebind() {
     ints_.clear();
     time_ = 0;
     state_.clear();
+    ++stateSerial_;
 }
 
 int Animator::AddStateEnterListener(std::function<void(Animator&, const std::string&)> listener) {
@@ -228,6 +229,7 @@ void Animator::Enter(const std::string& state) {
         return;
     }
     state_ = state;
+    ++stateSerial_;
     time_ = 0;
     Apply();
     const AnimatorController::State* s = controller->Find(state);
@@ -238,22 +240,29 @@ void Animator::Enter(const std::string& state) {
 
 const AnimatorController::State* Animator::Current() {
     if (!controller) return nullptr;
-    if (resolvedController_ != controller || resolvedName_ != state_) {
+    if (resolvedController_ != controller || resolvedSerial_ != stateSerial_) {
         resolvedController_ = controller;
-        resolvedName_ = state_;
+        resolvedSerial_ = stateSerial_;
         resolvedState_ = controller->Find(state_);
-        targetsVersion_ = ~std::uint64_t{0};
+        targetsStamp_ = ~std::uint64_t{0};
+        leaving_.clear();
+        for (std::size_t i = 0; i < controller->transitions.size(); ++i) {
+            const auto& t = controller->transitions[i];
+            if (t.from != "any" && t.from != state_) continue;
+            if (t.trigger.empty() && t.intName.empty() && !t.exitTime) continue;
+            leaving_.push_back(i);
+        }
     }
     return resolvedState_;
 }
 
 void Animator::ResolveTargets(const AnimatorController::State& s) {
-    if (targetsVersion_ == SceneObject::StructureVersion()) return;
     SceneObject* self = gameObject();
+    if (targetsStamp_ == self->SubtreeStamp()) return;
     framesTarget_ = s.framesTarget.empty() ? self : self->Find(s.framesTarget);
     curveTargets_.clear();
     for (const auto& c : s.curves) curveTargets_.push_back(c.target.empty() ? self : self->Find(c.target));
-    targetsVersion_ = SceneObject::StructureVersion();
+    targetsStamp_ = self->SubtreeStamp();
 }
 
 void Animator::Update() {
@@ -263,12 +272,11 @@ void Animator::Update() {
     if (!s) return;
     time_ += Time::DeltaTime();
     bool ended = time_ >= s->duration;
-    for (const auto& t : controller->transitions) {
-        if (t.from != "any" && t.from != state_) continue;
+    for (std::size_t i : leaving_) {
+        const auto& t = controller->transitions[i];
+        if (t.exitTime && !ended) continue;
         if (!t.trigger.empty() && !IsTriggerSet(t.trigger)) continue;
         if (!t.intName.empty() && GetInteger(t.intName) != t.intValue) continue;
-        if (t.exitTime && !ended) continue;
-        if (t.trigger.empty() && t.intName.empty() && !t.exitTime) continue;
         if (!t.trigger.empty()) ResetTrigger(t.trigger);
         Enter(t.to);
         return;
@@ -286,9 +294,14 @@ void Animator::Apply() {
     if (!s->frames.empty()) {
         std::size_t i = static_cast<std::size_t>(t * s->fps);
         i = s->loop ? i % s->frames.size() : std::min(i, s->frames.size() - 1);
+        // A frame already showing is not set again (setting art takes a reference to it).
+        const std::shared_ptr<Sprite>& frame = s->frames[i];
         if (SceneObject* target = framesTarget_) {
-            if (auto* img = target->GetComponent<Image>()) img->SetSprite(s->frames[i], s->frameNames[i]);
-            else if (auto* sr = target->GetComponent<SpriteRenderer>()) sr->SetSprite(s->frames[i], s->frameNames[i]);
+            if (auto* img = target->GetComponent<Image>()) {
+                if (!frame || img->sprite() != frame) img->SetSprite(frame, s->frameNames[i]);
+            } else if (auto* sr = target->GetComponent<SpriteRenderer>()) {
+                if (!frame || sr->sprite() != frame) sr->SetSprite(frame, s->frameNames[i]);
+            }
         }
     }
     for (std::size_t k = 0; k < s->curves.size(); ++k) {

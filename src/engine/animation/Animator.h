@@ -111,10 +111,16 @@ private:
     void ResolveTargets(const AnimatorController::State& s);
 
     std::string state_;
+    std::uint64_t stateSerial_ = 0;  // counts every change of state_
     std::shared_ptr<const AnimatorController> resolvedController_;  // held: its states are pointed at
     const AnimatorController::State* resolvedState_ = nullptr;
-    std::string resolvedName_;
-    std::uint64_t targetsVersion_ = ~std::uint64_t{0};
+    std::uint64_t resolvedSerial_ = ~std::uint64_t{0};
+    // The transitions that can leave the current state, in their order (those from it or
+    // from any state that have a condition at all).
+    std::vector<std::size_t> leaving_;
+    // The stamp of this object's subtree when the targets were looked up (SceneObject::
+    // SubtreeStamp): the targets are found below it, so only a change there moves them.
+    std::uint64_t targetsStamp_ = ~std::uint64_t{0};
     SceneObject* framesTarget_ = nullptr;
     std::vector<SceneObject*> curveTargets_;
     bool entered_ = false;

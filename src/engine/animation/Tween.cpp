@@ -76,8 +76,10 @@ Tween TweenRunner::Add(std::shared_ptr<TweenState> state) {
 }
 
 void TweenRunner::Tick(float scaled, float unscaled) {
-    // Tweens started by a completion begin advancing in the next frame.
-    auto snapshot = active_;
+    // Tweens started by a completion begin advancing in the next frame. (Taken out of
+    // the member while it runs: a tick from inside a tween gets a list of its own.)
+    auto snapshot = std::move(tickSnapshot_);
+    snapshot.assign(active_.begin(), active_.end());
     for (auto& s : snapshot) {
         if (s->done) continue;
         s->elapsed += s->unscaled ? unscaled : scaled;
@@ -90,6 +92,8 @@ void TweenRunner::Tick(float scaled, float unscaled) {
         }
     }
     active_.erase(std::remove_if(active_.begin(), active_.end(), [](auto& s) { return s->done; }), active_.end());
+    snapshot.clear();
+    tickSnapshot_ = std::move(snapshot);
 }
 
 void TweenRunner::KillAll() {

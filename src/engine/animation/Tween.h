@@ -90,6 +90,8 @@ private:
     friend TweenRunner& Tweens();
     TweenRunner();
     std::vector<std::shared_ptr<detail::TweenState>> active_;
+    // The tick's copy of the list, kept so that a frame allocates nothing.
+    std::vector<std::shared_ptr<detail::TweenState>> tickSnapshot_;
 };
 
 TweenRunner& Tweens();

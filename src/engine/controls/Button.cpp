@@ -32,9 +32,16 @@ bool Button::IsInteractable() const {
 }
 
 Graphic* Button::Target() const {
-    if (!gameObject()) return nullptr;
-    SceneObject* o = targetGraphic.empty() ? gameObject() : gameObject()->Find(targetGraphic);
-    return o ? o->GetComponent<Graphic>() : nullptr;
+    SceneObject* self = gameObject();
+    if (!self) return nullptr;
+    if (targetGraphic.empty()) return self->GetComponent<Graphic>();
+    if (found_.stamp != self->SubtreeStamp() || found_.path != targetGraphic) {
+        SceneObject* o = self->Find(targetGraphic);
+        found_.graphic = o ? o->GetComponent<Graphic>() : nullptr;
+        found_.path = targetGraphic;
+        found_.stamp = self->SubtreeStamp();
+    }
+    return found_.graphic;
 }
 
 void Button::ShowState() {

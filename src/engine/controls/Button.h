@@ -2,6 +2,7 @@
 // A button: calls its click listeners when tapped (pressed and released over it), looks
 // pressed while the pointer holds it and dimmed while it is not interactable. Listeners
 // are added at run time and are not copied with the button.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,6 +68,17 @@ private:
     void ShowState();
     bool pressed_ = false;
     bool consumed_ = false;
+    // The target found below the button, kept while nothing below it changed (every
+    // frame shows the state); a copy finds its own.
+    struct FoundTarget {
+        Graphic* graphic = nullptr;
+        std::string path;
+        std::uint64_t stamp = ~std::uint64_t{0};
+        FoundTarget() = default;
+        FoundTarget(const FoundTarget&) {}
+        FoundTarget& operator=(const FoundTarget&) { return *this; }
+    };
+    mutable FoundTarget found_;
 };
 
 }  // namespace engine

@@ -54,9 +54,15 @@ void Host::StepFrame(double seconds) {
     Tweens().Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
     if (config_.framePoint) config_.framePoint(HostConfig::Point::AfterTweens);
     if (renderer_) renderer_->Render(scene);
-    // The clock's reading goes with the frame, so that a run after a kill starts no
-    // earlier than the stamps this frame wrote.
-    Prefs().SetMeta(WallClock::SEEN_META, WallClock::NowMicros());
+    // The clock's reading goes with the frame's writes, so that a run after a kill starts
+    // no earlier than the stamps this frame wrote; a frame that wrote nothing else leaves
+    // the disk alone. Stamps are whole seconds, so the first reading of each second
+    // vouches for every stamp of that second (and keeps the commits to one page).
+    const std::int64_t now = WallClock::NowMicros();
+    if (now / 1'000'000 != seenSecond_) {
+        seenSecond_ = now / 1'000'000;
+        Prefs().SetMetaWithWrites(WallClock::SEEN_META, now);
+    }
     Prefs().Commit();
 }
 

@@ -71,6 +71,8 @@ private:
     std::uint64_t frames_ = 0;
     bool finished_ = false;
     std::chrono::steady_clock::time_point last_;
+    // The whole second of the clock reading last handed to the store.
+    std::int64_t seenSecond_ = -1;
 };
 
 }  // namespace engine

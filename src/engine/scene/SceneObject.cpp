@@ -72,8 +72,19 @@ void SceneObject::RemoveDestroyObserver(int id) {
     list.erase(std::remove_if(list.begin(), list.end(), [id](auto& e) { return e.first == id; }), list.end());
 }
 
+void SceneObject::MarkChanged() const {
+    ++walkStamp_;
+    for (const SceneObject* o = this; o; o = o->parent_) o->subtreeStamp_ = walkStamp_;
+}
+
+void SceneObject::MarkMoved() const {
+    for (WalkSpan& span : spans_) span = {};
+    MarkChanged();
+}
+
 SceneObject::~SceneObject() {
     ++structureChanges_;
+    ++walkStamp_;
     for (auto& [id, observer] : Observers().list) observer(this);
     for (auto& c : components_)
         if (!c->destroyed_) {
@@ -94,6 +105,7 @@ void SceneObject::SetActive(bool active) {
     if (active_ == active) return;
     ++activitySwitches_;
     ++structureChanges_;
+    MarkMoved();
     bool before = ActiveInHierarchy();
     active_ = active;
     bool after = ActiveInHierarchy();
@@ -120,6 +132,7 @@ SceneObject* SceneObject::AddChild(std::string name) {
     auto child = std::make_unique<SceneObject>(std::move(name));
     child->parent_ = this;
     children_.push_back(std::move(child));
+    MarkChanged();
     return children_.back().get();
 }
 
@@ -129,12 +142,14 @@ SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
     SceneObject* raw = children_.back().get();
+    raw->MarkMoved();
     if (before && !raw->ActiveInHierarchy()) raw->ActivityChanged(false);
     return raw;
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     ++structureChanges_;
+    MarkMoved();
     if (parent_) {
         auto& sib = parent_->children_;
         auto it = std::find_if(sib.begin(), sib.end(), [this](auto& p) { return p.get() == this; });
@@ -161,6 +176,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     } else {
         Scene::Current().Adopt(std::move(self));
     }
+    MarkMoved();
     bool after = ActiveInHierarchy();
     if (before != after) ActivityChanged(after);
 }
@@ -176,6 +192,7 @@ std::size_t SceneObject::SiblingIndex() const {
 void SceneObject::SetSiblingIndex(std::size_t index) {
     if (!parent_) return;
     ++structureChanges_;
+    parent_->MarkChanged();
     auto& sib = parent_->children_;
     std::size_t cur = SiblingIndex();
     std::unique_ptr<SceneObject> self = std::move(sib[cur]);
@@ -314,23 +331,27 @@ Scene& Scene::Current() {
 
 SceneObject* Scene::CreateRoot(std::string name) {
     ++SceneObject::structureChanges_;
+    ++SceneObject::walkStamp_;
     roots_.push_back(std::make_unique<SceneObject>(std::move(name)));
     return roots_.back().get();
 }
 
 SceneObject* Scene::AddRoot(std::unique_ptr<SceneObject> root) {
     ++SceneObject::structureChanges_;
+    root->MarkMoved();
     roots_.push_back(std::move(root));
     return roots_.back().get();
 }
 
 void Scene::Adopt(std::unique_ptr<SceneObject> root) {
     ++SceneObject::structureChanges_;
+    ++SceneObject::walkStamp_;
     roots_.push_back(std::move(root));
 }
 
 std::unique_ptr<SceneObject> Scene::Release(SceneObject* root) {
     ++SceneObject::structureChanges_;
+    ++SceneObject::walkStamp_;
     auto it = std::find_if(roots_.begin(), roots_.end(), [root](auto& p) { return p.get() == root; });
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<SceneObject> out = std::move(*it);
@@ -439,33 +460,32 @@ void Scene::ForEachComponent(F&& f) {
 }
 
 void Scene::RefreshTickList() {
-    if (tickListVersion_ == SceneObject::structureChanges_) return;
-    tickList_.clear();
-    walkStack_.clear();
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) walkStack_.push_back(it->get());
-    while (!walkStack_.empty()) {
-        SceneObject* o = walkStack_.back();
-        walkStack_.pop_back();
-        if (!o->ActiveSelf()) continue;
-        for (auto& c : o->components_)
-            if (!c->destroyed_ && (!c->started_ || !c->noUpdate_)) tickList_.push_back(c.get());
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) walkStack_.push_back(it->get());
-    }
-    tickListVersion_ = SceneObject::structureChanges_;
+    if (tickWalk_.UpToDate(this)) return;
+    tickWalk_.Rebuild(
+        this, roots_, 0,
+        [](SceneObject& o, int context, std::vector<Component*>& out) {
+            for (auto& c : o.components_)
+                if (!c->destroyed_ && (!c->started_ || !c->noUpdate_)) out.push_back(c.get());
+            return context;
+        },
+        [](Component* const* first, std::size_t count, std::size_t, std::size_t, int, std::vector<Component*>& out) {
+            out.insert(out.end(), first, first + count);
+        });
 }
 
 void Scene::Tick() {
     // The same passes as a walk of every active object, run over the components that have
-    // something to do; the list is found again only when the trees have changed.
+    // something to do; the list is brought up to date only where the trees have changed.
     RefreshTickList();
+    std::vector<Component*>& tickList = tickWalk_.Items();
     bool unstarted = false;
-    for (Component* c : tickList_)
+    for (Component* c : tickList)
         if (!c->started_) {
             unstarted = true;
             break;
         }
     if (unstarted) {
-        pass_ = tickList_;
+        pass_ = tickList;
         RunPass(pass_, [](Component& c) {
             if (!c.started_) {
                 c.started_ = true;
@@ -474,20 +494,18 @@ void Scene::Tick() {
         });
         RefreshTickList();
     }
-    pass_ = tickList_;
-    const std::uint64_t version = SceneObject::structureChanges_;
+    pass_ = tickWalk_.Items();
     bool idle = false;
     RunPass(pass_, [&idle](Component& c) {
         if (!c.started_) return;
         c.Update();
         idle = idle || c.noUpdate_;
     });
-    // Components found to have no Update of their own leave the list (the order of the
-    // others stays); a list that went stale meanwhile is rebuilt next frame anyway.
-    if (idle && version == SceneObject::structureChanges_)
-        tickList_.erase(std::remove_if(tickList_.begin(), tickList_.end(),
-                                       [](Component* c) { return c->started_ && c->noUpdate_; }),
-                        tickList_.end());
+    // Components found to have no Update of their own leave the list when it is next
+    // brought up to date (the order of the others stays).
+    if (idle)
+        for (Component* c : pass_)
+            if (c && !c->destroyed_ && c->started_ && c->noUpdate_ && c->owner_) c->owner_->MarkChanged();
 }
 
 void Scene::Focus(bool focus) {
@@ -504,8 +522,7 @@ void Scene::Gui() {
 
 void Scene::Clear() {
     pendingDestroy_.clear();
-    tickList_.clear();
-    tickListVersion_ = ~std::uint64_t{0};
+    tickWalk_.Reset();
     // Roots are destroyed one by one so that hooks running meanwhile see a consistent list.
     while (!roots_.empty()) {
         std::unique_ptr<SceneObject> last = std::move(roots_.back());

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/scene/FlatWalk.h"
 #include "engine/time/Tasks.h"
 
 namespace engine {
@@ -96,6 +97,7 @@ public:
     void SetName(std::string name) {
         name_ = std::move(name);
         ++structureChanges_;
+        MarkChanged();  // paths through it lead elsewhere now
     }
 
     // Active in itself, and active in the hierarchy when every ancestor is active too.
@@ -170,6 +172,7 @@ public:
     void ComponentsChanged() const {
         lookups_.clear();
         ++structureChanges_;
+        MarkChanged();
     }
     template <class T>
     T* GetComponentInChildren() const {
@@ -203,11 +206,30 @@ public:
     // activity, so per-frame passes keep what they found until it moves.
     static std::uint64_t StructureVersion() { return structureChanges_; }
 
+    // Bookkeeping of the passes that keep a flattened copy of the active trees (FlatWalk):
+    // where this object's stretch sat in a pass's last list, relative to its parent's, and
+    // the stamp of the latest change anywhere in its subtree.
+    enum WalkSlot { UPDATE_WALK = 0, LAYOUT_WALK = 1, WALK_SLOTS = 2 };
+    struct WalkSpan {
+        std::uint64_t walk = 0;  // the list it belongs to (0: none)
+        std::uint32_t offset = 0, count = 0;
+    };
+    WalkSpan& Span(int slot) const { return spans_[slot]; }
+    std::uint64_t SubtreeStamp() const { return subtreeStamp_; }
+    // Changes with every change a flattened copy could have seen.
+    static std::uint64_t WalkStamp() { return walkStamp_; }
+    static std::uint64_t NewWalkId() { return ++walkIds_; }
+    // Tells the passes that this object's own part of their lists may differ now (a
+    // component that turned out to have no work).
+    void MarkChanged() const;
+
 private:
     friend class Scene;
     Component* Attach(std::unique_ptr<Component> c, bool awake);
     std::unique_ptr<SceneObject> Detach();
     void ActivityChanged(bool nowActive);
+    // The object sits elsewhere now (moved, switched on or off): its old stretches say nothing.
+    void MarkMoved() const;
 
     std::string name_;
     bool active_ = true;
@@ -219,6 +241,10 @@ private:
     // activity it saw at its start still holds.
     static inline std::uint64_t activitySwitches_ = 0;
     static inline std::uint64_t structureChanges_ = 0;
+    mutable WalkSpan spans_[WALK_SLOTS];
+    mutable std::uint64_t subtreeStamp_ = 0;
+    static inline std::uint64_t walkStamp_ = 0;
+    static inline std::uint64_t walkIds_ = 0;
 };
 
 // Copies an object with its components under a parent (a root of the scene when
@@ -272,9 +298,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<SceneObject*> pendingDestroy_;
     // Components of active objects, in tree order, that still need a Start or have an
-    // Update of their own; rebuilt when the trees change.
-    std::vector<Component*> tickList_;
-    std::uint64_t tickListVersion_ = ~std::uint64_t{0};
+    // Update of their own; brought up to date where the trees changed.
+    FlatWalk<Component*> tickWalk_{SceneObject::UPDATE_WALK};
     std::vector<Component*> pass_;           // the list a pass runs through (reused)
     std::vector<SceneObject*> walkStack_;    // reused by the walks
 };

@@ -210,6 +210,7 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
     meta_.clear();
     pending_.clear();
     pendingMeta_.clear();
+    companionMeta_.clear();
     deleteAllPending_ = false;
     deletedMeta_.clear();
     pendingFormat_.reset();
@@ -417,6 +418,8 @@ bool PrefStore::Open(const std::filesystem::path& path, const OpenOptions& optio
 
 bool PrefStore::Close() {
     bool ok = true;
+    for (const auto& [name, value] : companionMeta_) SetMeta(name, value);
+    companionMeta_.clear();
     if (db_) ok = Commit();
     Finalize();
     Unlock();
@@ -486,6 +489,7 @@ void PrefStore::StopWriting() {
     writingStopped_ = true;
     pending_.clear();
     pendingMeta_.clear();
+    companionMeta_.clear();
     deletedMeta_.clear();
     pendingFormat_.reset();
     deleteAllPending_ = false;
@@ -569,6 +573,14 @@ std::optional<PrefStore::Snapshot> PrefStore::ReadFile(const std::filesystem::pa
     return done(rc == SQLITE_DONE);
 }
 
+void PrefStore::SetMetaWithWrites(const std::string& name, std::int64_t value) {
+    if (!db_) {
+        SetMeta(name, value);
+        return;
+    }
+    companionMeta_[name] = value;
+}
+
 void PrefStore::SetMaxPageCount(int pages) {
     if (db_) Exec(fmt::format("PRAGMA max_page_count={}", pages).c_str());
 }
@@ -648,6 +660,14 @@ bool PrefStore::FoldLog(std::string& error) {
     return true;
 }
 
+bool PrefStore::RewindLog() {
+    int logged = 0, copied = 0;
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) != SQLITE_OK) return false;
+    // Everything written back: the next commit starts the log afresh.
+    if (logged >= 0 && copied == logged) logFrames_ = 0;
+    return logFrames_ == 0;
+}
+
 std::int64_t PrefStore::LogBytes() const { return logFrames_ * frameBytes_; }
 
 bool PrefStore::Commit() {
@@ -657,6 +677,8 @@ bool PrefStore::Commit() {
         inBeforeCommit_ = false;
     }
     if (!db_ || writingStopped_ || !HasPendingWrites()) return commitError_.empty();
+    for (const auto& [name, value] : companionMeta_) SetMeta(name, value);
+    companionMeta_.clear();
     std::string error;
     bool ok = false;
     if (LogBytes() >= kMaxLogBytes && !FoldLog(error)) {
@@ -679,7 +701,7 @@ bool PrefStore::Commit() {
     }
     // The commit is safe in the log; writing it back can wait for a later commit when it
     // fails now.
-    if (std::string ignored; LogBytes() > kFoldLogBytes) FoldLog(ignored);
+    if (LogBytes() > kFoldLogBytes) RewindLog();
     pending_.clear();
     pendingMeta_.clear();
     deletedMeta_.clear();

@@ -140,6 +140,11 @@ public:
     std::optional<std::int64_t> GetMeta(const std::string& name) const;
     void SetMeta(const std::string& name, std::int64_t value);
     void DeleteMeta(const std::string& name);
+    // A named integer that goes with the next commit that writes anything else and never
+    // makes a transaction of its own (the clock's reading, taken every frame, needs to be
+    // on disk only beside the stamps it vouches for). Close writes it whatever else is
+    // queued.
+    void SetMetaWithWrites(const std::string& name, std::int64_t value);
 
     // Whether an SQLite result code means the file itself is damaged or not a database
     // (as opposed to the disk, the permissions or a lock standing in the way).
@@ -155,8 +160,13 @@ private:
     bool WritePending(std::string& error);
     // The statement kept in `kept`, prepared on first use; null when SQLite refuses it.
     sqlite3_stmt* Prepared(sqlite3_stmt*& kept, const char* sql);
-    // Writes the log back into the store and empties it.
+    // Writes the log back into the store and empties it (cut to nothing, for a disk that
+    // needs the room).
     bool FoldLog(std::string& error);
+    // The same without cutting the file: the log is written over from its start, which
+    // spares the file system giving the room back and finding it again at every commit
+    // (journal_size_limit still caps the file).
+    bool RewindLog();
     std::int64_t LogBytes() const;
     bool LockFolder(const std::filesystem::path& path, std::string& error);
     void Unlock();
@@ -177,6 +187,7 @@ private:
     std::map<std::string, Value> pending_;
     std::map<std::string, std::int64_t> meta_;
     std::map<std::string, std::int64_t> pendingMeta_;
+    std::map<std::string, std::int64_t> companionMeta_;
     bool deleteAllPending_ = false;
     std::set<std::string> deletedMeta_;
     int formatVersion_ = 0;

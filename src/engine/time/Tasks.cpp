@@ -127,8 +127,8 @@ void TaskRunner::Tick(double gameTime, double realTime) {
     realTime_ = realTime;
     // Only tasks that existed before this tick are resumed in it; a task started now has
     // already run its first step.
-    std::vector<std::uint64_t> ids;
-    ids.reserve(tasks_.size());
+    std::vector<std::uint64_t> ids = std::move(tickIds_);  // a nested tick gets its own
+    ids.clear();
     for (auto& t : tasks_)
         if (!t->done) ids.push_back(t->id);
     for (auto id : ids) {
@@ -137,6 +137,7 @@ void TaskRunner::Tick(double gameTime, double realTime) {
     }
     tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->done; }),
                  tasks_.end());
+    tickIds_ = std::move(ids);
 }
 
 TaskRunner& Tasks() {

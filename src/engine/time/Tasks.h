@@ -73,6 +73,8 @@ private:
     void FinishWaitersOf(std::uint64_t id);
 
     std::vector<std::unique_ptr<Task>> tasks_;
+    // The tick's list of tasks to resume, kept so that a frame allocates nothing.
+    std::vector<std::uint64_t> tickIds_;
     std::uint64_t nextId_ = 1;
     double gameTime_ = 0;
     double realTime_ = 0;

@@ -18,7 +18,9 @@ void GridLayoutGroup::SetLayout() {
     SceneObject* o = gameObject();
     RectTransform* own = RectTransform::Of(o);
     if (!own) return;
-    std::vector<RectTransform*> cells;
+    // Kept from call to call: the layout pass runs every grid every frame.
+    static std::vector<RectTransform*> cells;
+    cells.clear();
     for (auto& c : o->Children())
         if (c->ActiveSelf())
             if (RectTransform* rt = RectTransform::Of(c.get())) cells.push_back(rt);

@@ -1,7 +1,13 @@
 // Activation and the component lifecycle that the views and windows rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
+
 #include "Fixtures.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -123,6 +129,105 @@ TEST_F(SceneObjectTest, TheFramePassesFollowEveryChangeOfTheTreesInTreeOrder) {
     frame();
     EXPECT_EQ(late->starts, 1);
     EXPECT_EQ(quiet->starts, 1);
+}
+
+// The frame keeps its lists of what to update and lay out between changes and brings them
+// up to date only where the trees changed: after any run of changes, updates must come in
+// the order of a full walk, and the layout must place rectangles where a full layout walk
+// places them.
+TEST_F(SceneObjectTest, KeptFrameListsMatchAFullWalkAfterAnyChanges) {
+    std::vector<std::string> heard;
+    engine::Scene& scene = engine::Scene::Current();
+    std::vector<engine::SceneObject*> objects;
+    std::mt19937 rng(20270102);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+    int named = 0;
+    auto dress = [&](engine::SceneObject* o) {
+        if (pick(3) == 0) o->AddComponent<StartOnly>();
+        o->AddComponent<Named>("n" + std::to_string(named++), heard);
+        if (pick(2) == 0) {
+            auto* rt = o->AddComponent<engine::RectTransform>();
+            rt->anchorMin = {0.1f * static_cast<float>(pick(5)), 0};
+            rt->anchorMax = {1, 0.2f * static_cast<float>(pick(5))};
+            rt->sizeDelta = {static_cast<float>(pick(50)), static_cast<float>(pick(50))};
+        }
+        objects.push_back(o);
+    };
+    for (int r = 0; r < 3; ++r) dress(scene.CreateRoot("R" + std::to_string(r)));
+    for (int i = 0; i < 60; ++i) dress(objects[pick(objects.size())]->AddChild("O" + std::to_string(i)));
+
+    auto expected = [&] {
+        std::vector<std::string> order;
+        std::function<void(engine::SceneObject&)> walk = [&](engine::SceneObject& o) {
+            if (!o.ActiveSelf()) return;
+            for (auto& c : o.Components())
+                if (auto* n = dynamic_cast<Named*>(c.get())) {
+                    n->Update();
+                }
+            for (auto& ch : o.Children()) walk(*ch);
+        };
+        heard.swap(order);
+        heard.clear();
+        for (auto& root : scene.Roots()) walk(*root);
+        heard.swap(order);
+        return order;
+    };
+    auto positions = [&] {
+        std::vector<engine::Vec3> at;
+        for (engine::SceneObject* o : objects) at.push_back(o->localPosition);
+        return at;
+    };
+    auto isUnder = [](engine::SceneObject* o, engine::SceneObject* top) {
+        for (; o; o = o->Parent())
+            if (o == top) return true;
+        return false;
+    };
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        engine::SceneObject* o = objects[pick(objects.size())];
+        bool destroyed = false;
+        switch (pick(7)) {
+            case 0: o->SetActive(!o->ActiveSelf()); break;
+            case 1: {
+                engine::SceneObject* to = objects[pick(objects.size())];
+                if (!isUnder(to, o)) o->SetParent(pick(8) == 0 ? nullptr : to);
+                break;
+            }
+            case 2: o->SetSiblingIndex(pick(4)); break;
+            case 3: dress(o->AddChild("N" + std::to_string(step))); break;
+            case 4:
+                if (auto* rt = engine::RectTransform::Of(o)) rt->SetSize({static_cast<float>(pick(300)), 40});
+                break;
+            case 5: o->AddComponent<StartOnly>(); break;
+            case 6:
+                if (objects.size() > 20) {
+                    objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                                 [&](engine::SceneObject* x) { return isUnder(x, o); }),
+                                  objects.end());
+                    scene.Destroy(o);
+                    destroyed = true;
+                }
+                break;
+        }
+        heard.clear();
+        host.StepFrame(0.1);
+        if (destroyed) {
+            // Objects under a destroyed one still hear the pass that destroys it.
+            heard.clear();
+            host.StepFrame(0.1);
+        }
+        std::vector<std::string> updated;
+        for (auto& h : heard)
+            if (h.find(".Start") == std::string::npos) updated.push_back(h);
+        ASSERT_EQ(updated, expected());
+        auto placed = positions();
+        for (auto& root : scene.Roots()) engine::Layout::Run(*root);
+        auto full = positions();
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            ASSERT_FLOAT_EQ(placed[i].x, full[i].x) << objects[i]->Path();
+            ASSERT_FLOAT_EQ(placed[i].y, full[i].y) << objects[i]->Path();
+        }
+    }
 }
 
 }  // namespace

@@ -130,6 +130,42 @@ TEST(PrefStoreTest, OnlyChangesAreCommittedAndKeptStatementsSurviveReopen) {
     EXPECT_EQ(s.GetMeta("clock"), 6);
 }
 
+// A reading taken every frame makes no transaction of its own: it reaches the disk with
+// the next frame that writes something (a killed process leaves that one), and at close.
+TEST(PrefStoreTest, AMetaWithWritesWaitsForAWriteAndIsKeptAtClose) {
+    TempDir dir;
+    auto file = dir.Path() / "progress.db";
+    EXPECT_EQ(InChild([&] {
+                  PrefStore writer;
+                  if (!writer.Open(file)) return writer.OpenError();
+                  for (int frame = 1; frame <= 3; ++frame) {
+                      writer.SetMetaWithWrites("clock", frame);
+                      writer.Commit();
+                  }
+                  if (writer.CommitCount() != 0) return std::string("a reading alone was committed");
+                  writer.SetString("Stamp", "4");
+                  writer.SetMetaWithWrites("clock", 4);
+                  writer.Commit();
+                  writer.SetMetaWithWrites("clock", 5);
+                  writer.Commit();
+                  if (writer.CommitCount() != 1) return std::string("the reading made a transaction");
+                  ::_exit(0);
+                  return std::string();
+              }),
+              "");
+    {
+        PrefStore s;
+        ASSERT_TRUE(s.Open(file)) << s.OpenError();
+        EXPECT_EQ(s.GetMeta("clock"), 4);
+        EXPECT_EQ(s.GetString("Stamp"), "4");
+        s.SetMetaWithWrites("clock", 6);
+        ASSERT_TRUE(s.Close());
+    }
+    PrefStore s;
+    ASSERT_TRUE(s.Open(file)) << s.OpenError();
+    EXPECT_EQ(s.GetMeta("clock"), 6);
+}
+
 TEST(PrefStoreTest, DeleteAllRemovesEveryKeyOnDisk) {
     TempDir dir;
     auto file = dir.Path() / "progress.db";
