@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -93,6 +94,7 @@ public:
     SdlTexture(SDL_Texture* t, std::weak_ptr<bool> rendererAlive)
         : texture(t), alive(std::move(rendererAlive)), serial(++serials) {}
     ~SdlTexture() override {
+        if (budget) *budget -= Bytes();
         if (alive.expired()) return;
         for (Scaled& copy : scaled) ForgetScaled(copy);
         if (texture) SDL_DestroyTexture(texture);
@@ -100,6 +102,17 @@ public:
     SDL_Texture* texture;
     std::weak_ptr<bool> alive;
     std::uint64_t serial;  // never reused, unlike the address of a freed texture
+    // A rectangle of it whose every pixel is fully opaque (empty when none was found): an
+    // untinted copy of that part needs no blending, which in software is a plain copy of
+    // rows instead of a blend of every pixel.
+    SDL_Rect solid{0, 0, 0, 0};
+
+    // The same art mirrored left to right, made the first time it is drawn so: the software
+    // renderer otherwise flips through temporary images on every mirrored copy. A copy like
+    // this counts its bytes against the device's budget.
+    mutable std::unique_ptr<SdlTexture> mirrored;
+    mutable bool mirrorRefused = false;
+    std::shared_ptr<std::size_t> budget;
 
     // The whole texture already scaled to a size it is drawn at, so that drawing it there
     // is a plain copy instead of a stretch into a temporary image every frame. A size
@@ -110,6 +123,7 @@ public:
         int width = 0, height = 0;
         std::uint64_t lastFrame = 0;
         std::shared_ptr<std::size_t> bytes;  // the device's running total
+        SDL_Rect solid{0, 0, 0, 0};
     };
     static constexpr std::size_t SIZES_KEPT = 2;
     mutable std::vector<Scaled> scaled;
@@ -137,6 +151,7 @@ public:
     }
     ~SdlRenderDevice() override {
         for (auto& [key, warp] : warps_) SDL_DestroyTexture(warp.texture);
+        if (scratch_) SDL_DestroyTexture(scratch_);
         alive_.reset();  // textures still held elsewhere no longer touch the renderer
         if (owned_) SDL_DestroyRenderer(renderer_);
         if (target_) SDL_FreeSurface(target_);
@@ -158,8 +173,10 @@ public:
         ++frame_;
         TrimWarps();
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
-        SDL_RenderClear(renderer_);
+        clip_.reset();
+        // Cleared when the first drawing comes: an opaque fill of the whole output before
+        // it (a camera's background) takes the clear's place instead of painting over it.
+        pendingClear_ = clear;
     }
 
     std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string& error) {
@@ -172,6 +189,7 @@ public:
                 surface = converted;
             }
         }
+        const SDL_Rect solid = software_ ? SolidPart(surface) : SDL_Rect{0, 0, 0, 0};
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
         int w = surface->w, h = surface->h;
         SDL_FreeSurface(surface);
@@ -184,6 +202,7 @@ public:
         auto out = std::make_shared<SdlTexture>(t, alive_);
         out->width = w;
         out->height = h;
+        out->solid = solid;
         return out;
     }
 
@@ -243,6 +262,11 @@ public:
         float x0 = std::round(d.x), y0 = std::round(d.y);
         SDL_FRect dst{x0, y0, std::round(d.x + d.width) - x0, std::round(d.y + d.height) - y0};
         if (dst.w <= 0 || dst.h <= 0) return;
+        if (!texture && pendingClear_ && color.a >= 1 && CoversOutput(dst)) {
+            pendingClear_ = color;
+            return;
+        }
+        ClearIfPending();
         if (!texture) {
             // An opaque fill needs no blending, which is much cheaper in software.
             bool opaque = color.a >= 1;
@@ -266,17 +290,35 @@ public:
             SDL_Rect out{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                          static_cast<int>(dst.h)};
             if (out.w <= 0 || out.h <= 0) return;
-            if (src.x == 0 && src.y == 0 && src.w == texture->width && src.h == texture->height &&
+            const SdlTexture* source = static_cast<const SdlTexture*>(texture);
+            if (mirror) {
+                if (const SdlTexture* flipped = MirroredCopy(*source)) {
+                    // The same part, counted from the other side of the mirrored copy.
+                    src.x = flipped->width - src.x - src.w;
+                    source = flipped;
+                    t = flipped->texture;
+                    mirror = false;
+                }
+            }
+            if (src.x == 0 && src.y == 0 && src.w == source->width && src.h == source->height &&
                 (out.w != src.w || out.h != src.h)) {
-                if (SDL_Texture* scaled = ScaledCopy(*static_cast<const SdlTexture*>(texture), out.w, out.h)) {
+                if (SDL_Texture* scaled = ScaledCopy(*source, out.w, out.h)) {
                     t = scaled;
                     src = {0, 0, out.w, out.h};
                 }
             }
             if (!CropToVisible(out, src, mirror)) return;
+            if (!mirror && (src.w != out.w || src.h != out.h)) {
+                if (SDL_Texture* stretched = Stretched(t, src, out.w, out.h)) {
+                    t = stretched;
+                    src = {0, 0, out.w, out.h};
+                }
+            }
             SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));
             SDL_SetTextureAlphaMod(t, Byte(color.a));
+            const bool untinted = Byte(color.r) == 255 && Byte(color.g) == 255 && Byte(color.b) == 255 && Byte(color.a) == 255;
             if (mirror) SDL_RenderCopyEx(renderer_, t, &src, &out, 0, nullptr, SDL_FLIP_HORIZONTAL);
+            else if (untinted && src.w == out.w && src.h == out.h) CopySolidApart(t, src, out, SolidOf(*source, t));
             else SDL_RenderCopy(renderer_, t, &src, &out);
             return;
         }
@@ -288,6 +330,7 @@ public:
     }
 
     void DrawTriangles(const Texture* texture, const DeviceVertex* v, int count, Color color) override {
+        ClearIfPending();
         if (!texture && software_) {
             FillTriangles(v, count, color);
             return;
@@ -316,11 +359,13 @@ public:
     }
 
     void EndFrame() override {
+        ClearIfPending();
         if (target_) SDL_RenderFlush(renderer_);
         else SDL_RenderPresent(renderer_);
     }
 
     bool SavePng(const std::string& path, std::string& error) override {
+        ClearIfPending();
         SDL_RenderFlush(renderer_);
         SDL_Surface* s = target_;
         SDL_Surface* copy = nullptr;
@@ -358,6 +403,7 @@ public:
     }
 
     Color PixelAt(int x, int y) override {
+        ClearIfPending();
         SDL_RenderFlush(renderer_);
         Uint32 argb = 0;
         SDL_Rect r{x, y, 1, 1};
@@ -367,6 +413,152 @@ public:
     }
 
 private:
+    void ClearIfPending() {
+        if (!pendingClear_) return;
+        const Color c = *pendingClear_;
+        pendingClear_.reset();
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_RenderClear(renderer_);
+        if (clip_) SDL_RenderSetClipRect(renderer_, &*clip_);
+    }
+
+    // Whether a fill of `dst` reaches every pixel of the output (a clip included).
+    bool CoversOutput(const SDL_FRect& dst) const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (clip_ && (clip_->x > 0 || clip_->y > 0 || clip_->x + clip_->w < w || clip_->y + clip_->h < h)) return false;
+        return dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= static_cast<float>(w) && dst.y + dst.h >= static_cast<float>(h);
+    }
+
+    // A large rectangle of fully opaque pixels: the widest opaque run of a middle row (or
+    // of one lower down, where the ground of a landscape is), grown up and down while its
+    // rows stay opaque. It reads little more than the pixels it finds.
+    static SDL_Rect SolidPart(SDL_Surface* s) {
+        SDL_Rect best{0, 0, 0, 0};
+        if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w * s->h < SOLID_MIN_AREA || SDL_LockSurface(s) != 0)
+            return best;
+        auto row = [s](int y) {
+            return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        };
+        auto solidRun = [&](int y, int x0, int x1) {
+            const Uint32* r = row(y);
+            for (int x = x0; x < x1; ++x)
+                if ((r[x] >> 24) != 0xFF) return false;
+            return true;
+        };
+        for (int seed : {s->h / 2, s->h * 3 / 4}) {
+            const Uint32* r = row(seed);
+            int x0 = 0, x1 = 0;
+            for (int x = 0; x < s->w;) {
+                while (x < s->w && (r[x] >> 24) != 0xFF) ++x;
+                int start = x;
+                while (x < s->w && (r[x] >> 24) == 0xFF) ++x;
+                if (x - start > x1 - x0) x0 = start, x1 = x;
+            }
+            if (x1 <= x0) continue;
+            int y0 = seed, y1 = seed + 1;
+            while (y0 > 0 && solidRun(y0 - 1, x0, x1)) --y0;
+            while (y1 < s->h && solidRun(y1, x0, x1)) ++y1;
+            if ((x1 - x0) * (y1 - y0) > best.w * best.h) best = {x0, y0, x1 - x0, y1 - y0};
+        }
+        SDL_UnlockSurface(s);
+        return best;
+    }
+
+    // The solid part of what is copied from: the texture itself, or one of its scaled copies.
+    static SDL_Rect SolidOf(const SdlTexture& texture, SDL_Texture* t) {
+        if (t == texture.texture) return texture.solid;
+        for (const SdlTexture::Scaled& copy : texture.scaled)
+            if (copy.texture == t) return copy.solid;
+        return {0, 0, 0, 0};
+    }
+
+    // The same-size copy of src to out, its part inside `solid` without blending (the same
+    // pixels where the output is opaque, which a frame's clear makes it) and the rest, up
+    // to four bands around it, blended.
+    void CopySolidApart(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& out, const SDL_Rect& solid) {
+        SDL_Rect inner;
+        if (solid.w <= 0 || !SDL_IntersectRect(&src, &solid, &inner) || inner.w * inner.h < SOLID_MIN_AREA) {
+            SDL_RenderCopy(renderer_, t, &src, &out);
+            return;
+        }
+        auto copy = [&](SDL_Rect from) {
+            if (from.w <= 0 || from.h <= 0) return;
+            SDL_Rect to{out.x + from.x - src.x, out.y + from.y - src.y, from.w, from.h};
+            SDL_RenderCopy(renderer_, t, &from, &to);
+        };
+        copy({src.x, src.y, src.w, inner.y - src.y});
+        copy({src.x, inner.y + inner.h, src.w, src.y + src.h - inner.y - inner.h});
+        copy({src.x, inner.y, inner.x - src.x, inner.h});
+        copy({inner.x + inner.w, inner.y, src.x + src.w - inner.x - inner.w, inner.h});
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        copy(inner);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+
+    // A target texture the renderer draws into with the source's pixels replacing what is
+    // there; the clip of the output is put back afterwards.
+    template <class F>
+    void DrawInto(SDL_Texture* target, SDL_Texture* source, F&& draw) {
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        draw();
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (clip_) SDL_RenderSetClipRect(renderer_, &*clip_);
+        else SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+
+    const SdlTexture* MirroredCopy(const SdlTexture& texture) {
+        if (texture.mirrored) return texture.mirrored.get();
+        const std::size_t bytes = texture.Bytes();
+        if (texture.mirrorRefused || texture.width > WARP_MAX_SIDE || texture.height > WARP_MAX_SIDE ||
+            *scaledBytes_ + bytes > SCALED_BUDGET)
+            return nullptr;
+        SDL_Texture* target =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+        if (!target) {
+            texture.mirrorRefused = true;
+            return nullptr;
+        }
+        DrawInto(target, texture.texture,
+                 [&] { SDL_RenderCopyEx(renderer_, texture.texture, nullptr, nullptr, 0, nullptr, SDL_FLIP_HORIZONTAL); });
+        SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+        auto copy = std::make_unique<SdlTexture>(target, alive_);
+        copy->width = texture.width;
+        copy->height = texture.height;
+        copy->solid = texture.solid;
+        copy->solid.x = texture.width - texture.solid.x - texture.solid.w;
+        copy->budget = scaledBytes_;
+        *scaledBytes_ += bytes;
+        texture.mirrored = std::move(copy);
+        return texture.mirrored.get();
+    }
+
+    // The software renderer stretches a blended or tinted copy into a new zero-filled image
+    // every time; the same stretch into one image kept for it, then copied from there with
+    // the draw's colour and blending, makes the same pixels.
+    SDL_Texture* Stretched(SDL_Texture* source, const SDL_Rect& src, int w, int h) {
+        if (w > WARP_MAX_SIDE || h > WARP_MAX_SIDE) return nullptr;
+        if (!scratch_ || scratchWidth_ < w || scratchHeight_ < h) {
+            const int sw = std::max(w, scratchWidth_), sh = std::max(h, scratchHeight_);
+            SDL_Texture* grown = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, sw, sh);
+            if (!grown) return nullptr;
+            if (scratch_) SDL_DestroyTexture(scratch_);
+            scratch_ = grown;
+            scratchWidth_ = sw;
+            scratchHeight_ = sh;
+            SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+        }
+        const SDL_Rect to{0, 0, w, h};
+        DrawInto(scratch_, source, [&] { SDL_RenderCopy(renderer_, source, &src, &to); });
+        return scratch_;
+    }
+
     // Cuts `out` to the target and the clip, and `src` by the same share of each side
     // (mirrored: left and right swap). False when nothing is left.
     bool CropToVisible(SDL_Rect& out, SDL_Rect& src, bool mirror) const {
@@ -450,6 +642,7 @@ private:
     using WarpKey = std::vector<std::int64_t>;
     static constexpr std::size_t WARP_BUDGET = 16u << 20;
     static constexpr int WARP_MAX_SIDE = 2048;
+    static constexpr int SOLID_MIN_AREA = 64 * 64;
 
     bool DrawWarped(const SdlTexture& texture, const DeviceVertex* v, int count, Color color) {
         if (count <= 0 || count % 3 != 0) return false;
@@ -548,7 +741,18 @@ private:
             texture.scaled.erase(oldest);
         }
         *scaledBytes_ += bytes;
-        texture.scaled.push_back({target, w, h, frame_, scaledBytes_});
+        // Scaled smoothly, a pixel is opaque where all the pixels it is made from are: the
+        // solid part shrinks by what each side could take from beyond it.
+        SDL_Rect solid{0, 0, 0, 0};
+        if (texture.solid.w > 0 && texture.solid.h > 0) {
+            const double kx = static_cast<double>(w) / texture.width, ky = static_cast<double>(h) / texture.height;
+            const int x0 = static_cast<int>(std::ceil(texture.solid.x * kx)) + 2;
+            const int x1 = static_cast<int>(std::floor((texture.solid.x + texture.solid.w) * kx)) - 2;
+            const int y0 = static_cast<int>(std::ceil(texture.solid.y * ky)) + 2;
+            const int y1 = static_cast<int>(std::floor((texture.solid.y + texture.solid.h) * ky)) - 2;
+            if (x1 > x0 && y1 > y0) solid = {x0, y0, x1 - x0, y1 - y0};
+        }
+        texture.scaled.push_back({target, w, h, frame_, scaledBytes_, solid});
         return target;
     }
 
@@ -582,6 +786,9 @@ private:
     std::uint64_t frame_ = 0;
     bool software_ = false;
     std::optional<SDL_Rect> clip_;
+    std::optional<Color> pendingClear_;
+    SDL_Texture* scratch_ = nullptr;
+    int scratchWidth_ = 0, scratchHeight_ = 0;
 };
 
 }  // namespace

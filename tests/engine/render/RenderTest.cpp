@@ -361,3 +361,89 @@ TEST_F(RenderTest, ScaledArtShowsTheSamePixelsWhileItHoldsItsSizeAsWhenItFirstSh
 }
 
 }  // namespace
+
+namespace {
+
+// Opaque red and blue halves inside a transparent margin, with green bars in the margin
+// above and on the left, 160 x 160.
+const char* kFramedHalves = R"(<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" viewBox="0 0 160 160">
+<rect x="20" y="20" width="60" height="120" fill="#FF0000"/><rect x="80" y="20" width="60" height="120" fill="#0000FF"/>
+<rect x="20" y="4" width="120" height="10" fill="#00FF00"/><rect x="4" y="20" width="10" height="120" fill="#00FF00"/></svg>)";
+
+TEST_F(RenderTest, OpaqueArtShowsTheSamePixelsPlainTintedMirroredCutOrScaled) {
+    Make(300, 300);
+    std::string error;
+    auto tex = device->RasteriseSvg(kFramedHalves, 160, 160, error);
+    ASSERT_TRUE(tex) << error;
+    const Color grey{0.5f, 0.5f, 0.5f, 1}, red{1, 0, 0, 1}, blue{0, 0, 1, 1}, green{0, 1, 0, 1};
+    struct Probe {
+        int x, y;
+        Color expected;
+    };
+    struct Case {
+        const char* what;
+        engine::Rect destination, uv;
+        Color color;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"at its own size", {10, 10, 160, 160}, {0, 0, 1, 1}, {1, 1, 1, 1},
+         {{40, 90, red}, {140, 90, blue}, {27, 90, grey}, {90, 27, grey}, {90, 160, grey}, {160, 90, grey},
+          {90, 19, green}, {19, 90, green}}},
+        {"tinted", {10, 10, 160, 160}, {0, 0, 1, 1}, {0.5f, 1, 1, 1}, {{40, 90, {0.5f, 0, 0, 1}}, {140, 90, blue}}},
+        {"half transparent", {10, 10, 160, 160}, {0, 0, 1, 1}, {1, 1, 1, 0.5f}, {{40, 90, {0.75f, 0.25f, 0.25f, 1}}}},
+        {"mirrored", {10, 10, 160, 160}, {1, 0, -1, 1}, {1, 1, 1, 1}, {{40, 90, blue}, {140, 90, red}, {27, 90, grey}, {161, 90, green}}},
+        {"running off the left and the top", {-50, -40, 160, 160}, {0, 0, 1, 1}, {1, 1, 1, 1},
+         {{0, 10, red}, {50, 10, blue}, {5, 105, grey}, {95, 50, grey}}},
+        {"doubled", {0, 0, 320, 320}, {0, 0, 1, 1}, {1, 1, 1, 1}, {{60, 150, red}, {200, 150, blue}, {20, 150, green}, {34, 150, grey}, {150, 18, green}, {150, 34, grey}}},
+    };
+    for (const Case& c : cases)
+        for (int frame = 0; frame < 3; ++frame) {  // the first frames and the copies kept for later ones
+            device->BeginFrame(grey);
+            device->DrawRect(tex.get(), c.destination, c.uv, c.color);
+            device->EndFrame();
+            for (const Probe& p : c.probes)
+                EXPECT_TRUE(Near(device->PixelAt(p.x, p.y), p.expected, 0.03f)) << c.what << ", frame " << frame << " at " << p.x << "," << p.y;
+        }
+}
+
+TEST_F(RenderTest, AFrameStartsFromItsClearColourOrFromAnOpaqueFillOverAllOfIt) {
+    Make(100, 100);
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    device->BeginFrame(red);
+    device->EndFrame();
+    EXPECT_TRUE(Near(device->PixelAt(50, 50), red));
+
+    device->BeginFrame(red);
+    device->DrawRect(nullptr, {-10, -10, 120, 120}, {0, 0, 1, 1}, blue);
+    device->EndFrame();
+    EXPECT_TRUE(Near(device->PixelAt(0, 0), blue));
+    EXPECT_TRUE(Near(device->PixelAt(99, 99), blue));
+
+    // A fill that leaves a part of the output out, by its size, a clip or its transparency.
+    const engine::PixelRect left{0, 0, 50, 100};
+    const Color halfBlue{0, 0, 1, 0.5f};
+    struct Case {
+        const char* what;
+        const engine::PixelRect* clip;
+        engine::Rect destination;
+        Color color;
+        Color at10, at90;
+    };
+    const Case cases[] = {
+        {"smaller", nullptr, {0, 0, 50, 100}, blue, blue, red},
+        {"clipped", &left, {0, 0, 100, 100}, blue, blue, red},
+        {"half transparent", nullptr, {0, 0, 100, 100}, halfBlue, {0.5f, 0, 0.5f, 1}, {0.5f, 0, 0.5f, 1}},
+    };
+    for (const Case& c : cases) {
+        device->BeginFrame(red);
+        device->SetClip(c.clip);
+        device->DrawRect(nullptr, c.destination, {0, 0, 1, 1}, c.color);
+        device->SetClip(nullptr);
+        device->EndFrame();
+        EXPECT_TRUE(Near(device->PixelAt(10, 50), c.at10)) << c.what;
+        EXPECT_TRUE(Near(device->PixelAt(90, 50), c.at90)) << c.what;
+    }
+}
+
+}  // namespace
