@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include <fmt/format.h>
 #include <cmath>
@@ -105,7 +106,8 @@ void SceneRenderer::DrawBackdrop(const Viewport& view) {
 }
 
 void SceneRenderer::DrawScene(Scene& scene, const std::vector<CanvasEntry>& canvases, const Viewport& view) {
-    std::vector<Camera*> cameras;
+    std::vector<Camera*>& cameras = cameras_;
+    cameras.clear();
     for (Camera* c : Camera::All())
         if (c->enabled && c->gameObject() && c->gameObject()->ActiveInHierarchy()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -117,10 +119,12 @@ void SceneRenderer::DrawScene(Scene& scene, const std::vector<CanvasEntry>& canv
     for (Camera* cam : cameras) {
         if (cam->clearColor) device_.DrawRect(nullptr, whole, {0, 0, 1, 1}, cam->backgroundColor);
         ScreenProjection proj = ScreenProjection::ForCamera(*cam, w, h);
-        DrawList items;
+        DrawList& items = items_;
+        items.clear();
         auto seen = [cam](const SceneObject& o) { return (cam->cullingMask >> (o.layer & 31)) & 1u; };
         // Sprites and particles outside canvases.
-        std::vector<std::pair<SceneObject*, Mat4>> stack;
+        auto& stack = stack_;
+        stack.clear();
         for (auto it = scene.Roots().rbegin(); it != scene.Roots().rend(); ++it)
             stack.emplace_back(it->get(), (*it)->LocalMatrix());
         while (!stack.empty()) {
@@ -162,11 +166,14 @@ void SceneRenderer::DrawScene(Scene& scene, const std::vector<CanvasEntry>& canv
                 items[i].sortingOrder = e.canvas->sortingOrder;
             }
         }
-        std::vector<std::size_t> order(items.size());
+        std::vector<std::size_t>& order = order_;
+        order.resize(items.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        // Ties keep the order of drawing, as a stable sort would, without its buffer.
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
             if (items[a].depth != items[b].depth) return items[a].depth > items[b].depth;
-            return items[a].sortingOrder < items[b].sortingOrder;
+            if (items[a].sortingOrder != items[b].sortingOrder) return items[a].sortingOrder < items[b].sortingOrder;
+            return a < b;
         });
         for (std::size_t i : order) Draw(items[i], view);
     }
@@ -174,7 +181,8 @@ void SceneRenderer::DrawScene(Scene& scene, const std::vector<CanvasEntry>& canv
 
 void SceneRenderer::DrawInterface(const std::vector<CanvasEntry>& canvases, const Viewport& view) {
     ScreenProjection proj = ScreenProjection::Interface(static_cast<float>(view.width), static_cast<float>(view.height));
-    DrawList items;
+    DrawList& items = items_;
+    items.clear();
     for (const CanvasEntry& e : canvases) {
         if (!e.screenSpace) continue;
         WalkCanvas(e, proj, [&](const UiNode& n) {
@@ -307,7 +315,8 @@ void SceneRenderer::Draw(const DrawItem& item, const Viewport& view) {
             if (item.isQuad) {
                 DrawQuad(nullptr, item.quad, item.uv, item.color, view);
             } else {
-                std::vector<DeviceVertex> v;
+                std::vector<DeviceVertex>& v = vertices_;
+                v.clear();
                 for (const auto& t : item.triangles) {
                     Vec2 d = ToDevice(t.position, view);
                     v.push_back({d.x, d.y, t.uv.x, t.uv.y});
@@ -333,7 +342,8 @@ void SceneRenderer::Draw(const DrawItem& item, const Viewport& view) {
             if (item.isQuad) {
                 DrawQuad(t, item.quad, item.uv, item.color, view);
             } else {
-                std::vector<DeviceVertex> v;
+                std::vector<DeviceVertex>& v = vertices_;
+                v.clear();
                 for (const auto& tr : item.triangles) {
                     Vec2 d = ToDevice(tr.position, view);
                     v.push_back({d.x, d.y, tr.uv.x, tr.uv.y});
@@ -422,7 +432,9 @@ void SceneRenderer::DrawTiled(const DrawItem& item, std::pair<int, int> size, co
             const int left = mirror ? x0 + w - tx * TILE - tw : x0 + tx * TILE, top = y0 + ty * TILE;
             if (left + tw <= view.x || top + th <= view.y || left >= view.x + view.width || top >= view.y + view.height)
                 continue;
-            std::string part = fmt::format("{}@{}x{}/{},{}", item.sprite->resourcePath, w, h, tx, ty);
+            std::string& part = tileKey_;
+            part.clear();
+            fmt::format_to(std::back_inserter(part), "{}@{}x{}/{},{}", item.sprite->resourcePath, w, h, tx, ty);
             auto it = art_.find(std::make_tuple(std::string_view(part), tw, th));
             if (it == art_.end()) {
                 std::string error;
@@ -432,7 +444,7 @@ void SceneRenderer::DrawTiled(const DrawItem& item, std::pair<int, int> size, co
                 if (!tex) Log::Warning(fmt::format("Sprite {} cannot be drawn: {}", item.sprite->resourcePath, error));
                 ++stats_.rasterised;
                 if (tex) bytes_ += tex->Bytes();
-                it = art_.emplace(std::make_tuple(std::move(part), tw, th), Cached{std::move(tex), frame_}).first;
+                it = art_.emplace(std::make_tuple(part, tw, th), Cached{std::move(tex), frame_}).first;
             }
             it->second.lastFrame = frame_;
             if (const Texture* t = it->second.texture.get())

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/DrawList.h"
@@ -106,6 +108,13 @@ private:
     std::map<const void*, LastSize> lastSize_;
     std::size_t bytes_ = 0;
     static inline std::shared_ptr<const Sprite> backdrop_;
+    // Kept from frame to frame so that a frame reuses their room instead of allocating it.
+    DrawList items_;
+    std::vector<Camera*> cameras_;
+    std::vector<std::pair<SceneObject*, Mat4>> stack_;
+    std::vector<std::size_t> order_;
+    std::vector<DeviceVertex> vertices_;
+    std::string tileKey_;
 };
 
 }  // namespace engine

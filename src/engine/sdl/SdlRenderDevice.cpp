@@ -95,7 +95,10 @@ public:
         : texture(t), alive(std::move(rendererAlive)), serial(++serials) {}
     ~SdlTexture() override {
         if (budget) *budget -= Bytes();
+        if (twinBytes) *twinBytes -= Bytes();
         if (alive.expired()) return;
+        if (twin) SDL_DestroyTexture(twin);
+        ForgetSolid(solid);
         for (Scaled& copy : scaled) ForgetScaled(copy);
         if (texture) SDL_DestroyTexture(texture);
     }
@@ -104,8 +107,21 @@ public:
     std::uint64_t serial;  // never reused, unlike the address of a freed texture
     // A rectangle of it whose every pixel is fully opaque (empty when none was found): an
     // untinted copy of that part needs no blending, which in software is a plain copy of
-    // rows instead of a blend of every pixel.
-    SDL_Rect solid{0, 0, 0, 0};
+    // rows instead of a blend of every pixel. The part is copied into a texture of its own
+    // that is never blended, as switching a texture between blending and not costs the
+    // software renderer new blitters (and an allocation) every time.
+    struct Solid {
+        SDL_Rect area{0, 0, 0, 0};
+        SDL_Texture* texture = nullptr;
+        std::shared_ptr<std::size_t> bytes;  // the device's running total, once made
+    };
+    mutable Solid solid;
+    static void ForgetSolid(Solid& s) {
+        if (s.bytes) *s.bytes -= static_cast<std::size_t>(s.area.w) * static_cast<std::size_t>(s.area.h) * 4;
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s.texture = nullptr;
+        s.bytes.reset();
+    }
 
     // The same art mirrored left to right, made the first time it is drawn so: the software
     // renderer otherwise flips through temporary images on every mirrored copy. A copy like
@@ -113,6 +129,15 @@ public:
     mutable std::unique_ptr<SdlTexture> mirrored;
     mutable bool mirrorRefused = false;
     std::shared_ptr<std::size_t> budget;
+
+    // The software renderer builds new blitters (and allocates) whenever a texture is
+    // copied with tinting or transparency switched on after off or the other way round. Art
+    // drawn both ways in a frame (a label and its shadow) keeps a twin for the other way.
+    // The kinds: bit 0 tinted, bit 1 transparent; -1 none yet.
+    mutable int kind = -1;
+    mutable std::uint64_t kindFrame = 0;
+    mutable SDL_Texture* twin = nullptr;
+    mutable std::shared_ptr<std::size_t> twinBytes;
 
     // The whole texture already scaled to a size it is drawn at, so that drawing it there
     // is a plain copy instead of a stretch into a temporary image every frame. A size
@@ -123,7 +148,7 @@ public:
         int width = 0, height = 0;
         std::uint64_t lastFrame = 0;
         std::shared_ptr<std::size_t> bytes;  // the device's running total
-        SDL_Rect solid{0, 0, 0, 0};
+        Solid solid;
     };
     static constexpr std::size_t SIZES_KEPT = 2;
     mutable std::vector<Scaled> scaled;
@@ -132,6 +157,7 @@ public:
 
     static void ForgetScaled(Scaled& copy) {
         if (copy.bytes) *copy.bytes -= static_cast<std::size_t>(copy.width) * static_cast<std::size_t>(copy.height) * 4;
+        ForgetSolid(copy.solid);
         if (copy.texture) SDL_DestroyTexture(copy.texture);
         copy = {};
     }
@@ -202,7 +228,7 @@ public:
         auto out = std::make_shared<SdlTexture>(t, alive_);
         out->width = w;
         out->height = h;
-        out->solid = solid;
+        out->solid.area = solid;
         return out;
     }
 
@@ -314,6 +340,7 @@ public:
                     src = {0, 0, out.w, out.h};
                 }
             }
+            if (t == source->texture) t = HandleFor(*source, color);
             SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));
             SDL_SetTextureAlphaMod(t, Byte(color.a));
             const bool untinted = Byte(color.r) == 255 && Byte(color.g) == 255 && Byte(color.b) == 255 && Byte(color.a) == 255;
@@ -467,19 +494,20 @@ private:
     }
 
     // The solid part of what is copied from: the texture itself, or one of its scaled copies.
-    static SDL_Rect SolidOf(const SdlTexture& texture, SDL_Texture* t) {
-        if (t == texture.texture) return texture.solid;
-        for (const SdlTexture::Scaled& copy : texture.scaled)
-            if (copy.texture == t) return copy.solid;
-        return {0, 0, 0, 0};
+    static SdlTexture::Solid* SolidOf(const SdlTexture& texture, SDL_Texture* t) {
+        if (t == texture.texture) return &texture.solid;
+        for (SdlTexture::Scaled& copy : texture.scaled)
+            if (copy.texture == t) return &copy.solid;
+        return nullptr;
     }
 
-    // The same-size copy of src to out, its part inside `solid` without blending (the same
-    // pixels where the output is opaque, which a frame's clear makes it) and the rest, up
-    // to four bands around it, blended.
-    void CopySolidApart(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& out, const SDL_Rect& solid) {
+    // The same-size copy of src to out, its part inside the solid one without blending
+    // (the same pixels where the output is opaque, which a frame's clear makes it) and the
+    // rest, up to four bands around it, blended.
+    void CopySolidApart(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& out, SdlTexture::Solid* solid) {
         SDL_Rect inner;
-        if (solid.w <= 0 || !SDL_IntersectRect(&src, &solid, &inner) || inner.w * inner.h < SOLID_MIN_AREA) {
+        if (!solid || solid->area.w <= 0 || !SDL_IntersectRect(&src, &solid->area, &inner) ||
+            inner.w * inner.h < SOLID_MIN_AREA || !MakeSolid(t, *solid)) {
             SDL_RenderCopy(renderer_, t, &src, &out);
             return;
         }
@@ -492,9 +520,24 @@ private:
         copy({src.x, inner.y + inner.h, src.w, src.y + src.h - inner.y - inner.h});
         copy({src.x, inner.y, inner.x - src.x, inner.h});
         copy({inner.x + inner.w, inner.y, src.x + src.w - inner.x - inner.w, inner.h});
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-        copy(inner);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_Rect from{inner.x - solid->area.x, inner.y - solid->area.y, inner.w, inner.h};
+        SDL_Rect to{out.x + inner.x - src.x, out.y + inner.y - src.y, inner.w, inner.h};
+        SDL_RenderCopy(renderer_, solid->texture, &from, &to);
+    }
+
+    bool MakeSolid(SDL_Texture* t, SdlTexture::Solid& solid) {
+        if (solid.texture) return true;
+        const std::size_t bytes = static_cast<std::size_t>(solid.area.w) * static_cast<std::size_t>(solid.area.h) * 4;
+        if (solid.bytes || *scaledBytes_ + bytes > SCALED_BUDGET) return false;
+        SDL_Texture* target =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, solid.area.w, solid.area.h);
+        if (!target) return false;
+        DrawInto(target, t, [&] { SDL_RenderCopy(renderer_, t, &solid.area, nullptr); });
+        SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+        solid.texture = target;
+        solid.bytes = scaledBytes_;
+        *scaledBytes_ += bytes;
+        return true;
     }
 
     // A target texture the renderer draws into with the source's pixels replacing what is
@@ -510,6 +553,34 @@ private:
         SDL_SetRenderTarget(renderer_, nullptr);
         if (clip_) SDL_RenderSetClipRect(renderer_, &*clip_);
         else SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+
+    SDL_Texture* HandleFor(const SdlTexture& texture, Color color) {
+        const int kind = (Byte(color.r) & Byte(color.g) & Byte(color.b)) != 255 ? 1 : 0;
+        const int wanted = kind | (Byte(color.a) != 255 ? 2 : 0);
+        if (texture.kind == wanted || texture.kind < 0) {
+            texture.kind = wanted;
+            texture.kindFrame = frame_;
+            return texture.texture;
+        }
+        if (texture.twin) return texture.twin;
+        const std::size_t bytes = texture.Bytes();
+        if (texture.kindFrame != frame_ || texture.width > WARP_MAX_SIDE || texture.height > WARP_MAX_SIDE ||
+            *scaledBytes_ + bytes > SCALED_BUDGET) {
+            texture.kind = wanted;
+            texture.kindFrame = frame_;
+            return texture.texture;
+        }
+        SDL_Texture* twin =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+        if (!twin) return texture.texture;
+        DrawInto(twin, texture.texture, [&] { SDL_RenderCopy(renderer_, texture.texture, nullptr, nullptr); });
+        SDL_SetTextureBlendMode(twin, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(twin, SDL_ScaleModeLinear);
+        texture.twin = twin;
+        texture.twinBytes = scaledBytes_;
+        *scaledBytes_ += bytes;
+        return twin;
     }
 
     const SdlTexture* MirroredCopy(const SdlTexture& texture) {
@@ -531,8 +602,8 @@ private:
         auto copy = std::make_unique<SdlTexture>(target, alive_);
         copy->width = texture.width;
         copy->height = texture.height;
-        copy->solid = texture.solid;
-        copy->solid.x = texture.width - texture.solid.x - texture.solid.w;
+        copy->solid.area = texture.solid.area;
+        copy->solid.area.x = texture.width - texture.solid.area.x - texture.solid.area.w;
         copy->budget = scaledBytes_;
         *scaledBytes_ += bytes;
         texture.mirrored = std::move(copy);
@@ -596,6 +667,7 @@ private:
         spans_.clear();
         for (int t = 0; t + 2 < count; t += 3) {
             const DeviceVertex* p = v + t;
+            const std::size_t firstSpan = spans_.size();
             float ymin = std::min({p[0].y, p[1].y, p[2].y}), ymax = std::max({p[0].y, p[1].y, p[2].y});
             if (!std::isfinite(ymin) || !std::isfinite(ymax) || !std::isfinite(p[0].x + p[1].x + p[2].x)) continue;
             int first = std::max(0, static_cast<int>(std::ceil(ymin - 0.5f)));
@@ -618,14 +690,25 @@ private:
                 if (found < 2) continue;
                 int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
                 int x1 = std::min(w, static_cast<int>(std::ceil(xr - 0.5f)));
-                if (x1 > x0) spans_.push_back(SDL_Rect{x0, row, x1 - x0, 1});
+                if (x1 <= x0) continue;
+                // A row like the one above it (a straight side) makes that one taller.
+                const float fx = static_cast<float>(x0), fw = static_cast<float>(x1 - x0), fy = static_cast<float>(row);
+                if (!spans_.empty() && spans_.size() > firstSpan && spans_.back().x == fx && spans_.back().w == fw &&
+                    spans_.back().y + spans_.back().h == fy)
+                    spans_.back().h += 1;
+                else
+                    spans_.push_back(SDL_FRect{fx, fy, fw, 1});
             }
         }
         if (spans_.empty()) return;
         bool opaque = color.a >= 1;
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-        SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+        // The renderer copies the rectangles it is given, into a new array unless they are a
+        // few; a few at a time keeps that copy on its stack.
+        constexpr std::size_t kFew = 7;
+        for (std::size_t i = 0; i < spans_.size(); i += kFew)
+            SDL_RenderFillRectsF(renderer_, spans_.data() + i, static_cast<int>(std::min(kFew, spans_.size() - i)));
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 
@@ -743,14 +826,12 @@ private:
         *scaledBytes_ += bytes;
         // Scaled smoothly, a pixel is opaque where all the pixels it is made from are: the
         // solid part shrinks by what each side could take from beyond it.
-        SDL_Rect solid{0, 0, 0, 0};
-        if (texture.solid.w > 0 && texture.solid.h > 0) {
+        SdlTexture::Solid solid;
+        if (const SDL_Rect& a = texture.solid.area; a.w > 0 && a.h > 0) {
             const double kx = static_cast<double>(w) / texture.width, ky = static_cast<double>(h) / texture.height;
-            const int x0 = static_cast<int>(std::ceil(texture.solid.x * kx)) + 2;
-            const int x1 = static_cast<int>(std::floor((texture.solid.x + texture.solid.w) * kx)) - 2;
-            const int y0 = static_cast<int>(std::ceil(texture.solid.y * ky)) + 2;
-            const int y1 = static_cast<int>(std::floor((texture.solid.y + texture.solid.h) * ky)) - 2;
-            if (x1 > x0 && y1 > y0) solid = {x0, y0, x1 - x0, y1 - y0};
+            const int x0 = static_cast<int>(std::ceil(a.x * kx)) + 2, x1 = static_cast<int>(std::floor((a.x + a.w) * kx)) - 2;
+            const int y0 = static_cast<int>(std::ceil(a.y * ky)) + 2, y1 = static_cast<int>(std::floor((a.y + a.h) * ky)) - 2;
+            if (x1 > x0 && y1 > y0) solid.area = {x0, y0, x1 - x0, y1 - y0};
         }
         texture.scaled.push_back({target, w, h, frame_, scaledBytes_, solid});
         return target;
@@ -776,7 +857,7 @@ private:
     SDL_Surface* target_;
     std::shared_ptr<bool> alive_;
     std::vector<SDL_Vertex> vertices_;
-    std::vector<SDL_Rect> spans_;
+    std::vector<SDL_FRect> spans_;
     std::map<WarpKey, Warp> warps_;
     std::map<WarpKey, std::uint64_t> seen_;  // shapes drawn directly, by the frame they were
     WarpKey key_;

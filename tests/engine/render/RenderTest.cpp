@@ -407,6 +407,26 @@ TEST_F(RenderTest, OpaqueArtShowsTheSamePixelsPlainTintedMirroredCutOrScaled) {
         }
 }
 
+TEST_F(RenderTest, ArtDrawnTintedAndPlainInOneFrameShowsEachWayEveryFrame) {
+    // A label's shadow and the label: one texture, shaded and half transparent, then as it is.
+    Make(300, 300);
+    std::string error;
+    auto tex = device->RasteriseSvg(kFramedHalves, 160, 160, error);
+    ASSERT_TRUE(tex) << error;
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    for (int frame = 0; frame < 4; ++frame) {
+        device->BeginFrame(grey);
+        device->DrawRect(tex.get(), {0, 0, 160, 160}, {0, 0, 1, 1}, {0, 0, 0, 0.5f});
+        device->DrawRect(tex.get(), {120, 120, 160, 160}, {0, 0, 1, 1}, {1, 1, 1, 1});
+        device->DrawRect(tex.get(), {120, 0, 160, 160}, {0, 0, 1, 1}, {0, 1, 1, 1});
+        device->EndFrame();
+        EXPECT_TRUE(Near(device->PixelAt(50, 50), {0.25f, 0.25f, 0.25f, 1}, 0.03f)) << frame;
+        EXPECT_TRUE(Near(device->PixelAt(150, 200), {1, 0, 0, 1}, 0.03f)) << frame;
+        EXPECT_TRUE(Near(device->PixelAt(250, 50), {0, 0, 1, 1}, 0.03f)) << frame;
+        EXPECT_TRUE(Near(device->PixelAt(150, 50), {0, 0, 0, 1}, 0.03f)) << frame;  // red tinted cyan
+    }
+}
+
 TEST_F(RenderTest, AFrameStartsFromItsClearColourOrFromAnOpaqueFillOverAllOfIt) {
     Make(100, 100);
     const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
