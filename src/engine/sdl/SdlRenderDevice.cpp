@@ -215,7 +215,11 @@ public:
                 surface = converted;
             }
         }
-        const SDL_Rect solid = software_ ? SolidPart(surface) : SDL_Rect{0, 0, 0, 0};
+        SDL_Rect solid{0, 0, 0, 0};
+        if (software_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockSurface(surface) == 0) {
+            solid = SolidPart(surface->pixels, surface->pitch, surface->w, surface->h);
+            SDL_UnlockSurface(surface);
+        }
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
         int w = surface->w, h = surface->h;
         SDL_FreeSurface(surface);
@@ -461,12 +465,11 @@ private:
     // A large rectangle of fully opaque pixels: the widest opaque run of a middle row (or
     // of one lower down, where the ground of a landscape is), grown up and down while its
     // rows stay opaque. It reads little more than the pixels it finds.
-    static SDL_Rect SolidPart(SDL_Surface* s) {
+    static SDL_Rect SolidPart(const void* pixels, int pitch, int width, int height) {
         SDL_Rect best{0, 0, 0, 0};
-        if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w * s->h < SOLID_MIN_AREA || SDL_LockSurface(s) != 0)
-            return best;
-        auto row = [s](int y) {
-            return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        if (width * height < SOLID_MIN_AREA) return best;
+        auto row = [&](int y) {
+            return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
         };
         auto solidRun = [&](int y, int x0, int x1) {
             const Uint32* r = row(y);
@@ -474,22 +477,21 @@ private:
                 if ((r[x] >> 24) != 0xFF) return false;
             return true;
         };
-        for (int seed : {s->h / 2, s->h * 3 / 4}) {
+        for (int seed : {height / 2, height * 3 / 4}) {
             const Uint32* r = row(seed);
             int x0 = 0, x1 = 0;
-            for (int x = 0; x < s->w;) {
-                while (x < s->w && (r[x] >> 24) != 0xFF) ++x;
+            for (int x = 0; x < width;) {
+                while (x < width && (r[x] >> 24) != 0xFF) ++x;
                 int start = x;
-                while (x < s->w && (r[x] >> 24) == 0xFF) ++x;
+                while (x < width && (r[x] >> 24) == 0xFF) ++x;
                 if (x - start > x1 - x0) x0 = start, x1 = x;
             }
             if (x1 <= x0) continue;
             int y0 = seed, y1 = seed + 1;
             while (y0 > 0 && solidRun(y0 - 1, x0, x1)) --y0;
-            while (y1 < s->h && solidRun(y1, x0, x1)) ++y1;
+            while (y1 < height && solidRun(y1, x0, x1)) ++y1;
             if ((x1 - x0) * (y1 - y0) > best.w * best.h) best = {x0, y0, x1 - x0, y1 - y0};
         }
-        SDL_UnlockSurface(s);
         return best;
     }
 

@@ -302,6 +302,14 @@ TEST_F(RenderTest, BigArtDrawnInTilesShowsTheSamePixelsAsDrawnWhole) {
     std::vector<Color> tiled;
     for (int y = 560; y < 1360; y += 37)
         for (int x = 0; x < 1080; x += 41) tiled.push_back(device->PixelAt(x, y));
+    // The right column mostly lies outside: made first only where it shows, and kept while
+    // no more of it shows.
+    renderer->Render(engine::Scene::Current());
+    EXPECT_EQ(renderer->LastStats().rasterised, 0);
+    std::size_t k = 0, changed = 0;
+    for (int y = 560; y < 1360; y += 37)
+        for (int x = 0; x < 1080; x += 41, ++k) changed += Near(device->PixelAt(x, y), tiled[k], 0.01f) ? 0 : 1;
+    EXPECT_EQ(changed, 0u);
 
     auto sprite = engine::Sprites::Load("Loading", "logo_plate");
     ASSERT_TRUE(sprite);
@@ -316,6 +324,36 @@ TEST_F(RenderTest, BigArtDrawnInTilesShowsTheSamePixelsAsDrawnWhole) {
     for (int y = 560; y < 1360; y += 37)
         for (int x = 0; x < 1080; x += 41, ++i) different += Near(device->PixelAt(x, y), tiled[i], 0.03f) ? 0 : 1;
     EXPECT_LE(different, tiled.size() / 100);
+}
+
+TEST_F(RenderTest, ArtAskedAtSizesCloseToEachOtherIsRasterisedOnceAndLooksTheSame) {
+    Make(1080, 1920);
+    engine::SceneObject* ui = Canvas(R"(
+        {"name": "Big", "rect": {"size": [470, 180], "pos": [0, 500]}, "components": [{"type": "Image", "sprite": "Loading/logo_plate"}]},
+        {"name": "Near", "rect": {"size": [400, 153]}, "components": [{"type": "Image", "sprite": "Loading/logo_plate"}]},
+        {"name": "Small", "rect": {"size": [200, 77], "pos": [0, -500]}, "components": [{"type": "Image", "sprite": "Loading/logo_plate"}]})");
+    renderer->Render(engine::Scene::Current());
+    EXPECT_EQ(renderer->LastStats().rasterised, 2);  // the small one is too far below to share
+    auto sample = [&] {
+        std::vector<Color> pixels;
+        for (int y = -70; y <= 70; y += 7)
+            for (int x = -195; x <= 195; x += 13) pixels.push_back(At(static_cast<float>(x), static_cast<float>(y)));
+        return pixels;
+    };
+    const auto shared = sample();
+    renderer->Render(engine::Scene::Current());
+    EXPECT_EQ(renderer->LastStats().rasterised, 0);
+
+    // The same art made at its own size alone.
+    ui->Find("Big")->SetActive(false);
+    ui->Find("Small")->SetActive(false);
+    renderer = std::make_unique<engine::SceneRenderer>(*device);
+    renderer->Render(engine::Scene::Current());
+    EXPECT_EQ(renderer->LastStats().rasterised, 1);
+    const auto own = sample();
+    std::size_t different = 0;
+    for (std::size_t i = 0; i < own.size(); ++i) different += Near(own[i], shared[i], 0.08f) ? 0 : 1;
+    EXPECT_LE(different, own.size() / 50);
 }
 
 TEST_F(RenderTest, ScaledArtShowsTheSamePixelsWhileItHoldsItsSizeAsWhenItFirstShows) {
