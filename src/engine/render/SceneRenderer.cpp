@@ -483,8 +483,8 @@ const Texture* SceneRenderer::ArtTexture(const DrawItem& item, std::optional<std
     const int w = ask.width, h = ask.height;
     auto it = art_.find(std::make_tuple(std::string_view(item.sprite->resourcePath), w, h));
     if (it == art_.end()) {
-        if (auto served = servedBy_.find(std::make_tuple(item.sprite, w, h)); served != servedBy_.end()) {
-            const Ask& big = served->second;
+        if (const Ask* served = ServedBy(item.sprite, w, h)) {
+            const Ask& big = *served;
             const Texture* t = Rasterised(item, big);
             auto from = art_.find(std::make_tuple(std::string_view(item.sprite->resourcePath), big.width, big.height));
             if (t && from != art_.end()) {
@@ -552,15 +552,23 @@ void SceneRenderer::PlanRasters(const DrawList& items, const Viewport& view) {
         const Planned& small = planned_[i];
         for (std::size_t j = i; j-- > 0 && planned_[j].sprite == small.sprite;) {
             const Ask& big = planned_[j].ask;
-            if (servedBy_.count(std::make_tuple(small.sprite, big.width, big.height))) continue;  // served itself
+            if (ServedBy(small.sprite, big.width, big.height)) continue;  // served itself
             const float kx = static_cast<float>(small.ask.width) / static_cast<float>(big.width);
             const float ky = static_cast<float>(small.ask.height) / static_cast<float>(big.height);
             if (kx > 1 || ky > 1 || kx < SHARED_SCALE || ky < SHARED_SCALE || std::fabs(kx - ky) > 0.03f) continue;
             if (kx == 1 && ky == 1) break;  // the same size asked again
-            servedBy_[std::make_tuple(small.sprite, small.ask.width, small.ask.height)] = big;
+            // Found later in this loop by the larger sizes of the same sprite, so kept sorted.
+            Served entry{std::make_tuple(small.sprite, small.ask.width, small.ask.height), big};
+            servedBy_.insert(std::upper_bound(servedBy_.begin(), servedBy_.end(), entry), entry);
             break;
         }
     }
+}
+
+const SceneRenderer::Ask* SceneRenderer::ServedBy(const Sprite* sprite, int w, int h) const {
+    Served key{std::make_tuple(sprite, w, h), {}};
+    auto it = std::lower_bound(servedBy_.begin(), servedBy_.end(), key);
+    return it != servedBy_.end() && it->asked == key.asked ? &it->by : nullptr;
 }
 
 SceneRenderer::Ask SceneRenderer::RasterAsk(const DrawItem& item, std::optional<std::pair<int, int>> drawn,

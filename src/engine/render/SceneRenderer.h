@@ -134,8 +134,15 @@ private:
         Ask ask;
     };
     std::vector<Planned> planned_;
-    // This frame's sizes served from a larger raster, by sprite and size asked.
-    std::map<std::tuple<const Sprite*, int, int>, Ask> servedBy_;
+    // This pass's sizes served from a larger raster, sorted by sprite and size asked (a
+    // vector: planning a frame allocates nothing once it has the room).
+    struct Served {
+        std::tuple<const Sprite*, int, int> asked;
+        Ask by;
+        bool operator<(const Served& o) const { return asked < o.asked; }
+    };
+    std::vector<Served> servedBy_;
+    const Ask* ServedBy(const Sprite* sprite, int w, int h) const;
 };
 
 }  // namespace engine
