@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -150,10 +151,16 @@ public:
         std::shared_ptr<std::size_t> bytes;  // the device's running total
         Solid solid;
     };
-    static constexpr std::size_t SIZES_KEPT = 2;
+    // One raster may serve several sizes in a frame (the same art on floors at different
+    // distances), so enough sizes are kept for each of them to stay.
+    static constexpr std::size_t SIZES_KEPT = 6;
     mutable std::vector<Scaled> scaled;
-    mutable int askedWidth = 0, askedHeight = 0;
-    mutable std::uint64_t askedFrame = 0;
+    // Sizes asked for and not kept yet, by the frame they were last asked in.
+    struct Asked {
+        int width = 0, height = 0;
+        std::uint64_t frame = 0;
+    };
+    mutable std::array<Asked, SIZES_KEPT> asked{};
 
     static void ForgetScaled(Scaled& copy) {
         if (copy.bytes) *copy.bytes -= static_cast<std::size_t>(copy.width) * static_cast<std::size_t>(copy.height) * 4;
@@ -800,10 +807,13 @@ private:
                 copy.lastFrame = frame_;
                 return copy.texture;
             }
-        const bool askedBefore = texture.askedWidth == w && texture.askedHeight == h && texture.askedFrame + 1 >= frame_;
-        texture.askedWidth = w;
-        texture.askedHeight = h;
-        texture.askedFrame = frame_;
+        auto same = std::find_if(texture.asked.begin(), texture.asked.end(),
+                                 [&](const SdlTexture::Asked& a) { return a.width == w && a.height == h; });
+        const bool askedBefore = same != texture.asked.end() && same->frame + 1 >= frame_;
+        if (same == texture.asked.end())
+            same = std::min_element(texture.asked.begin(), texture.asked.end(),
+                                    [](const SdlTexture::Asked& a, const SdlTexture::Asked& b) { return a.frame < b.frame; });
+        *same = {w, h, frame_};
         const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
         if (!askedBefore || w > WARP_MAX_SIDE || h > WARP_MAX_SIDE || *scaledBytes_ + bytes > SCALED_BUDGET) return nullptr;
         SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
