@@ -183,7 +183,10 @@ public:
                     (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     }
     ~SdlRenderDevice() override {
-        for (auto& [key, warp] : warps_) SDL_DestroyTexture(warp.texture);
+        for (auto& [key, warp] : warps_) {
+            SdlTexture::ForgetSolid(warp.solid);
+            SDL_DestroyTexture(warp.texture);
+        }
         if (scratch_) SDL_DestroyTexture(scratch_);
         alive_.reset();  // textures still held elsewhere no longer touch the renderer
         if (owned_) SDL_DestroyRenderer(renderer_);
@@ -730,6 +733,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         std::uint64_t lastFrame = 0;
+        SdlTexture::Solid solid;  // found in its pixels once, when it is made
     };
     using WarpKey = std::vector<std::int64_t>;
     static constexpr std::size_t WARP_BUDGET = 16u << 20;
@@ -783,18 +787,22 @@ private:
             SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
             SDL_RenderGeometry(renderer_, texture.texture, vertices_.data(), count, nullptr, 0);
             SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+            SdlTexture::Solid solid;
+            readBack_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+            if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), w * 4) == 0)
+                solid.area = SolidPart(readBack_.data(), w * 4, w, h);
             SDL_SetRenderTarget(renderer_, nullptr);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             if (clip_) SDL_RenderSetClipRect(renderer_, &*clip_);
             else SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
-            it = warps_.emplace(key_, Warp{target, w, h, frame_}).first;
+            it = warps_.emplace(key_, Warp{target, w, h, frame_, solid}).first;
             warpBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
         }
         it->second.lastFrame = frame_;
         SDL_Rect src{0, 0, it->second.width, it->second.height};
         SDL_Rect out{static_cast<int>(ox), static_cast<int>(oy), it->second.width, it->second.height};
-        if (CropToVisible(out, src, false)) SDL_RenderCopy(renderer_, it->second.texture, &src, &out);
+        if (CropToVisible(out, src, false)) CopySolidApart(it->second.texture, src, out, &it->second.solid);
         return true;
     }
 
@@ -856,6 +864,7 @@ private:
         for (auto it = warps_.begin(); it != warps_.end();) {
             if (it->second.lastFrame + 1 < frame_) {
                 warpBytes_ -= static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
+                SdlTexture::ForgetSolid(it->second.solid);
                 SDL_DestroyTexture(it->second.texture);
                 it = warps_.erase(it);
             } else {
@@ -870,6 +879,7 @@ private:
     std::shared_ptr<bool> alive_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_FRect> spans_;
+    std::vector<Uint32> readBack_;
     std::map<WarpKey, Warp> warps_;
     std::map<WarpKey, std::uint64_t> seen_;  // shapes drawn directly, by the frame they were
     WarpKey key_;

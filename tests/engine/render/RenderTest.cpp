@@ -445,6 +445,27 @@ TEST_F(RenderTest, OpaqueArtShowsTheSamePixelsPlainTintedMirroredCutOrScaled) {
         }
 }
 
+TEST_F(RenderTest, OpaqueTiltedArtShowsTheSamePixelsWhenItHoldsStillAsWhenItFirstShows) {
+    Make(300, 300);
+    std::string error;
+    auto tex = device->RasteriseSvg(kFramedHalves, 160, 160, error);
+    ASSERT_TRUE(tex) << error;
+    const engine::DeviceVertex a{20.3f, 40.6f, 0, 1}, b{270.2f, 20.1f, 1, 1}, c{260.7f, 270.4f, 1, 0}, d{30.9f, 285.2f, 0, 0};
+    const engine::DeviceVertex quad[6] = {a, b, c, a, c, d};
+    std::vector<Color> frames[3];
+    for (auto& pixels : frames) {
+        device->BeginFrame({0.5f, 0.5f, 0.5f, 1});
+        device->DrawTriangles(tex.get(), quad, 6, {1, 1, 1, 1});
+        device->EndFrame();
+        for (int y = 0; y < 300; y += 5)
+            for (int x = 0; x < 300; x += 5) pixels.push_back(device->PixelAt(x, y));
+    }
+    for (std::size_t i = 0; i < frames[0].size(); ++i) {
+        EXPECT_TRUE(Near(frames[1][i], frames[0][i], 0.02f)) << i;
+        EXPECT_TRUE(Near(frames[2][i], frames[0][i], 0.02f)) << i;
+    }
+}
+
 TEST_F(RenderTest, ArtDrawnTintedAndPlainInOneFrameShowsEachWayEveryFrame) {
     // A label's shadow and the label: one texture, shaded and half transparent, then as it is.
     Make(300, 300);
