@@ -3,6 +3,7 @@
 // screen of a full factory: ten floors of the first building at level 25, their customers
 // queuing. The save is made by the desktop game and put into the page's IndexedDB before
 // the game opens, as a returning player's would be.
+// RATIOS=1,2,3 picks other ratios.
 //
 //   bench/web/fps.sh                           builds the browser version and the game, runs this
 //   node bench/web/fps.cjs URL GAME [SECONDS]  against a served build (tools/webserve.py)
@@ -10,6 +11,11 @@
 // Prints, for each ratio, the canvas's backing store and the fps median (p50) and 5th
 // percentile (p5) over SECONDS (default 10) of display frames, from the gaps between
 // requestAnimationFrame callbacks; with CPU_THROTTLE=4 the CPU is slowed four times.
+// Frame rates on a busy machine say more about the machine than the page, so where the
+// frame goes is also told in CPU time, which other work does not inflate: the game's own
+// code per frame (its main-loop call), and per display frame the CPU time of the page's
+// process (the game, its WebGL calls) and of the GPU process (the software GL's fill and
+// the compositing of the page; all its threads).
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -68,6 +74,35 @@ async function putSave(page, bytes) {
   }, bytes.toString('base64'));
 }
 
+// CPU seconds used so far by a process and all its threads (Linux /proc).
+function cpuSeconds(pid) {
+  try {
+    const fields = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /, '').split(' ');
+    return (Number(fields[11]) + Number(fields[12])) / 100;  // utime + stime, in clock ticks
+  } catch (e) { return 0; }
+}
+
+// The browser's child processes of one type (--type=gpu-process, renderer), by pid.
+function childrenOfType(rootPid, type) {
+  const found = [];
+  const parent = {};
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8').replace(/^.*\) /, '').split(' ');
+      parent[name] = stat[1];
+    } catch (e) { /* gone */ }
+  }
+  const descends = pid => { for (let p = pid; p && p !== '1'; p = parent[p]) if (p === String(rootPid)) return true; return false; };
+  for (const pid of Object.keys(parent)) {
+    if (!descends(pid)) continue;
+    let cmd = '';
+    try { cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8'); } catch (e) { continue; }
+    if (cmd.includes(`--type=${type}`)) found.push(pid);
+  }
+  return found;
+}
+
 async function measure(browser, ratio, save) {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: ratio,
                                              isMobile: true, hasTouch: true });
@@ -91,6 +126,16 @@ async function measure(browser, ratio, save) {
     await page.waitForTimeout(600);
   }
   await page.waitForTimeout(2000);  // first draws of every sprite are past
+  await page.evaluate(() => {
+    window.gameMs = [];
+    let start = 0;
+    Module.preMainLoop = () => { start = performance.now(); };
+    Module.postMainLoop = () => { window.gameMs.push(performance.now() - start); };
+  });
+  const rootPid = process.pid;  // the browser runs as a child of this script
+  const gpu = childrenOfType(rootPid, 'gpu-process'), renderers = childrenOfType(rootPid, 'renderer');
+  const cpu = pids => pids.reduce((sum, pid) => sum + cpuSeconds(pid), 0);
+  const before = { gpu: cpu(gpu), page: cpu(renderers) };
   const result = await page.evaluate(async (ms) => {
     const gaps = [];
     await new Promise(done => {
@@ -104,12 +149,17 @@ async function measure(browser, ratio, save) {
       requestAnimationFrame(tick);
     });
     const c = document.getElementById('canvas');
-    return { gaps, backing: `${c.width}x${c.height}`, css: `${c.clientWidth}x${c.clientHeight}` };
+    const game = window.gameMs.slice().sort((a, b) => a - b);
+    return { gaps, game: game[Math.floor(game.length / 2)] || 0, backing: `${c.width}x${c.height}`,
+             css: `${c.clientWidth}x${c.clientHeight}` };
   }, seconds * 1000);
+  const after = { gpu: cpu(gpu), page: cpu(renderers) };
   await context.close();
   const fps = result.gaps.map(g => 1000 / g).sort((a, b) => a - b);
   const at = q => fps[Math.min(fps.length - 1, Math.floor(q * fps.length))];
-  return { ratio, backing: result.backing, css: result.css, frames: fps.length, p50: at(0.5), p5: at(0.05) };
+  const perFrame = key => 1000 * (after[key] - before[key]) / Math.max(1, fps.length);
+  return { ratio, backing: result.backing, css: result.css, frames: fps.length, p50: at(0.5), p5: at(0.05),
+           game: result.game, gpu: perFrame('gpu'), page: perFrame('page') };
 }
 
 (async () => {
@@ -119,10 +169,11 @@ async function measure(browser, ratio, save) {
     args: ['--disable-background-networking', '--disable-component-update', '--no-first-run',
            '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
   });
-  for (const ratio of [2, 3]) {
+  for (const ratio of (process.env.RATIOS || '2,3').split(',').map(Number)) {
     const r = await measure(browser, ratio, save);
     console.log(`dpr ${r.ratio}: canvas ${r.css} CSS px, backing ${r.backing}: ` +
-                `fps p50 ${r.p50.toFixed(1)}, p5 ${r.p5.toFixed(1)} (${r.frames} frames)`);
+                `fps p50 ${r.p50.toFixed(1)}, p5 ${r.p5.toFixed(1)} (${r.frames} frames); ` +
+                `CPU ms a frame: game code ${r.game.toFixed(2)}, page ${r.page.toFixed(1)}, GPU process ${r.gpu.toFixed(1)}`);
   }
   await browser.close();
 })().catch(e => { console.error(`fps: ${e.message}`); process.exit(1); });

@@ -51,7 +51,8 @@ void UpgradeView::SetData(engine::SceneObject* item, UpgradeInfo* info) {
         Util::SetSprite(imgIcon, ref.Icon, "UI", false);
         Util::SetText(txtDesc, ref.Desc, info->GetProfitStr(1));
         Util::SetText(txtLockName, ref.Name);
-        const RefWorld* world = RefWorld::GetRef(ref.WorldID);
+        // (research of every world is never covered, and has no world to look up)
+        const RefWorld* world = ref.WorldID != 0 ? RefWorld::GetRef(ref.WorldID) : nullptr;
         if (world && !world->WorldName.empty()) Util::SetText(txtLockWhere, "Opens in {0}", world->WorldName);
         else Util::SetText(txtLockWhere, std::string("Opens in a later world"));
     }
