@@ -126,6 +126,35 @@ async function openGame(context, what) {
   return page;
 }
 
+// A 3x phone screen: the canvas fills it in CSS pixels, its backing store is capped at two
+// pixels a CSS pixel (filling 1170 x 2532 every frame halved the frame rate), and a tap
+// still lands where the game draws what is tapped. A profile of its own: a new game.
+async function threeTimesScreen() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'idlefactory-browser-3x-'));
+  const context = await chromium.launchPersistentContext(dir, {
+    executablePath, headless: true, chromiumSandbox: !isRoot,
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+           '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  });
+  try {
+    const page = await openGame(context, 'a 3x screen');
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
+    });
+    check(canvas.cssWidth === 390 && canvas.cssHeight === 844 && canvas.width === 780 && canvas.height === 1688,
+          `at 3 device pixels a CSS pixel the canvas fills the screen with a 2x backing store ` +
+          `(${canvas.cssWidth}x${canvas.cssHeight} CSS px, ${canvas.width}x${canvas.height} pixels)`);
+    await tapUntil(page, BUILD_FIRST_FLOOR, 'the new-floor greeting on a 3x screen',
+                   st => st.openWindows.includes('NewFloorWindow'));
+    check(true, 'a tap on a 3x screen lands on what the game draws there');
+  } finally {
+    await context.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 (async () => {
   let context = await openBrowser();
   let page = await openGame(context, 'first visit');
@@ -189,6 +218,8 @@ async function openGame(context, what) {
   s = await state(page);
   check(s.floors === 1 && s.cash >= lastCash, `closing and reopening the browser keeps them (${s.cash})`);
   await context.close();
+
+  await threeTimesScreen();
 
   fs.rmSync(profile, { recursive: true, force: true });
   if (failures) { console.log(`${failures} browser check(s) failed`); process.exit(1); }
