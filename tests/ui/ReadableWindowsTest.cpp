@@ -1,9 +1,14 @@
 // What a phone player reads in the windows, measured on the drawn picture: the windows
 // are drawn by the offscreen renderer at 540 x 960 and scaled to a phone 390 CSS pixels
 // wide. Every label shown must be drawn at least 11 CSS px tall (after any shrinking to
-// fit its box), stand out from what is behind it by 4.5:1 or more (the glyphs' colour
-// against the picture drawn without any text, shadows left out), and not be drawn over
-// another label.
+// fit its box), stand out by 4.5:1 or more, and not be drawn over another label.
+//
+// Each label is drawn alone over the picture drawn without any, so that whatever is drawn
+// over it (a cover, a veil) counts and its neighbours do not. Its contrast is that of its
+// glyphs' cores against what lies behind them; a label with a drop shadow (the white
+// captions of the coloured buttons) is read against its shadow where that is the stronger.
+// A label that does not show at all is either covered whole by something opaque (left
+// out: the player does not see it) or drawn in the colour behind it (a failure).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,7 +83,8 @@ protected:
         return false;
     }
 
-    // Every label shown in the windows that are open, read off the drawn picture.
+    // Every label shown in the windows that are open (or under a scene path), read off the
+    // drawn picture.
     std::vector<Reading> Read(const std::vector<std::string>& windows) {
         std::vector<engine::Text*> texts;
         std::function<void(engine::SceneObject*)> walk = [&](engine::SceneObject* o) {
@@ -88,7 +94,7 @@ protected:
             for (auto& c : o->Children()) walk(c.get());
         };
         for (const auto& w : windows) {
-            engine::SceneObject* root = Win(w);
+            engine::SceneObject* root = w.find('/') != std::string::npos ? At(w) : Win(w);
             EXPECT_TRUE(root && root->ActiveInHierarchy()) << w << " is not open";
             if (root) walk(root);
         }
@@ -198,7 +204,6 @@ protected:
         std::vector<Reading> readings = Read(windows);
         EXPECT_FALSE(readings.empty()) << what;
         for (const auto& r : readings) {
-            if (getenv("READ_ALL")) printf("%-45s %5.1f px %5.2f:1  %s\n", r.text.substr(0, 45).c_str(), r.cssPx, r.contrast, r.path.c_str());
             EXPECT_GE(r.cssPx, MIN_CSS_PX) << what << ": \"" << r.text << "\" at " << r.path;
             EXPECT_GE(r.contrast, MIN_CONTRAST) << what << ": \"" << r.text << "\" at " << r.path;
         }
@@ -243,11 +248,13 @@ protected:
 const std::string RESEARCH = "Win_UpgradeWindow/Root/BG/";
 const std::string CEOS = "Win_CEOWindow/Root/BG/";
 
+// The main screen with the offer of the next floor, out of reach (the price's cannot-pay
+// look on the grey cover).
 TEST_F(ReadableWindowsTest, TheMainScreen) {
     StoreAPlayer();
     StartGame();
     Run(2);
-    ExpectReadable("the main screen", {"MainWindow", "TopDataWindow"});
+    ExpectReadable("the main screen", {"MainWindow", "TopDataWindow", "Pool/Factory_1_1(Clone)/FactoryUI"});
 }
 
 TEST_F(ReadableWindowsTest, TheResearchWindowWithItsLockedRows) {
