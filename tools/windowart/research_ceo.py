@@ -100,9 +100,9 @@ def ceo_card():
         small_button("btnCollect", "green", "0", (240, 84), (0, 54), DIAMOND, "txtCount", 34, anchor="bottom"),
     ])
     # A CEO not yet hired shows who it is and what it would do, readable as any card: a
-    # lock on the portrait says it is still to hire (a veil over the card dimmed the very
-    # texts it was meant to show). The cover keeps taking the card's taps.
-    lock = obj("unactive", at("stretch"), [{"type": "Image", "color": "#00000000"}], [
+    # lock on the portrait and a faint shade say it is still to hire (a dark veil dimmed the
+    # very texts it was meant to show). The cover keeps taking the card's taps.
+    lock = obj("unactive", at("stretch"), [img("Window/row_closed", imageType="Sliced", border=[44] * 4, color="#FFFFFF30")], [
         picture("lock", "Window/lock", 84, (52, -136), anchor="top"),
         label("Text", "Hire to meet", 32, at("bottom", (260, 50), (0, 54)), dark=True),
     ], active=False)
