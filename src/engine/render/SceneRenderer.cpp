@@ -561,6 +561,8 @@ const Texture* SceneRenderer::TextTexture(const DrawItem& item, int pixelSize, i
 void SceneRenderer::Trim() {
     for (auto it = lastSize_.begin(); it != lastSize_.end();)
         it = it->second.seen + 120 < frame_ ? lastSize_.erase(it) : std::next(it);
+    for (auto it = textDrawn_.begin(); it != textDrawn_.end();)
+        it = it->second.second + 120 < frame_ ? textDrawn_.erase(it) : std::next(it);
     if (bytes_ <= CACHE_BUDGET) return;
     // Drop what has not been drawn for the longest time, never what this frame drew, until
     // there is room again for a while (a little at a time would trim every frame).
