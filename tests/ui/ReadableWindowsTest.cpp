@@ -302,3 +302,19 @@ TEST_F(ReadableWindowsTest, TheFeatureWindows) {
         Run(0.6);
     }
 }
+
+// The windows that come to the player (rewards, tips, milestones), opened bare: their
+// labels with the texts their templates bring, at the sizes and colours the game shows.
+TEST_F(ReadableWindowsTest, TheWindowsThatComeToThePlayer) {
+    StoreAPlayer();
+    StartGame();
+    for (const char* window : {"NewFloorWindow", "NewWorldWindow", "OfflineWindow", "RateWindow", "ResetFloorWindow",
+                               "TipGiftWindow", "TipGuideWindow", "TipNewsWindow", "FlyRewardWindow", "GoldItemWindow"}) {
+        WindowMgr::Instance().OpenWindow(window);
+        Run(0.6);
+        ASSERT_TRUE(WindowMgr::Instance().IsOpen(window)) << window;
+        ExpectReadable(window, {window});
+        WindowMgr::Instance().CloseWindow(window);
+        Run(0.6);
+    }
+}
