@@ -105,27 +105,6 @@ async function setHidden(page, hidden) {
   }, hidden);
 }
 
-// Taps until the game shows the tap took (the main screen takes its first taps only once
-// it has finished opening), at most five times.
-async function tapUntil(page, scenePath, what, test) {
-  for (let tries = 1; ; tries++) {
-    await tap(page, scenePath);
-    try {
-      return await waitFor(page, what, test, 3);
-    } catch (e) {
-      if (tries === 5 || /the page stopped/.test(e.message)) throw e;
-    }
-  }
-}
-
-async function openGame(context, what) {
-  const page = context.pages()[0] || await context.newPage();
-  page.on('pageerror', e => console.log(`page error: ${e.message}`));
-  await page.goto(url);
-  await waitFor(page, `${what}: the main screen`, s => s.ready, 90);
-  return page;
-}
-
 // A 3x phone screen: the canvas fills it in CSS pixels, its backing store is capped at two
 // pixels a CSS pixel (filling 1170 x 2532 every frame halved the frame rate), and a tap
 // still lands where the game draws what is tapped. A profile of its own: a new game.
@@ -155,7 +134,29 @@ async function threeTimesScreen() {
   }
 }
 
+// Taps until the game shows the tap took (the main screen takes its first taps only once
+// it has finished opening), at most five times.
+async function tapUntil(page, scenePath, what, test) {
+  for (let tries = 1; ; tries++) {
+    await tap(page, scenePath);
+    try {
+      return await waitFor(page, what, test, 3);
+    } catch (e) {
+      if (tries === 5 || /the page stopped/.test(e.message)) throw e;
+    }
+  }
+}
+
+async function openGame(context, what) {
+  const page = context.pages()[0] || await context.newPage();
+  page.on('pageerror', e => console.log(`page error: ${e.message}`));
+  await page.goto(url);
+  await waitFor(page, `${what}: the main screen`, s => s.ready, 90);
+  return page;
+}
+
 (async () => {
+  await threeTimesScreen();
   let context = await openBrowser();
   let page = await openGame(context, 'first visit');
   let s = await state(page);
@@ -218,8 +219,6 @@ async function threeTimesScreen() {
   s = await state(page);
   check(s.floors === 1 && s.cash >= lastCash, `closing and reopening the browser keeps them (${s.cash})`);
   await context.close();
-
-  await threeTimesScreen();
 
   fs.rmSync(profile, { recursive: true, force: true });
   if (failures) { console.log(`${failures} browser check(s) failed`); process.exit(1); }
