@@ -106,8 +106,9 @@ async function setHidden(page, hidden) {
 }
 
 // A 3x phone screen: the canvas fills it in CSS pixels, its backing store is capped at two
-// pixels a CSS pixel (filling 1170 x 2532 every frame halved the frame rate), and a tap
-// still lands where the game draws what is tapped. A profile of its own: a new game.
+// pixels a CSS pixel (filling 1170 x 2532 every frame halved the frame rate) with no depth
+// buffer, and a tap still lands where the game draws what is tapped. A profile of its own:
+// a new game.
 async function threeTimesScreen() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'idlefactory-browser-3x-'));
   const context = await chromium.launchPersistentContext(dir, {
@@ -120,11 +121,14 @@ async function threeTimesScreen() {
     const page = await openGame(context, 'a 3x screen');
     const canvas = await page.evaluate(() => {
       const c = document.getElementById('canvas');
-      return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
+      const gl = Module.ctx && Module.ctx.getContextAttributes();
+      return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight,
+               depth: gl ? gl.depth : null };
     });
     check(canvas.cssWidth === 390 && canvas.cssHeight === 844 && canvas.width === 780 && canvas.height === 1688,
           `at 3 device pixels a CSS pixel the canvas fills the screen with a 2x backing store ` +
           `(${canvas.cssWidth}x${canvas.cssHeight} CSS px, ${canvas.width}x${canvas.height} pixels)`);
+    check(canvas.depth === false, 'the canvas has no depth buffer to clear every frame');
     await tapUntil(page, BUILD_FIRST_FLOOR, 'the new-floor greeting on a 3x screen',
                    st => st.openWindows.includes('NewFloorWindow'));
     check(true, 'a tap on a 3x screen lands on what the game draws there');
