@@ -318,3 +318,13 @@ TEST_F(ReadableWindowsTest, TheWindowsThatComeToThePlayer) {
         Run(0.6);
     }
 }
+
+// The cash bar's panel with a late game's cash: the number in full and the suffix table.
+TEST_F(ReadableWindowsTest, TheCashInFull) {
+    StoreBuiltFloors(1, 0);
+    LocalSave::SetString(SaveKeys::Gold, "206000000000000000000000000000000");
+    StartGame();
+    Tap(BAR + "BG/Coin");
+    Run(0.6);
+    ExpectReadable("the cash in full", {"TopDataWindow"});
+}
