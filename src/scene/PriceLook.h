@@ -12,7 +12,7 @@ class Text;
 
 namespace PriceLook {
 
-inline constexpr const char* CANNOT_PAY = "#FF8B7EFF";
+inline constexpr const char* CANNOT_PAY = "#FFA396FF";
 
 // price may be null (a button without a figure); both may be null.
 void Show(engine::Button* button, engine::Text* price, bool canPay);

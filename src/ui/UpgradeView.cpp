@@ -7,6 +7,7 @@
 #include "features/FeatureCommands.h"
 #include "features/UpgradeInfo.h"
 #include "refdata/RefUpgrade.h"
+#include "refdata/RefWorld.h"
 #include "scene/Controls.h"
 #include "scene/PriceLook.h"
 #include "sdk/RewardedAdStep.h"
@@ -28,6 +29,8 @@ void UpgradeView::Awake() {
         {"BG/Btns/btnAds", &T::btnFree},
         {"BG/Btns/btnAds/Text", &T::txtFreeCount},
         {"unactive", &T::imgLock},
+        {"unactive/txtName", &T::txtLockName},
+        {"unactive/Text", &T::txtLockWhere},
     };
     panel::FindControls(*this, o, controls, {});
     // A row lives as long as its buttons, so they stay wired.
@@ -47,6 +50,11 @@ void UpgradeView::SetData(engine::SceneObject* item, UpgradeInfo* info) {
         Util::SetText(txtName, ref.Name);
         Util::SetSprite(imgIcon, ref.Icon, "UI", false);
         Util::SetText(txtDesc, ref.Desc, info->GetProfitStr(1));
+        Util::SetText(txtLockName, ref.Name);
+        // (research of every world is never covered, and has no world to look up)
+        const RefWorld* world = ref.WorldID != 0 ? RefWorld::GetRef(ref.WorldID) : nullptr;
+        if (world && !world->WorldName.empty()) Util::SetText(txtLockWhere, "Opens in {0}", world->WorldName);
+        else Util::SetText(txtLockWhere, std::string("Opens in a later world"));
     }
     Refresh();
     Util::SetExpandActive(item, true);

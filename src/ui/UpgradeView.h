@@ -24,6 +24,10 @@ public:
     engine::SceneObject* trBtnUnactive = nullptr;  // the buy button's disabled cover
     engine::Text* txtCost = nullptr;
     engine::Image* imgLock = nullptr;  // the cover of research of a later world
+    // On the cover: which research it hides and where it opens. The next worlds' research
+    // bears this world's names, so the world tells the rows apart.
+    engine::Text* txtLockName = nullptr;
+    engine::Text* txtLockWhere = nullptr;
     engine::Button* btnFree = nullptr;
     engine::Text* txtFreeCount = nullptr;
 

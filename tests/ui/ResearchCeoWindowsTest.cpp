@@ -10,6 +10,8 @@
 #include "features/CEOMgr.h"
 #include "features/UpgradeMgr.h"
 #include "refdata/RefCEO.h"
+#include "refdata/RefUpgrade.h"
+#include "refdata/RefWorld.h"
 #include "scene/PriceLook.h"
 #include "ui/CEOUpgradeWindow.h"
 #include "ui/UpgradeView.h"
@@ -142,6 +144,12 @@ TEST_F(ResearchCeoWindowsTest, UnaffordableCommonRowsOfferAFreeLevelAndLaterWorl
     EXPECT_TRUE(RowShows("Common", rows, "unactive"));
     EXPECT_FALSE(RowShows("Common", rows, "BG/Btns/btnAds"));
     EXPECT_EQ(scroll->Content()->ChildCount(), items);
+    // The next worlds' research bears this world's names: the cover names the research and
+    // the world it opens in, which tells the rows apart.
+    const RefUpgrade& last = *UpgradeMgr::Instance().GetTypeList(UpgradeType::Common)[rows - 1]->refUpgrade;
+    ASSERT_NE(RefWorld::GetRef(last.WorldID), nullptr);
+    EXPECT_EQ(RowText("Common", rows, "unactive/txtName"), "Treasure Hunt");
+    EXPECT_EQ(RowText("Common", rows, "unactive/Text"), "Opens in " + RefWorld::GetRef(last.WorldID)->WorldName);
 }
 
 TEST_F(ResearchCeoWindowsTest, EveryDiamondPriceOutOfReachLooksSoUntilTheDiamondsArrive) {

@@ -112,6 +112,39 @@ async function setHidden(page, hidden) {
   }, hidden);
 }
 
+// A 3x phone screen: the canvas fills it in CSS pixels, its backing store is capped at two
+// pixels a CSS pixel (filling 1170 x 2532 every frame halved the frame rate) with no depth
+// buffer, and a tap still lands where the game draws what is tapped. A profile of its own:
+// a new game.
+async function threeTimesScreen() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'idlefactory-browser-3x-'));
+  const context = await chromium.launchPersistentContext(dir, {
+    executablePath, headless: true, chromiumSandbox: !isRoot,
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+           '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  });
+  try {
+    const page = await openGame(context, 'a 3x screen');
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const gl = Module.ctx && Module.ctx.getContextAttributes();
+      return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight,
+               depth: gl ? gl.depth : null };
+    });
+    check(canvas.cssWidth === 390 && canvas.cssHeight === 844 && canvas.width === 780 && canvas.height === 1688,
+          `at 3 device pixels a CSS pixel the canvas fills the screen with a 2x backing store ` +
+          `(${canvas.cssWidth}x${canvas.cssHeight} CSS px, ${canvas.width}x${canvas.height} pixels)`);
+    check(canvas.depth === false, 'the canvas has no depth buffer to clear every frame');
+    await tapUntil(page, BUILD_FIRST_FLOOR, 'the new-floor greeting on a 3x screen',
+                   st => st.openWindows.includes('NewFloorWindow'));
+    check(true, 'a tap on a 3x screen lands on what the game draws there');
+  } finally {
+    await context.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // Taps until the game shows the tap took (the main screen takes its first taps only once
 // it has finished opening), at most five times.
 async function tapUntil(page, scenePath, what, test) {
@@ -404,6 +437,7 @@ async function checkNewBuild(page, folder, floors, cash) {
 }
 
 (async () => {
+  await threeTimesScreen();
   let context = await openBrowser();
   const consoleLines = await watchThePhone(context);
   await context.addInitScript(watchTheModule);

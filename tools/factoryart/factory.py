@@ -69,7 +69,7 @@ def _build_button(title):
         ui("title", (360, 54), (0, 78), comps=[text(title, 44)]),
         ui("btnUpgrade", (300, 96), (0, -27), comps=[image("FactoryLabel/btn_green"), {"type": "Button"}], children=[
             ui("Icon", (56, 56), (-100, 4), comps=[image("FactoryLabel/coin", raycast=False)]),
-            ui("Text", (210, 80), (30, 4), comps=[text("Free", 50, shadow="#2F6B1EE0")]),
+            ui("Text", (210, 80), (30, 4), comps=[text("Free", 50, shadow="#1C4211E0")]),
         ]),
     ]
 

@@ -50,17 +50,17 @@ def guide():
                     bubble]}
     # Along the top of the bottom panel, above its buttons, where it hides nothing of the tower.
     # A tap on it takes the camera to the floor it names.
-    goal = {"name": "Goal", "layer": L, "active": False, "rect": {"anchor": "bottom", "size": [660, 50], "pos": [0, 224]},
+    goal = {"name": "Goal", "layer": L, "active": False, "rect": {"anchor": "bottom", "size": [720, 52], "pos": [0, 224]},
             "components": [dict(_pill(), raycastTarget=True), {"type": "Button"}],
             "children": [{"name": "Text", "layer": L, "rect": {"anchor": "stretch", "size": [-40, 0]},
-                          "components": [_text("", 28)]}]}
+                          "components": [_text("", 32)]}]}
     # Beside the arrow to the next factory: what its first floor costs and how near the cash is.
     next_price = {"name": "NextPrice", "layer": L, "active": False,
                   "rect": {"anchor": "bottomRight", "size": [190, 84], "pos": [-226, 330]},
                   "components": [_pill()],
                   "children": [
                       {"name": "Text", "layer": L, "rect": {"anchor": "stretch", "size": [-36, -34], "pos": [0, 10]},
-                       "components": [_text("", 30)]},
+                       "components": [_text("", 32)]},
                       {"name": "Bar", "layer": L, "rect": {"anchor": "bottom", "size": [140, 18], "pos": [0, 20]},
                        "components": [{"type": "Image", "sprite": "FloorLabel/bar_bg", "raycastTarget": False}],
                        "children": [{"name": "Fill", "layer": L, "rect": {"anchor": "stretch", "size": [-6, -6]},

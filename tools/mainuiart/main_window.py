@@ -97,7 +97,7 @@ def top_panel():
             # What the shop's boosts have left, on the rocket's brow as the bonus timers show theirs.
             obj("Timer", {"anchor": "top", "size": [150, 44], "pos": [0, 22]},
                 [img("Main/timer_pill", False, imageType="Sliced", border=[22, 22, 22, 22])],
-                [obj("Text", {"anchor": "stretch"}, [text("00:00", 30, shadowOffset=[0, -2])])], active=False)]),
+                [obj("Text", {"anchor": "stretch"}, [text("00:00", 32, shadowOffset=[0, -2])])], active=False)]),
         round_button("btnSpin", "topRight", (-80, -390), "Main/btn_round_gold", "Main/icon_spin"),
         obj("btnNewFloor", {"anchor": "bottom", "size": [360, 110], "pos": [0, 420]}, [img("Main/btn_newfloor"), BTN], [
             obj("Icon", {"anchor": "left", "size": [70, 70], "pos": [56, 4]}, [img("Main/arrow_up", False)]),
@@ -117,8 +117,8 @@ def bottom_panel():
         obj("Off", {"anchor": "stretch"}, [img("Main/btn_collect_off", False)], active=False),
         obj("Icon", {"anchor": "left", "size": [92, 92], "pos": [60, 6]}, [img("UI/coin_02", False)]),
         obj("txtGold", {"anchor": "stretch", "size": [-130, -56], "pos": [50, 18]}, [text("0", 54)]),
-        obj("Caption", {"anchor": "bottom", "size": [170, 40], "pos": [50, 30]},
-            [text("COLLECT", 28, shadowOffset=[0, -2])]),
+        obj("Caption", {"anchor": "bottom", "size": [180, 42], "pos": [50, 28]},
+            [text("COLLECT", 32, shadowOffset=[0, -2])]),
         burst,
     ])
     return obj("Bottom", {"anchor": "bottomStretch", "pivot": [0.5, 0], "size": [0, 250]}, None, [

@@ -60,7 +60,7 @@ def achievement_window():
                 obj("txtReward", at("stretch", (-30, 0)), [dark_text("Reward: Toilet profit X1.5", 36)]),
             ]),
             picture("icon", "Main/icon_achievement", 120, (90, -30), anchor="left"),
-            obj("txtDesc", at("topLeft", (400, 100), (370, -140)),
+            obj("txtDesc", at("topLeft", (410, 128), (375, -149)),
                 [dark_text("Serve 200 customers at the Toilet", 36, alignment="MiddleLeft", wrap=True)]),
             obj("fillBg", at("bottomLeft", (400, 52), (370, 56)), [sliced("Window/bar_bg", [24, 0, 24, 0], False)],
                 progress_bar(400, with_text=True)),
@@ -130,10 +130,11 @@ def diamond_sources():
         ])
     return obj("Sources", at("top", (664, ITEM_H), pivot=[0.5, 1]), [CARD], [
         obj("txtTitle", at("top", (600, 60), (0, -44)), [dark_text("GET DIAMONDS", 44)]),
-        obj("txtHint", at("top", (600, 50), (0, -94)), [dark_text("from missions, achievements and the spin", 28)]),
-        source("btnMission", "Main/icon_mission", "Missions", -180),
-        source("btnAchievement", "Main/icon_achievement", "Achievements", -276),
-        source("btnSpin", "Main/icon_spin", "Spin", -372),
+        obj("txtHint", at("top", (620, 84), (0, -114)),
+            [dark_text("from missions, achievements and the spin", 32, wrap=True)]),
+        source("btnMission", "Main/icon_mission", "Missions", -208),
+        source("btnAchievement", "Main/icon_achievement", "Achievements", -304),
+        source("btnSpin", "Main/icon_spin", "Spin", -400),
     ])
 
 

@@ -96,10 +96,10 @@ def row_max():
     ])
 
 
-def row_lock():
-    """The cover of a row that opens in a later world."""
+def row_closed():
+    """The cover of a research row that opens in a later world: it hides the row whole."""
     w, h = 240, 200
-    return svg(w, h, [rect(6, 6, w - 12, h - 16, "#4A3A34", rx=36, stroke=None, opacity=0.8)])
+    return svg(w, h, [rect(6, 6, w - 12, h - 16, "#4A3A34", rx=36, stroke=None)])
 
 
 def bar_bg():
@@ -128,7 +128,7 @@ def generate():
     write("Window", "tab_off", tab("#D9C6A6", "#B49A78", False))
     write("Window", "row", row())
     write("Window", "row_max", row_max())
-    write("Window", "row_lock", row_lock())
+    write("Window", "row_closed", row_closed())
     write("Window", "research_bar_bg", bar_bg())
     write("Window", "research_bar_fill", bar_fill())
     write("Window", "max_badge", max_badge())

@@ -6,6 +6,7 @@ from tools.windowart.kit import (BTN, at, close_button, dark_text, img, label, o
 
 COIN, DIAMOND, AD = "UI/coin_02", "Window/diamond", "Window/ad"
 ROW_H = 250
+CEO_CARD_H, CEO_SKILLS_H = 590, 270
 
 
 def small_button(name, colour, caption, size, pos, mark, caption_name, caption_size=36, cover=False, anchor="center"):
@@ -32,21 +33,25 @@ def research_row(mark):
         obj("icon", at("left", (150, 150), (105, 20)), [img("UI/research_price", False, preserveAspect=True)]),
         label("txtLv", "LV 0", 32, at("bottomLeft", (180, 46), (105, 34)), dark=True),
         label("txtName", "Research", 40, at("topLeft", (440, 56), (410, -42)), dark=True, alignment="MiddleLeft"),
-        label("txtDesc", "", 28, at("topLeft", (440, 84), (410, -114)), dark=True, alignment="UpperLeft",
+        label("txtDesc", "", 32, at("topLeft", (440, 84), (410, -114)), dark=True, alignment="UpperLeft",
               wrap=True),
         obj("fillBg", at("bottomLeft", (440, 50), (410, 46)), [sliced("Window/research_bar_bg", [22, 0, 22, 0], False)], [
             obj("fill", at("stretch", (-8, -8)), [img("Window/research_bar_fill", False, imageType="Filled",
                                                       fillMethod="Horizontal", fillAmount=0)]),
-            label("Text", "", 30, at("stretch", (0, 0), (0, 2))),
+            label("Text", "", 32, at("stretch", (0, 0), (0, 2))),
         ]),
         obj("Btns", at("right", (230, ROW_H), (-135, 0)), None, [
             small_button("btnAds", "violet", "level+1", (226, 100), (0, 58), AD, "Text", 32),
             small_button("btnUpgrade", "green", "0", (226, 110), (0, -52), mark, "txtCount", 38, cover=True),
         ]),
     ])
-    lock = obj("unactive", at("stretch"), [sliced("Window/row_lock", 44)], [
+    # The cover hides the row whole (a veil let its text show through, under the cover's
+    # own) and names the research and the world it opens in.
+    lock = obj("unactive", at("stretch"), [sliced("Window/row_closed", 44)], [
         picture("lock", "Window/lock", 120, (105, 10), anchor="left"),
-        label("Text", "Opens in a later world", 44, at("stretch", (-230, 0), (100, 0))),
+        label("txtName", "Research", 40, at("topLeft", (620, 60), (500, -72)), alignment="MiddleLeft"),
+        label("Text", "Opens in a later world", 36, at("topLeft", (620, 56), (500, -160)), color="#FFE7A8FF",
+              alignment="MiddleLeft"),
     ], active=False)
     return obj("upgrade", at("topStretch", (-40, ROW_H), pivot=[0.5, 1]), None, [bg, lock], active=False)
 
@@ -88,20 +93,24 @@ def ceo_card():
     bg = obj("BG", at("stretch"), [sliced("Window/row", 44)], [
         obj("icon", at("top", (140, 140), (0, -88)), [img("UI/ceo_01", preserveAspect=True), BTN]),
         obj("Text", at("topLeft", (110, 48), (66, -34)), [sliced("Window/max_badge", [36, 0, 36, 0], False),
-                                                          text("Lv 0", 28, shadowOffset=[0, -2])]),
-        label("Text (1)", "CEO", 30, at("top", (266, 44), (0, -180)), dark=True),
-        label("Text (2)", "", 24, at("top", (270, 164), (0, -284)), dark=True, wrap=True, alignment="UpperCenter"),
+                                                          text("Lv 0", 32, shadowOffset=[0, -2])]),
+        label("Text (1)", "CEO", 32, at("top", (274, 46), (0, -182)), dark=True),
+        label("Text (2)", "", 32, at("top", (274, CEO_SKILLS_H), (0, -210 - CEO_SKILLS_H // 2)), dark=True,
+              wrap=True, alignment="UpperCenter"),
         small_button("btnCollect", "green", "0", (240, 84), (0, 54), DIAMOND, "txtCount", 34, anchor="bottom"),
     ])
-    lock = obj("unactive", at("stretch"), [sliced("Window/row_lock", 44)], [
-        picture("lock", "Window/lock", 100, (0, 150)),
-        label("Text", "Hire to meet", 30, at("bottom", (260, 50), (0, 80))),
+    # A CEO not yet hired shows who it is and what it would do, readable as any card: a
+    # lock on the portrait and a faint shade say it is still to hire (a dark veil dimmed the
+    # very texts it was meant to show). The cover keeps taking the card's taps.
+    lock = obj("unactive", at("stretch"), [img("Window/row_closed", imageType="Sliced", border=[44] * 4, color="#FFFFFF30")], [
+        picture("lock", "Window/lock", 84, (52, -136), anchor="top"),
+        label("Text", "Hire to meet", 32, at("bottom", (260, 50), (0, 54)), dark=True),
     ], active=False)
-    return obj("CEO", at("topLeft", (282, 460)), None, [bg, lock], active=False)
+    return obj("CEO", at("topLeft", (282, CEO_CARD_H)), None, [bg, lock], active=False)
 
 
 def ceo_window():
-    grid = {"type": "GridLayoutGroup", "cellSize": [282, 460], "spacing": [12, 12], "padding": [0, 0, 16, 0],
+    grid = {"type": "GridLayoutGroup", "cellSize": [282, CEO_CARD_H], "spacing": [12, 12], "padding": [0, 0, 16, 0],
             "constraint": "FixedColumnCount", "constraintCount": 3, "childAlignment": "UpperCenter"}
     cards = obj("CEOBG", at("stretch", (-80, -340), (0, 40)), [
         sliced("Window/inset", 40), {"type": "Mask", "showMaskGraphic": True}, {"type": "ScrollRect", "content": "CEOS"},

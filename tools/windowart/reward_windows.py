@@ -137,7 +137,7 @@ def reset_floor_window():
             picture("glow", "Window/glow", 300, (-200, 0)),
             picture("imgIcon", "UI/ranking1", 190, (-200, 0)),
             obj("txtNextStage", at("center", (400, 80), (110, 50)), [dark_text("Stage 1", 56)]),
-            obj("txtProfit", at("center", (400, 80), (110, -40)), [text("Profit + 100%", 46, color="#4E9A32FF",
+            obj("txtProfit", at("center", (400, 80), (110, -40)), [text("Profit + 100%", 46, color="#2B6419FF",
                                                                          shadow=False)]),
         ]),
         obj("Buttons", at("bottom", (860, 200), (0, 110)), None, [

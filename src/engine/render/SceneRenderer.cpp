@@ -377,7 +377,9 @@ void SceneRenderer::DrawTextItem(const DrawItem& item, const Viewport& view, con
     int wrap = item.wrap && w >= 1 ? static_cast<int>(std::lround(w / k)) : 0;
     const Texture* t = TextTexture(item, pixelSize, wrap, Align(item.alignment));
     if (!t) return;
-    if (item.shrinkToFit) t = FittedText(item, t, pixelSize, w / k, h / k, wrap);
+    int fitted = pixelSize;
+    if (item.shrinkToFit) t = FittedText(item, t, pixelSize, w / k, h / k, wrap, &fitted);
+    if (item.owner) textDrawn_[item.owner] = {static_cast<float>(fitted) * k, frame_};
     float tw = static_cast<float>(t->width) * k, th = static_cast<float>(t->height) * k;
     Vec2 ex = w > 0 ? (q[1] - q[0]) * (1 / w) : Vec2{1, 0};
     Vec2 ey = h > 0 ? (q[3] - q[0]) * (1 / h) : Vec2{0, 1};
@@ -613,7 +615,7 @@ SceneRenderer::Ask SceneRenderer::RasterAsk(const DrawItem& item, std::optional<
 }
 
 const Texture* SceneRenderer::FittedText(const DrawItem& item, const Texture* t, int pixelSize, float w, float h,
-                                         int wrap) {
+                                         int wrap, int* fittedSize) {
     // A line's height runs a little past the font size and boxes are laid out close to it,
     // so one line may overflow a little; more lines must fit the box.
     const float roomY = std::max(h, 1.25f * static_cast<float>(pixelSize));
@@ -631,7 +633,13 @@ const Texture* SceneRenderer::FittedText(const DrawItem& item, const Texture* t,
         if (!fitted) break;
         t = fitted;
     }
+    if (fittedSize) *fittedSize = size;
     return t;
+}
+
+int SceneRenderer::TextSizeDrawn(const void* owner) const {
+    auto it = textDrawn_.find(owner);
+    return it != textDrawn_.end() && it->second.second == frame_ ? static_cast<int>(std::lround(it->second.first)) : 0;
 }
 
 const Texture* SceneRenderer::TextTexture(const DrawItem& item, int pixelSize, int wrapWidth, int align) {
@@ -665,6 +673,8 @@ const Texture* SceneRenderer::TextTexture(const DrawItem& item, int pixelSize, i
 void SceneRenderer::Trim() {
     for (auto it = lastSize_.begin(); it != lastSize_.end();)
         it = it->second.seen + 120 < frame_ ? lastSize_.erase(it) : std::next(it);
+    for (auto it = textDrawn_.begin(); it != textDrawn_.end();)
+        it = it->second.second + 120 < frame_ ? textDrawn_.erase(it) : std::next(it);
     if (bytes_ <= CACHE_BUDGET) return;
     // Drop what has not been drawn for the longest time, never what this frame drew, until
     // there is room again for a while (a little at a time would trim every frame).

@@ -45,6 +45,10 @@ public:
     // of the late game draws about 25 MiB of textures at 1080 x 1920.
     static constexpr std::size_t CACHE_BUDGET = 40u << 20;
 
+    // The font size in output pixels a label was drawn at in the last frame, after any
+    // shrinking to fit its box; 0 when it was not drawn. What a reader actually gets.
+    int TextSizeDrawn(const void* owner) const;
+
 private:
     struct Cached {
         std::shared_ptr<Texture> texture;
@@ -82,7 +86,8 @@ private:
     static constexpr int TILED_AREA = 1 << 20;  // pixels drawn, above which art is tiled
     const Texture* TextTexture(const DrawItem& item, int pixelSize, int wrapWidth, int align);
     // The text at the largest size up to pixelSize that fits w x h (rendered pixels).
-    const Texture* FittedText(const DrawItem& item, const Texture* t, int pixelSize, float w, float h, int wrap);
+    const Texture* FittedText(const DrawItem& item, const Texture* t, int pixelSize, float w, float h, int wrap,
+                              int* fittedSize = nullptr);
     void Trim();
 
     RenderDevice& device_;
@@ -121,6 +126,7 @@ private:
     static constexpr std::uint64_t SETTLE_FRAMES = 30;
     std::map<const void*, LastSize> lastSize_;
     std::size_t bytes_ = 0;
+    std::map<const void*, std::pair<float, std::uint64_t>> textDrawn_;  // size, frame
     static inline std::shared_ptr<const Sprite> backdrop_;
     // Kept from frame to frame so that a frame reuses their room instead of allocating it.
     DrawList items_;

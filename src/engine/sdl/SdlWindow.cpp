@@ -161,6 +161,9 @@ std::unique_ptr<Frontend> MakeSdlWindow(const WindowSettings& settings, std::str
         w = static_cast<int>(cssW);
         h = static_cast<int>(cssH);
     }
+    // The game draws flat, in order: a depth buffer would only be one more surface the
+    // browser clears every frame.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 #endif
     SDL_Rect usable;
     if (!kInPage && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && h > usable.h * 9 / 10) {

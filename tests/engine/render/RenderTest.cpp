@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -118,6 +119,19 @@ TEST_F(RenderTest, ALabelTooLongForItsBoxIsDrawnSmallerUnlessItMayOverflow) {
     EXPECT_EQ(litOutside(300), 0);
     EXPECT_GT(litInside(300), 10);
     EXPECT_GT(litOutside(-300), 10);
+    // The size a reader gets: the shrunk one, the one asked for where it may run over, and
+    // nothing for a label that was not drawn.
+    auto drawnSize = [&](const char* name) {
+        return renderer->TextSizeDrawn(engine::Scene::Current().FindAnywhere(name)->GetComponent<engine::Text>());
+    };
+    const int shrunk = drawnSize("Fits");
+    EXPECT_GT(shrunk, 40);
+    EXPECT_LT(shrunk, 100);
+    EXPECT_EQ(drawnSize("Runs"), 150);
+    engine::Scene::Current().FindAnywhere("Runs")->SetActive(false);
+    renderer->Render(engine::Scene::Current());
+    EXPECT_EQ(drawnSize("Runs"), 0);
+    EXPECT_EQ(drawnSize("Fits"), shrunk);
 }
 
 // Draws a label on the immediate-mode pass, in screen pixels from the top left.
