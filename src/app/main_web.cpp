@@ -20,10 +20,12 @@
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
 #include "engine/controls/Input.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Frontend.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/web/BrowserClipboard.h"
 #include "engine/web/BrowserPage.h"
 #include "ui/WindowMgr.h"
 
@@ -141,6 +143,8 @@ int main() {
     Options opt;
     opt.saveDir = "/save";
     opt.assetsDir = "/assets";
+    // Copy and paste go through the page: the browser's clipboard, not one in memory.
+    engine::Clipboard::Use(engine::MakeBrowserClipboard());
     g_session = new GameSession();
     if (auto code = g_session->Start(opt, nullptr)) {
         g_stopped = true;
