@@ -81,6 +81,8 @@ const char* SendTypeName(SendType type) {
         case SendType::ShowPrestigeOffer: return "ShowPrestigeOffer";
         case SendType::ShowFlyRewardOffer: return "ShowFlyRewardOffer";
         case SendType::HeldWindowsChange: return "HeldWindowsChange";
+        case SendType::SaveNotice: return "SaveNotice";
+        case SendType::SaveReplaced: return "SaveReplaced";
     }
     return "Unknown";
 }

@@ -96,10 +96,12 @@ enum class SendType : std::int32_t {
     ShowPrestigeOffer = 77,
     ShowFlyRewardOffer = 78,
     HeldWindowsChange = 79,
+    SaveNotice = 80,
+    SaveReplaced = 81,
 };
 
 constexpr int kSendTypeFirst = 1;
-constexpr int kSendTypeLast = 79;
+constexpr int kSendTypeLast = 81;
 
 struct NoArgs {};
 
@@ -169,6 +171,8 @@ SEND_PAYLOAD(ShowPrestigeOffer, FloorInfo* floor = nullptr;)
 SEND_PAYLOAD(ShowFlyRewardOffer, FlyRewardType type = FlyRewardType::Coin; double reward = 0;)
 // How many open windows hold the tower still (every one but a passing message tip).
 SEND_PAYLOAD(HeldWindowsChange, std::size_t count = 0;)
+// Something about the save the player should read (a damaged store restored from a backup).
+SEND_PAYLOAD(SaveNotice, std::string text;)
 
 #undef SEND_PAYLOAD
 

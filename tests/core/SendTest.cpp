@@ -218,7 +218,7 @@ TEST_F(SendTest, KindsCoverOneToTheLastWithTheirNames) {
     EXPECT_EQ(static_cast<int>(SendType::ShowFlyMoney), 67);
     // What the model asks of the presentation comes after the design's kinds.
     EXPECT_STREQ(SendTypeName(SendType::HeldWindowsChange), "HeldWindowsChange");
-    EXPECT_EQ(static_cast<int>(SendType::HeldWindowsChange), kSendTypeLast);
+    EXPECT_EQ(static_cast<int>(SendType::SaveReplaced), kSendTypeLast);
     for (int v = kSendTypeFirst; v <= kSendTypeLast; ++v)
         EXPECT_STRNE(SendTypeName(static_cast<SendType>(v)), "Unknown") << v;
 }

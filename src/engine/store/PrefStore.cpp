@@ -68,6 +68,48 @@ void BindValue(sqlite3_stmt* q, const PrefStore::Value& value) {
     }
 }
 
+// Reads every row of the prefs table into `values`; rows without a key are counted in
+// `skipped`. A file written by someone else may break our own constraints: such rows are
+// skipped, never trusted. Returns SQLite's last result code (SQLITE_DONE when all went well).
+int ReadPrefRows(sqlite3* db, std::map<std::string, PrefStore::Value>& values, int& skipped) {
+    Stmt q(db, "SELECT key, kind, value FROM prefs");
+    if (!q.Ok()) return q.rc == SQLITE_OK ? SQLITE_ERROR : q.rc;
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(q.q)) == SQLITE_ROW) {
+        const unsigned char* k = sqlite3_column_text(q.q, 0);
+        if (!k) {
+            ++skipped;
+            continue;
+        }
+        std::string key(reinterpret_cast<const char*>(k), static_cast<std::size_t>(sqlite3_column_bytes(q.q, 0)));
+        switch (sqlite3_column_int(q.q, 1)) {
+            case kKindInt: {
+                // Held as a 32-bit int: a larger stored number is clamped, not wrapped.
+                sqlite3_int64 v = sqlite3_column_int64(q.q, 2);
+                values[key] = static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
+                break;
+            }
+            case kKindFloat: values[key] = static_cast<float>(sqlite3_column_double(q.q, 2)); break;
+            default: {
+                const unsigned char* t = sqlite3_column_text(q.q, 2);
+                values[key] = t ? std::string(reinterpret_cast<const char*>(t),
+                                              static_cast<std::size_t>(sqlite3_column_bytes(q.q, 2)))
+                                : std::string();
+            }
+        }
+    }
+    return rc;
+}
+
+int ReadIntPragma(sqlite3* db, const char* sql, int& out) {
+    Stmt q(db, sql);
+    if (!q.Ok()) return q.rc == SQLITE_OK ? SQLITE_ERROR : q.rc;
+    int rc = sqlite3_step(q.q);
+    if (rc != SQLITE_ROW) return rc;
+    out = sqlite3_column_int(q.q, 0);
+    return SQLITE_OK;
+}
+
 }  // namespace
 
 PrefStore& Prefs() {
@@ -169,6 +211,10 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
     pending_.clear();
     pendingMeta_.clear();
     deleteAllPending_ = false;
+    deletedMeta_.clear();
+    pendingFormat_.reset();
+    formatVersion_ = 0;
+    writingStopped_ = false;
     commitError_.clear();
     openCount_ = 0;
     logFrames_ = 0;
@@ -219,6 +265,15 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
     }
     if (appId != kApplicationId && !(appId == 0 && tables == 0))
         return fail(SQLITE_NOTADB, "not a preference store of this game");
+    // A newer game's store is left exactly as it is: this game cannot know what it means.
+    if ((rc = ReadIntPragma(db_, "PRAGMA user_version", formatVersion_)) != SQLITE_OK)
+        return fail(rc, sqlite3_errmsg(db_));
+    if (formatVersion_ > options.newestFormat) {
+        error = fmt::format("its format version {} is newer than this game's {}", formatVersion_,
+                            options.newestFormat);
+        Finalize();
+        return OpenStatus::TooNew;
+    }
 
     // An integrity check catches files damaged inside (torn pages) as well. It runs before
     // anything is written, so that a damaged file is never made worse.
@@ -249,9 +304,9 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
               &error, &code) ||
         !Exec("CREATE TABLE IF NOT EXISTS meta(name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)", &error,
               &code) ||
-        !Exec("INSERT INTO meta(name, value) VALUES('opens', 1) "
-              "ON CONFLICT(name) DO UPDATE SET value = value + 1",
-              &error, &code)) {
+        (options.countOpen && !Exec("INSERT INTO meta(name, value) VALUES('opens', 1) "
+                                    "ON CONFLICT(name) DO UPDATE SET value = value + 1",
+                                    &error, &code))) {
         std::string why = error;
         return fail(code, why);
     }
@@ -303,34 +358,8 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
         if (auto it = meta_.find("opens"); it != meta_.end()) openCount_ = it->second;
     }
 
-    Stmt q(db_, "SELECT key, kind, value FROM prefs");
-    if (!q.Ok()) return fail(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
     int skipped = 0;
-    while ((rc = sqlite3_step(q.q)) == SQLITE_ROW) {
-        // A file written by someone else may break our own constraints: such rows are
-        // skipped, never trusted.
-        const unsigned char* k = sqlite3_column_text(q.q, 0);
-        if (!k) {
-            ++skipped;
-            continue;
-        }
-        std::string key(reinterpret_cast<const char*>(k), static_cast<std::size_t>(sqlite3_column_bytes(q.q, 0)));
-        switch (sqlite3_column_int(q.q, 1)) {
-            case kKindInt: {
-                // Held as a 32-bit int: a larger stored number is clamped, not wrapped.
-                sqlite3_int64 v = sqlite3_column_int64(q.q, 2);
-                values_[key] = static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
-                break;
-            }
-            case kKindFloat: values_[key] = static_cast<float>(sqlite3_column_double(q.q, 2)); break;
-            default: {
-                const unsigned char* t = sqlite3_column_text(q.q, 2);
-                values_[key] = t ? std::string(reinterpret_cast<const char*>(t),
-                                               static_cast<std::size_t>(sqlite3_column_bytes(q.q, 2)))
-                                 : std::string();
-            }
-        }
-    }
+    rc = ReadPrefRows(db_, values_, skipped);
     if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(db_));
     if (skipped > 0) Log::Warning(fmt::format("Preference store {}: skipped {} row(s) without a key", path.string(), skipped));
     return OpenStatus::Ok;
@@ -341,12 +370,14 @@ bool PrefStore::Open(const std::filesystem::path& path, const OpenOptions& optio
     path_ = path;
     movedAside_.reset();
     openError_.clear();
+    tooNew_ = false;
     bool memory = path == ":memory:";
     if (!memory && !LockFolder(path, openError_)) return false;
     std::string error;
     OpenStatus status = OpenAt(path, options, error);
     if (status == OpenStatus::Ok) return true;
-    if (memory || status == OpenStatus::Refused) {
+    if (memory || status == OpenStatus::Refused || status == OpenStatus::TooNew) {
+        tooNew_ = status == OpenStatus::TooNew;
         // The file may hold the player's progress: it stays as it is.
         openError_ = error;
         Unlock();
@@ -414,14 +445,14 @@ void PrefStore::Set(const std::string& key, Value value) {
     auto it = values_.find(key);
     // Owners rewrite unchanged values every frame; only changes reach the disk.
     if (it != values_.end() && it->second == value) return;
-    if (db_) pending_[key] = value;
+    if (db_ && !writingStopped_) pending_[key] = value;
     values_[key] = std::move(value);
 }
 
 void PrefStore::DeleteAll() {
     values_.clear();
     pending_.clear();
-    if (db_) deleteAllPending_ = true;
+    if (db_ && !writingStopped_) deleteAllPending_ = true;
 }
 
 std::optional<std::int64_t> PrefStore::GetMeta(const std::string& name) const {
@@ -434,7 +465,107 @@ void PrefStore::SetMeta(const std::string& name, std::int64_t value) {
     auto it = meta_.find(name);
     if (it != meta_.end() && it->second == value) return;
     meta_[name] = value;
-    if (db_) pendingMeta_[name] = value;
+    deletedMeta_.erase(name);
+    if (db_ && !writingStopped_) pendingMeta_[name] = value;
+}
+
+void PrefStore::DeleteMeta(const std::string& name) {
+    if (!meta_.erase(name)) return;
+    pendingMeta_.erase(name);
+    if (db_ && !writingStopped_) deletedMeta_.insert(name);
+}
+
+void PrefStore::SetFormatVersion(int version) {
+    if (version == formatVersion_ && !pendingFormat_) return;
+    formatVersion_ = version;
+    if (db_ && !writingStopped_) pendingFormat_ = version;
+}
+
+void PrefStore::StopWriting() {
+    writingStopped_ = true;
+    pending_.clear();
+    pendingMeta_.clear();
+    deletedMeta_.clear();
+    pendingFormat_.reset();
+    deleteAllPending_ = false;
+}
+
+bool PrefStore::BackupTo(const std::filesystem::path& file, std::string& error) {
+    if (!db_) {
+        error = "the store is not open";
+        return false;
+    }
+    if (!writingStopped_ && !Commit()) {
+        error = "cannot commit the store first: " + commitError_;
+        return false;
+    }
+    std::filesystem::path part = file;
+    part += ".part";
+    std::error_code ec;
+    std::filesystem::remove(part, ec);
+    char* sql = sqlite3_mprintf("VACUUM INTO %Q", part.string().c_str());
+    int code = 0;
+    bool ok = Exec(sql, &error, &code);
+    sqlite3_free(sql);
+    if (!ok) {
+        error = Describe(code, error);
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    // A copy stands on its own: no log beside it, whatever journal the store itself keeps.
+    sqlite3* copy = nullptr;
+    ok = sqlite3_open_v2(part.string().c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+         sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) error = copy ? sqlite3_errmsg(copy) : "cannot open the copy";
+    sqlite3_close(copy);
+    if (ok) std::filesystem::rename(part, file, ec);
+    if (ok && ec) {
+        ok = false;
+        error = ec.message();
+    }
+    if (!ok) std::filesystem::remove(part, ec);
+    return ok;
+}
+
+std::optional<PrefStore::Snapshot> PrefStore::ReadFile(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "no such file";
+        return std::nullopt;
+    }
+    sqlite3* db = nullptr;
+    Snapshot snap;
+    auto done = [&](bool ok) {
+        if (!ok && error.empty()) error = db ? sqlite3_errmsg(db) : "cannot open";
+        sqlite3_close(db);
+        return ok ? std::optional<Snapshot>(std::move(snap)) : std::nullopt;
+    };
+    if (sqlite3_open_v2(path.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return done(false);
+    int appId = 0;
+    if (ReadIntPragma(db, "PRAGMA application_id", appId) != SQLITE_OK) return done(false);
+    if (appId != kApplicationId) {
+        error = "not a preference store of this game";
+        return done(false);
+    }
+    {
+        Stmt q(db, "PRAGMA quick_check");
+        if (!q.Ok() || sqlite3_step(q.q) != SQLITE_ROW) return done(false);
+        const unsigned char* t = sqlite3_column_text(q.q, 0);
+        if (!t || std::string(reinterpret_cast<const char*>(t)) != "ok") {
+            error = t ? reinterpret_cast<const char*>(t) : "integrity check failed";
+            return done(false);
+        }
+    }
+    if (ReadIntPragma(db, "PRAGMA user_version", snap.formatVersion) != SQLITE_OK) return done(false);
+    int skipped = 0;
+    if (ReadPrefRows(db, snap.values, skipped) != SQLITE_DONE) return done(false);
+    Stmt q(db, "SELECT name, value FROM meta");
+    if (!q.Ok()) return done(false);
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(q.q)) == SQLITE_ROW)
+        if (const unsigned char* name = sqlite3_column_text(q.q, 0))
+            snap.meta[reinterpret_cast<const char*>(name)] = sqlite3_column_int64(q.q, 1);
+    return done(rc == SQLITE_DONE);
 }
 
 void PrefStore::SetMaxPageCount(int pages) {
@@ -470,6 +601,17 @@ bool PrefStore::WritePending(std::string& error) {
         }
         // A kept statement holds no read or write while it waits for the next commit.
         if (up) sqlite3_reset(up);
+        if (!ok) failed(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+    }
+    if (ok && pendingFormat_)
+        ok = Exec(fmt::format("PRAGMA user_version={}", *pendingFormat_).c_str(), &error, &code);
+    for (auto it = deletedMeta_.begin(); ok && it != deletedMeta_.end(); ++it) {
+        Stmt del(db_, "DELETE FROM meta WHERE name = ?1");
+        ok = del.Ok();
+        if (ok) {
+            sqlite3_bind_text(del.q, 1, it->c_str(), static_cast<int>(it->size()), SQLITE_TRANSIENT);
+            ok = sqlite3_step(del.q) == SQLITE_DONE;
+        }
         if (!ok) failed(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
     }
     if (ok && !pendingMeta_.empty()) {
@@ -513,7 +655,7 @@ bool PrefStore::Commit() {
         beforeCommit_();
         inBeforeCommit_ = false;
     }
-    if (!db_ || !HasPendingWrites()) return commitError_.empty();
+    if (!db_ || writingStopped_ || !HasPendingWrites()) return commitError_.empty();
     std::string error;
     bool ok = false;
     if (LogBytes() >= kMaxLogBytes && !FoldLog(error)) {
@@ -539,6 +681,8 @@ bool PrefStore::Commit() {
     if (std::string ignored; LogBytes() > kFoldLogBytes) FoldLog(ignored);
     pending_.clear();
     pendingMeta_.clear();
+    deletedMeta_.clear();
+    pendingFormat_.reset();
     deleteAllPending_ = false;
     ++commitCount_;
     if (!commitError_.empty()) {

@@ -22,11 +22,13 @@
 // name is logged as an error) and replaced by a fresh store. Any other failure (a full
 // disk, a read-only or locked file, a folder in use by another instance) keeps the file
 // untouched and Open fails with the reason.
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -44,7 +46,23 @@ public:
         int busyTimeoutMs = 2000;
         // Caps the database's size in pages, so that a full disk can be tried (0: none).
         int maxPageCount = 0;
+        // A store whose format version is above this one was written by a newer game: it
+        // is refused before anything is written to it (TooNew()), and never moved aside.
+        int newestFormat = INT_MAX;
+        // Whether this opening counts in OpenCount (a run that only reads the progress
+        // leaves the file as it was).
+        bool countOpen = true;
     };
+
+    // A store file read without opening it for play: no lock, nothing written.
+    struct Snapshot {
+        std::map<std::string, Value> values;
+        std::map<std::string, std::int64_t> meta;
+        int formatVersion = 0;
+    };
+    // Reads a whole store file read-only. Nothing when it is missing, damaged, fails the
+    // integrity check or is not one of ours (error says which).
+    static std::optional<Snapshot> ReadFile(const std::filesystem::path& path, std::string& error);
 
     PrefStore() = default;
     ~PrefStore();
@@ -62,6 +80,22 @@ public:
     const std::string& OpenError() const { return openError_; }
     // Where a damaged file was moved, when that happened on Open.
     const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
+    // Whether the last Open was refused because the file's format is newer than allowed.
+    bool TooNew() const { return tooNew_; }
+
+    // The format version recorded in the file (0: none recorded, as in stores written
+    // before versions were kept). Set is written with the next commit, together with the
+    // values changed before it.
+    int FormatVersion() const { return formatVersion_; }
+    void SetFormatVersion(int version);
+
+    // A consistent copy of the store as committed (what is queued is committed first)
+    // written to `file` as a store of its own; the file appears whole or not at all.
+    bool BackupTo(const std::filesystem::path& file, std::string& error);
+    // From now on writes change the values in memory only: the file keeps what it holds.
+    // (A run that only exports, and a run whose progress was just replaced on disk.)
+    void StopWriting();
+    bool WritingStopped() const { return writingStopped_; }
 
     bool HasKey(const std::string& key) const;
     std::optional<int> GetInt(const std::string& key) const;
@@ -77,7 +111,10 @@ public:
     // Writes everything queued in one transaction. False when the disk refused it; the
     // writes stay queued for the next try.
     bool Commit();
-    bool HasPendingWrites() const { return deleteAllPending_ || !pending_.empty() || !pendingMeta_.empty(); }
+    bool HasPendingWrites() const {
+        return deleteAllPending_ || !pending_.empty() || !pendingMeta_.empty() || !deletedMeta_.empty() ||
+               pendingFormat_.has_value();
+    }
     // Transactions written since the store was opened: a frame that changed nothing
     // writes none.
     std::int64_t CommitCount() const { return commitCount_; }
@@ -99,13 +136,14 @@ public:
     std::int64_t OpenCount() const { return openCount_; }
     std::optional<std::int64_t> GetMeta(const std::string& name) const;
     void SetMeta(const std::string& name, std::int64_t value);
+    void DeleteMeta(const std::string& name);
 
     // Whether an SQLite result code means the file itself is damaged or not a database
     // (as opposed to the disk, the permissions or a lock standing in the way).
     static bool IsDamage(int sqliteCode);
 
 private:
-    enum class OpenStatus { Ok, Damaged, Refused };
+    enum class OpenStatus { Ok, Damaged, Refused, TooNew };
     void Set(const std::string& key, Value value);
     OpenStatus OpenAt(const std::filesystem::path& path, const OpenOptions& options, std::string& error);
     bool Exec(const char* sql, std::string* error = nullptr, int* code = nullptr);
@@ -137,6 +175,11 @@ private:
     std::map<std::string, std::int64_t> meta_;
     std::map<std::string, std::int64_t> pendingMeta_;
     bool deleteAllPending_ = false;
+    std::set<std::string> deletedMeta_;
+    int formatVersion_ = 0;
+    std::optional<int> pendingFormat_;
+    bool tooNew_ = false;
+    bool writingStopped_ = false;
     std::string commitError_;
     std::function<void(const std::string&)> commitListener_;
     std::function<void()> beforeCommit_;
