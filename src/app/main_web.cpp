@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameSession.h"
+#include "app/SaveRestart.h"
 #include "app/ScriptPlayer.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryInfo.h"
@@ -25,6 +26,7 @@
 #include "engine/platform/Host.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/web/BrowserClipboard.h"
 #include "engine/web/BrowserPage.h"
 #include "ui/WindowMgr.h"
@@ -84,10 +86,22 @@ void Stop(const char* why) {
     engine::BrowserPage::ShowStopped(why);
 }
 
+// The page opens again on the replaced progress, once the save folder is in IndexedDB.
+EM_JS(void, browser_restart_game, (), {
+    if (Module.restartGame) Module.restartGame();
+    else location.reload();
+});
+
 void Frame() {
     engine::Host& host = g_session->Host();
     if (!host.RunFrame()) {
         g_session->Finish();
+        if (SaveRestart::Requested()) {
+            g_stopped = true;
+            emscripten_cancel_main_loop();
+            browser_restart_game();
+            return;
+        }
         Stop("The game has stopped. Reload the page to play on.");
         return;
     }
@@ -137,6 +151,20 @@ EMSCRIPTEN_KEEPALIVE const char* idlefactory_locate(const char* path) {
     return answer.c_str();
 }
 
+// The text of the label at a scene path, as JSON {"text":…}, or {"error":…}: lets the
+// page's tests read what a window shows.
+EMSCRIPTEN_KEEPALIVE const char* idlefactory_label(const char* path) {
+    static std::string answer;
+    engine::SceneObject* o = ScriptPlayer::Find(path);
+    auto* label = o ? o->GetComponent<engine::Text>() : nullptr;
+    if (!label)
+        answer = nlohmann::json{{"error", o ? "not a label" : "no such object"}}.dump();
+    else
+        answer = nlohmann::json{{"text", label->text}, {"active", o->ActiveInHierarchy()}}.dump(
+            -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return answer.c_str();
+}
+
 }  // extern "C"
 
 int main() {
@@ -151,6 +179,7 @@ int main() {
         engine::BrowserPage::ShowStopped("The game could not start.");
         return *code;
     }
+    SaveRestart::Watch();
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     Publish();
     // 0: at the display's own rate (requestAnimationFrame); main returns and the page

@@ -6,6 +6,9 @@
 #include "core/Util.h"
 #include "features/SettingsMgr.h"
 #include "scene/Controls.h"
+#include "ui/BackupWindow.h"
+#include "ui/ExportWindow.h"
+#include "ui/ImportWindow.h"
 
 namespace {
 constexpr const char* NAME = "SettingsWindow";
@@ -22,6 +25,9 @@ void SettingsWindow::InitCtrl() {
         {"Root/BG/Vibrate/btnSwitch", &SettingsWindow::imgVibrate, "image"},
         {"Root/BG/Vibrate/btnSwitch/Text", &SettingsWindow::txtVibrate, "label"},
         {"Root/BG/txtVersion", &SettingsWindow::txtVersion, "label"},
+        {"Root/BG/btnExport", &SettingsWindow::btnExport, "button"},
+        {"Root/BG/btnImport", &SettingsWindow::btnImport, "button"},
+        {"Root/BG/btnBackups", &SettingsWindow::btnBackups, "button"},
     };
     panel::FindControls(*this, o, controls, NAME);
     Util::SetText(txtVersion, "Version {0}", std::string(GAME_VERSION));
@@ -37,6 +43,9 @@ void SettingsWindow::InitMsg() {
         {&SettingsWindow::btnClose, &SettingsWindow::OnCloseClick},
         {&SettingsWindow::btnMusic, &SettingsWindow::OnMusicClick},
         {&SettingsWindow::btnVibrate, &SettingsWindow::OnVibrateClick},
+        {&SettingsWindow::btnExport, [](SettingsWindow&) { ExportWindow::OpenWindow(); }},
+        {&SettingsWindow::btnImport, [](SettingsWindow&) { ImportWindow::OpenWindow(); }},
+        {&SettingsWindow::btnBackups, [](SettingsWindow&) { BackupWindow::OpenWindow(); }},
     };
     panel::BindClicks(*this, clicks, subs_);
 }

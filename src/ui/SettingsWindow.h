@@ -4,6 +4,7 @@
 // version. A switch shows ON on a green face and OFF on a grey one; tapping it turns it
 // over, stores it and takes effect at once. The mute key turns the sound switch over too,
 // also while this panel is open, so the panel follows the switches every frame it shows.
+// Below the switches, "Export progress", "Import progress" and "Backups" open their windows.
 #include "engine/controls/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,9 @@ public:
     engine::Image* imgVibrate = nullptr;
     engine::Text* txtVibrate = nullptr;
     engine::Text* txtVersion = nullptr;
+    engine::Button* btnExport = nullptr;
+    engine::Button* btnImport = nullptr;
+    engine::Button* btnBackups = nullptr;
 
     static void OpenWindow();
 

@@ -37,14 +37,14 @@ def confirm(question, note, yes, yes_colour="red"):
 
 
 def export_window():
-    code = inset("Code", (800, 250), (0, -190), [
-        obj("txtCode", at("stretch", (-50, -40)), [dark_text("", 30, wrap=True, alignment="MiddleCenter")]),
+    code = inset("Code", (800, 250), (0, -130), [
+        obj("txtCode", at("stretch", (-50, -40)), [dark_text("", 32, wrap=True, alignment="MiddleCenter")]),
     ])
     bg = panel((900, 1240), [
-        title_ribbon("EXPORT PROGRESS", 720),
-        facts("Summary", (800, 420), (0, 200)),
+        title_ribbon("EXPORT PROGRESS", 840),
+        facts("Summary", (800, 420), (0, 250)),
         code,
-        label("txtSize", "", 32, at("center", (800, 50), (0, -345)), dark=True),
+        label("txtSize", "", 32, at("center", (800, 50), (0, -290)), dark=True),
         button("btnCopy", "green", "Copy", (340, 140), (-190, 110), anchor="bottom", caption_size=48),
         button("btnDownload", "blue", "Download", (340, 140), (190, 110), anchor="bottom", caption_size=46),
         close_button(),
@@ -59,7 +59,7 @@ def import_window():
     error = obj("txtError", at("center", (760, 300), (0, -60)), [text("", 40, color=RED, shadow=False, wrap=True)],
                 active=False)
     bg = panel((900, 1400), [
-        title_ribbon("IMPORT PROGRESS", 720),
+        title_ribbon("IMPORT PROGRESS", 840),
         field,
         button("btnPaste", "green", "Paste", (340, 130), (0, 200), caption_size=46),
         facts("Summary", (800, 420), (0, -90)),
@@ -74,10 +74,10 @@ def import_window():
 def backup_window():
     rows = []
     for k in range(5):
-        rows.append(inset(f"row{k + 1}", (800, 170), (0, 330 - k * 190), [
+        rows.append(inset(f"row{k + 1}", (800, 170), (0, 390 - k * 190), [
             label("txtDate", "", 40, at("topLeft", (480, 60), (270, -45)), dark=True, alignment="MiddleLeft"),
             obj("txtHolds", at("bottomLeft", (500, 80), (280, 55)),
-                [dark_text("", 30, alignment="MiddleLeft", wrap=True)]),
+                [dark_text("", 32, alignment="MiddleLeft", wrap=True)]),
             button("btnRestore", "gold", "Restore", (240, 110), (-145, 0), anchor="right", caption_size=40),
         ]))
     bg = panel((900, 1320), [

@@ -226,3 +226,14 @@ Module.enterText = function (id, prompt) {
   document.getElementById('entry-cancel').onclick = function () { finish(false); };
   area.focus();
 };
+
+// After an import or a restore the game starts again on the new progress: the save folder
+// goes to IndexedDB first, then the page reloads.
+Module.restartGame = function () {
+  window.gameRestarting = true;
+  if (Module.storageBroken || !IDBFS.dbs['/save']) { location.reload(); return; }
+  FS.syncfs(false, function (err) {
+    if (err) console.error('Saving to IndexedDB failed: ' + err);
+    location.reload();
+  });
+};
