@@ -15,4 +15,7 @@ if [[ "$want" != "$have" ]]; then
   (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
+# The round trip of progress between the desktop game and the page needs a native build:
+# scripts/test has made build/debug before this; without it that part says it is skipped.
+export IDLEFACTORY_NATIVE=${IDLEFACTORY_NATIVE:-$root/build/debug/idlefactory}
 python3 tools/webserve.py build/web/site --port 0 --run node "$here/browser_test.cjs" "{url}"
