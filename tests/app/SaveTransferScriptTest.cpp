@@ -149,4 +149,49 @@ TEST(SaveTransferScript, RefusedCodesShowWhyAndReplaceNothing) {
     EXPECT_EQ(Economy(save.Path()), before);
 }
 
+TEST(SaveTransferScript, ABackupIsRestoredFromTheBackupsWindowAfterAsking) {
+    TempDir save;
+    PrepareLateGame(save.Path());
+    RunGame("--headless --frames 1 --save-dir " + save.Path().string());  // the day's backup
+    const nlohmann::json kept = Economy(save.Path());
+    {
+        engine::PrefStore store;
+        ASSERT_TRUE(store.Open(save.Path() / "progress.db"));
+        store.SetString(SaveKeys::Gold, "5");
+        store.Commit();
+        store.Close();
+    }
+    const std::string backups = "Win_BackupWindow/Root/";
+    std::ofstream(save.Path() / "restore.script")
+        << "wait 1\n"
+        << "tap " << GEAR << "\n"
+        << "wait 0.5\n"
+        << "tap " << SETTINGS << "btnBackups\n"
+        << "wait 0.5\n"
+        << "expect " << backups << "BG/row1 active\n"
+        << "expect " << backups << "BG/row2 inactive\n"
+        << "expect " << backups << "BG/txtEmpty inactive\n"
+        << "expect " << backups << "BG/row1/txtHolds text Sunny Meadow \u00b7 1 factory \u00b7 "
+        << ShippedShortNumber(kCash) << " cash \u00b7 " << ShippedShortNumber(kDiamonds) << " diamonds\n"
+        << "tap " << backups << "BG/row1/btnRestore\n"
+        << "wait 0.2\n"
+        << "expect " << backups << "Confirm/Box/txtQuestion text Restore this backup?\n"
+        << "tap " << backups << "Confirm/Box/btnYes\n";
+    RunResult r = RunGame("--headless --seconds 10 --save-dir " + save.Path().string() + " --script " +
+                          (save.Path() / "restore.script").string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Economy(save.Path()), kept);
+
+    // The progress it replaced is a backup of its own now.
+    std::ofstream(save.Path() / "list.script") << "wait 1\n"
+                                               << "tap " << GEAR << "\n"
+                                               << "wait 0.5\n"
+                                               << "tap " << SETTINGS << "btnBackups\n"
+                                               << "wait 0.5\n"
+                                               << "expect " << backups << "BG/row2 active\n";
+    r = RunGame("--headless --seconds 5 --save-dir " + save.Path().string() + " --script " +
+                (save.Path() / "list.script").string());
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
 }  // namespace
