@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include <fmt/format.h>
 
 #include "app/DataCheck.h"
 #include "app/FirstScene.h"
 #include "app/Presentation.h"
+#include "app/SaveTransferRun.h"
 #include "app/StateDump.h"
 #include "core/Random.h"
 #include "engine/audio/Audio.h"
@@ -28,6 +30,8 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "features/Launch.h"
+#include "features/SaveBackups.h"
+#include "features/SaveFormat.h"
 #include "refdata/TableSetCheck.h"
 #include "sdk/LocalServices.h"
 #include "sdk/PlatformServices.h"
@@ -37,6 +41,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A progress code is a few kilobytes; a file far larger is something else.
+constexpr std::size_t kMaxCodeFile = 1 << 20;
 
 // Where earlier versions kept the headless clock's last reading.
 constexpr const char* kOldClockMeta = "simulated_clock_us";
@@ -118,8 +125,20 @@ std::optional<int> GameSession::OpenStore() {
     bool storeOpen = false;
     {
         engine::LogCapture capture;
-        storeOpen = engine::Prefs().Open(saveDir_ / "progress.db");
+        engine::PrefStore::OpenOptions options;
+        options.newestFormat = SaveFormat::CURRENT_VERSION;
+        options.countOpen = !transferRun_;
+        storeOpen = engine::Prefs().Open(saveDir_ / "progress.db", options);
+        if (storeOpen) PrepareStore();
         storeLines = capture.Lines();
+    }
+    if (!storeOpen && engine::Prefs().TooNew()) {
+        // Nothing is written to it: the newer game it came from can still open it.
+        startError_ = SaveFormat::NEWER_STORE_MESSAGE;
+        std::cerr << "idlefactory: " << SaveFormat::NEWER_STORE_MESSAGE << ": "
+                  << (saveDir_ / "progress.db").string() << " (" << engine::Prefs().OpenError()
+                  << ") is left as it is; play it with that version\n";
+        return 1;
     }
     if (!storeOpen) {
         // The file is left as it was: a full disk or a lock is no reason to lose progress.
@@ -134,8 +153,24 @@ std::optional<int> GameSession::OpenStore() {
     return std::nullopt;
 }
 
+void GameSession::PrepareStore() {
+    engine::PrefStore& store = engine::Prefs();
+    // A damaged store was moved aside and a fresh one made: the newest healthy backup
+    // fills it, rather than a new game starting.
+    if (store.MovedAside()) SaveBackups::RestoreDamaged();
+    if (transferRun_) {
+        // Nothing this run does reaches the file, unless an import replaces it.
+        store.StopWriting();
+    } else if (std::string why; !SaveBackups::MakeDaily(why)) {
+        engine::Log::Warning("No backup made today: " + why);
+    }
+    SaveFormat::Migrate(store);
+    store.Commit();
+}
+
 std::optional<int> GameSession::Start(const Options& options, const char* program) {
     opt_ = options;
+    transferRun_ = !opt_.exportFile.empty() || !opt_.importFile.empty();
     if (!opt_.autoplay.empty() || !opt_.autoplayReport.empty()) {
         std::string why;
         autoplay_ = AutoplayConfig::Parse(opt_.autoplay.empty() ? "greedy" : opt_.autoplay, why);
@@ -186,6 +221,19 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
         std::cerr << "idlefactory: --clock-offset " << opt_.clockOffset
                   << " puts the calendar outside the years 1970 to 9999 (see --help)\n";
         return 2;
+    }
+
+    if (!opt_.importFile.empty()) {
+        // Read before the store is opened: a file that cannot be read changes nothing.
+        std::ifstream in(opt_.importFile, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in || text.str().size() > kMaxCodeFile) {
+            std::cerr << "idlefactory: --import " << opt_.importFile << ": "
+                      << (!in ? "cannot read the file" : "the file is far too large to be a progress code") << "\n";
+            return 2;
+        }
+        importCode_ = text.str();
     }
 
     if (auto code = OpenStore()) return code;
@@ -275,6 +323,12 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
     // With a window the local network's ads are drawn as a full-screen test-ad overlay.
     if (window_) services::Install(std::make_unique<WindowAdPresenter>());
     engine::Scene::Current().CreateRoot("VantoSDKBundle")->AddComponent<VantoGames::VantoSDKBundleBehaviour>();
+    if (transferRun_) {
+        bool exporting = !opt_.exportFile.empty();
+        transfer_ = engine::Scene::Current().CreateRoot("SaveTransfer")->AddComponent<SaveTransferRun>(
+            exporting ? SaveTransferRun::Mode::Export : SaveTransferRun::Mode::Import,
+            exporting ? opt_.exportFile : opt_.importFile, importCode_);
+    }
     if (autoplay_) {
         // Created after the start-up object, so it plays after the frame's simulation.
         engine::Scene::Current().CreateRoot("Autoplay")->AddComponent<AutoplayPlayer>(*autoplay_);
@@ -296,6 +350,13 @@ int GameSession::Finish() {
             std::cerr << "idlefactory: --screenshot " << opt_.screenshot << ": " << why << "\n";
             exitCode = 1;
         }
+    }
+    if (transfer_ && transfer_->ExitCode() < 0) {
+        std::cerr << "idlefactory: the run ended before the game was up; nothing was "
+                  << (opt_.exportFile.empty() ? "imported" : "exported") << "\n";
+        exitCode = 1;
+    } else if (transfer_ && exitCode == 0) {
+        exitCode = transfer_->ExitCode();
     }
     // Text from the store or the tables that is not valid UTF-8 is shown replaced, not fatal.
     if (opt_.dumpState)

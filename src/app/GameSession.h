@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/Autoplay.h"
 #include "app/Options.h"
@@ -40,10 +41,16 @@ public:
     int Finish();
 
     const std::filesystem::path& SaveDir() const { return saveDir_; }
+    // Why Start refused, for a page to show (empty when it did not, or gave no reason
+    // meant for the player).
+    const std::string& StartError() const { return startError_; }
 
 private:
     std::optional<int> FindAssets(const char* program);
     std::optional<int> OpenStore();
+    // Restores a damaged store from a backup, makes the day's backup and brings the store
+    // to the current format.
+    void PrepareStore();
 
     Options opt_;
     std::optional<AutoplayConfig> autoplay_;
@@ -52,4 +59,9 @@ private:
     std::unique_ptr<engine::Frontend> window_;
     std::unique_ptr<Screenshotter> shots_;
     std::unique_ptr<engine::Host> host_;
+    // --export / --import: the run only reads the store until the code replaces it.
+    bool transferRun_ = false;
+    std::string importCode_;
+    class SaveTransferRun* transfer_ = nullptr;
+    std::string startError_;
 };

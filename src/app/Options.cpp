@@ -140,6 +140,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                    "a failed expectation exits 1")
         ->check(NotEmpty());
     secondsOpt->excludes(framesOpt);
+    auto* exportOpt = app.add_option("--export", out.exportFile,
+                                     "Start the game, write its progress as a code into FILE and quit; the save is "
+                                     "left as it was")
+                          ->check(NotEmpty());
+    auto* importOpt = app.add_option("--import", out.importFile,
+                                     "Start the game, check the progress code in FILE, print what it holds and "
+                                     "replace the progress with it (the old progress is kept in backups/), then quit; "
+                                     "a code that is refused changes nothing (exit 2)")
+                          ->check(NotEmpty());
+    exportOpt->excludes(importOpt);
 
     try {
         app.parse(argc, argv);

@@ -23,6 +23,8 @@ struct Options {
     std::string screenshot;      // PNG of the last frame, drawn offscreen
     int width = 1080, height = 1920;  // of screenshots, and of the screen in headless runs
     std::string script;          // scripted input, one command a line
+    std::string exportFile;      // write the progress code here once the game is up, then quit
+    std::string importFile;      // replace the progress with the code in this file, then quit
 };
 
 // Parses the command line. Returns an exit code when the program should stop at once

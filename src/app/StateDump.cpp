@@ -4,6 +4,7 @@
 #include "app/FeaturesDump.h"
 
 #include "core/EnumNames.h"
+#include "core/SaveSchema.h"
 #include "core/TimeMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
@@ -109,6 +110,20 @@ nlohmann::json DumpProgression() {
     return p;
 }
 
+// Every stored value the save format knows, by key as stored; keys it does not know are
+// listed apart (an edited save, or a key a newer build wrote).
+nlohmann::json DumpSave() {
+    nlohmann::json values = nlohmann::json::object(), unknown = nlohmann::json::array();
+    for (const auto& [key, value] : engine::Prefs().All()) {
+        if (!SaveSchema::Find(key)) {
+            unknown.push_back(key);
+            continue;
+        }
+        std::visit([&](const auto& v) { values[key] = v; }, value);
+    }
+    return {{"format", engine::Prefs().FormatVersion()}, {"values", std::move(values)}, {"unknownKeys", std::move(unknown)}};
+}
+
 // The ad counts of the installation and what the ad manager is doing.
 nlohmann::json DumpAds() {
     using VantoGames::AdManager;
@@ -151,5 +166,6 @@ nlohmann::json DumpState() {
     j["ads"] = DumpAds();
     j["scene"] = DumpScene();
     j["store"] = {{"file", store.Path().string()}, {"opens", store.OpenCount()}, {"keys", store.All().size()}};
+    j["save"] = DumpSave();
     return j;
 }

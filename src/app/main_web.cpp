@@ -176,7 +176,8 @@ int main() {
     g_session = new GameSession();
     if (auto code = g_session->Start(opt, nullptr)) {
         g_stopped = true;
-        engine::BrowserPage::ShowStopped("The game could not start.");
+        engine::BrowserPage::ShowStopped(g_session->StartError().empty() ? "The game could not start."
+                                                                         : g_session->StartError().c_str());
         return *code;
     }
     SaveRestart::Watch();

@@ -35,6 +35,8 @@ namespace SaveLimits {
 // centuries of play, and holding them there keeps every later increment inside an int.
 inline constexpr int MAX_COUNTER = 1'000'000'000;
 inline constexpr int MAX_CEO_LEVEL = 5;
+// FactoryInfo::MAX_FLOOR_LEVEL, for the save schema below the economy.
+inline constexpr int MAX_FLOOR_LEVEL = 25;
 inline constexpr int MAX_BOOST_BACKPACK = 1'000'000;
 // Nothing in play raises the grade; the bound keeps the experience it needs inside an int.
 inline constexpr int MAX_GRADE = 1'000'000;

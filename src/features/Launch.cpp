@@ -25,6 +25,7 @@
 #include "features/GradeMgr.h"
 #include "features/MissionMgr.h"
 #include "features/RateMgr.h"
+#include "features/SaveBackups.h"
 #include "features/SettingsMgr.h"
 #include "features/ShopMgr.h"
 #include "features/SpinMgr.h"
@@ -97,6 +98,8 @@ void Launch::InitLogic() {
     });
     InitView();
     GameStateMgr::Instance().SwitchState(GameState::Main);
+    // A store restored from a backup at start is told once the main screen is up.
+    if (auto notice = SaveBackups::TakeNotice()) Send::Instance().SendMsg<SendType::SaveNotice>({*notice});
 }
 
 // The views are the presentation's: it builds them once the model is ready and moves

@@ -42,6 +42,9 @@ SaveTransfer::ImportResult Restore(const std::string& name);
 // from the newest healthy backup. The message for the player, or nothing when there was
 // no healthy backup (a new game starts, as before).
 std::optional<std::string> RestoreDamaged();
+// The message of a restoration at start, once, for the presentation (Launch posts it as
+// SaveNotice when the main screen is up).
+std::optional<std::string> TakeNotice();
 // Shown after a damaged store was restored ("{}": the backup's date).
 inline const std::string RESTORED_MESSAGE = "Your progress was damaged; it was restored from the backup of {}";
 

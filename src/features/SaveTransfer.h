@@ -13,9 +13,13 @@
 // bus carries SaveReplaced for whoever restarts it.
 //
 // After an import, the time away counts from the moment of the export: the code's offline
-// date is the export's clock reading.
+// date is the moment up to which its progress was paid, which is the export's clock
+// reading while the game plays.
 #include <cstdint>
+#include <map>
 #include <string>
+
+#include "core/SaveSchema.h"
 
 namespace SaveTransfer {
 
@@ -54,6 +58,9 @@ std::string Export();
 Inspection Inspect(const std::string& code);
 // Checks, backs up, replaces. On refusal nothing changes.
 ImportResult Import(const std::string& code);
+
+// What a set of stored values holds (factories complete by the design tables loaded).
+Summary Summarize(const std::map<std::string, SaveSchema::Value>& values);
 
 // One line for a summary ("World 101, 5 factories complete, cash 1.2M, 30 diamonds,
 // exported 2027-01-02 07:04 UTC").

@@ -16,6 +16,7 @@ void WindowRouter::Init() {
     Send& send = Send::Instance();
     subs_ += send.Subscribe<SendType::StateSwitched>(this, &WindowRouter::OnStateSwitched);
     subs_ += send.Subscribe<SendType::SaveProblem>(this, &WindowRouter::OnSaveProblem);
+    subs_ += send.Subscribe<SendType::SaveNotice>(this, &WindowRouter::OnSaveNotice);
     subs_ += send.Subscribe<SendType::ShowOfflineOffer>(this, &WindowRouter::OnShowOffline);
     subs_ += send.Subscribe<SendType::ShowRatePrompt>(this, &WindowRouter::OnShowRate);
     subs_ += send.Subscribe<SendType::ShowNewFloorGreeting>(this, &WindowRouter::OnShowNewFloor);
@@ -42,6 +43,8 @@ void WindowRouter::OnStateSwitched(const StateSwitchedArgs& args) {
 void WindowRouter::OnSaveProblem(const SaveProblemArgs& args) {
     MsgTipWindow::ShowTip("Progress not saved: {0}", args.error);
 }
+
+void WindowRouter::OnSaveNotice(const SaveNoticeArgs& args) { MsgTipWindow::ShowTip("{0}", args.text); }
 
 void WindowRouter::OnShowOffline(const ShowOfflineOfferArgs& args) { OfflineWindow::OpenWindow(args.seconds); }
 

@@ -476,7 +476,6 @@ void PrefStore::DeleteMeta(const std::string& name) {
 }
 
 void PrefStore::SetFormatVersion(int version) {
-    if (version == formatVersion_ && !pendingFormat_) return;
     formatVersion_ = version;
     if (db_ && !writingStopped_) pendingFormat_ = version;
 }

@@ -95,6 +95,9 @@ public:
     // From now on writes change the values in memory only: the file keeps what it holds.
     // (A run that only exports, and a run whose progress was just replaced on disk.)
     void StopWriting();
+    // Writes reach the file again from here on (what changed while they were stopped does
+    // not, unless it is written again).
+    void ResumeWriting() { writingStopped_ = false; }
     bool WritingStopped() const { return writingStopped_; }
 
     bool HasKey(const std::string& key) const;
