@@ -29,6 +29,9 @@ double MoneyOf(const std::map<std::string, SaveSchema::Value>& values, const std
     return text ? SaveCodec::ParseNumber(*text) : 0;
 }
 
+// The latest stamp the clock gave up to this reading (stamps are whole seconds, rounded).
+std::int64_t LatestStamp(std::int64_t clockMicros) { return (clockMicros + 999'999) / 1'000'000; }
+
 int IntOf(const std::map<std::string, SaveSchema::Value>& values, const std::string& key, int def) {
     auto it = values.find(key);
     const int* v = it == values.end() ? nullptr : std::get_if<int>(&it->second);
@@ -72,8 +75,21 @@ std::string Export() {
     SaveCode::Contents c;
     c.version = SaveFormat::CURRENT_VERSION;
     c.clockMicros = std::max(engine::WallClock::NowMicros(), store.GetMeta(engine::WallClock::SEEN_META).value_or(0));
-    for (const auto& [key, value] : store.All())
-        if (SaveSchema::Find(key)) c.values[key] = value;
+    for (const auto& [key, value] : store.All()) {
+        const SaveSchema::Entry* entry = SaveSchema::Find(key);
+        if (!entry) continue;
+        std::string why;
+        if (SaveSchema::Fits(*entry, value, LatestStamp(c.clockMicros), why)) {
+            c.values[key] = value;
+            continue;
+        }
+        // An edited value the owners held as they read it: the code carries what they use, so
+        // that the import, which refuses such values, takes it.
+        const int* i = std::get_if<int>(&value);
+        if (i && !entry->isMember) c.values[key] = std::clamp(*i, static_cast<int>(entry->min), static_cast<int>(entry->max));
+        engine::Log::Warning(fmt::format("Export: stored {} is unusable ({}); {}", key, why,
+                                         i && !entry->isMember ? "held to its range" : "left out"));
+    }
     return SaveCode::Encode(c);
 }
 
@@ -90,7 +106,7 @@ std::optional<SaveCode::Contents> Check(const std::string& code, std::string& er
     for (const auto& [key, value] : c->values) {
         const SaveSchema::Entry* entry = SaveSchema::Find(key);
         std::string why;
-        if (!entry || !SaveSchema::Fits(*entry, value, c->clockMicros / 1'000'000, why)) {
+        if (!entry || !SaveSchema::Fits(*entry, value, LatestStamp(c->clockMicros), why)) {
             error = fmt::format(fmt::runtime(VALUE_OUT_OF_RANGE), key);
             engine::Log::Warning(fmt::format("Progress code refused: {}: {}", key, entry ? why : "not a key of the game"));
             return std::nullopt;

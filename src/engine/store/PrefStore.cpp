@@ -298,7 +298,9 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
 #endif
     if (!Exec(journal, &error, &code) || !Exec("PRAGMA synchronous=NORMAL", &error, &code) ||
         !Exec(fmt::format("PRAGMA journal_size_limit={}", kFoldLogBytes).c_str(), &error, &code) ||
-        !Exec(fmt::format("PRAGMA application_id={}", kApplicationId).c_str(), &error, &code) ||
+        // (Written only when missing: every write to the header counts as a change of the file.)
+        (appId != kApplicationId &&
+         !Exec(fmt::format("PRAGMA application_id={}", kApplicationId).c_str(), &error, &code)) ||
         !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
               "value NOT NULL)",
               &error, &code) ||

@@ -546,3 +546,129 @@ TEST(PrefStoreTest, AStoreReachedThroughALinkIsLockedAsTheRealOne) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Bytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+// The format version lives in the file's header: it is committed with the values and
+// read back; a store newer than the game may open is refused before anything is written.
+TEST(PrefStoreTest, AStoreOfANewerFormatIsRefusedAndLeftByteForByte) {
+    TempDir dir;
+    auto file = dir.Path() / "progress.db";
+    {
+        PrefStore s;
+        ASSERT_TRUE(s.Open(file));
+        EXPECT_EQ(s.FormatVersion(), 0);
+        s.SetString("Gold", "5");
+        s.SetFormatVersion(3);
+        ASSERT_TRUE(s.Close());
+    }
+    std::string before = Bytes(file);
+    PrefStore::OpenOptions older;
+    older.newestFormat = 2;
+    PrefStore s;
+    EXPECT_FALSE(s.Open(file, older));
+    EXPECT_TRUE(s.TooNew());
+    EXPECT_NE(s.OpenError().find("3"), std::string::npos) << s.OpenError();
+    EXPECT_FALSE(s.MovedAside().has_value());
+    EXPECT_FALSE(AnyMovedAside(dir.Path()));
+    EXPECT_TRUE(Bytes(file) == before) << "the file changed";
+
+    older.newestFormat = 3;
+    ASSERT_TRUE(s.Open(file, older)) << s.OpenError();
+    EXPECT_FALSE(s.TooNew());
+    EXPECT_EQ(s.FormatVersion(), 3);
+    EXPECT_EQ(s.GetString("Gold"), "5");
+}
+
+// A run that only reads (an export) changes nothing in the file, not even the count of
+// openings; memory still follows the writes.
+TEST(PrefStoreTest, StoppedWritesStayInMemoryAndTheFileKeepsItsBytes) {
+    TempDir dir;
+    auto file = dir.Path() / "progress.db";
+    MakeSave(file);
+    std::string before = Bytes(file);
+    {
+        PrefStore::OpenOptions reading;
+        reading.countOpen = false;
+        PrefStore s;
+        ASSERT_TRUE(s.Open(file, reading));
+        s.StopWriting();
+        s.SetString("Gold", "99");
+        s.SetMeta("latest_clock_us", 7);
+        s.SetFormatVersion(2);
+        EXPECT_EQ(s.GetString("Gold"), "99");
+        EXPECT_TRUE(s.Commit());
+        EXPECT_EQ(s.CommitCount(), 0);
+        EXPECT_TRUE(s.Close());
+    }
+    EXPECT_TRUE(Bytes(file) == before) << "the file changed";
+    PrefStore s;
+    ASSERT_TRUE(s.Open(file));
+    EXPECT_EQ(s.GetString("Gold"), "12345");
+    EXPECT_EQ(s.OpenCount(), 2);  // the first opening and this one
+}
+
+// A backup is a whole store of its own with what was committed and queued, its version
+// and bookkeeping; ReadFile reads one without writing, and names a damaged one.
+TEST(PrefStoreTest, ABackupIsAStoreOfItsOwnThatReadsBackWhole) {
+    TempDir dir;
+    auto file = dir.Path() / "progress.db", copy = dir.Path() / "copy.db";
+    PrefStore s;
+    ASSERT_TRUE(s.Open(file));
+    s.SetString("Gold", "12");
+    s.SetInt("Grade", 3);
+    s.SetFloat("Volume", 0.5f);
+    s.SetMeta("latest_clock_us", 42);
+    s.SetFormatVersion(2);
+    std::string why;
+    ASSERT_TRUE(s.BackupTo(copy, why)) << why;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "copy.db.part"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "copy.db-wal"));
+    s.SetInt("Grade", 4);  // after the backup: not in it
+    s.Close();
+
+    auto snap = PrefStore::ReadFile(copy, why);
+    ASSERT_TRUE(snap) << why;
+    EXPECT_EQ(snap->formatVersion, 2);
+    EXPECT_EQ(snap->values.at("Gold"), PrefStore::Value(std::string("12")));
+    EXPECT_EQ(snap->values.at("Grade"), PrefStore::Value(3));
+    EXPECT_EQ(snap->values.at("Volume"), PrefStore::Value(0.5f));
+    EXPECT_EQ(snap->meta.at("latest_clock_us"), 42);
+    std::string copyBytes = Bytes(copy);
+    ASSERT_TRUE(PrefStore::ReadFile(copy, why));
+    EXPECT_TRUE(Bytes(copy) == copyBytes) << "reading changed the file";
+
+    // The copy opens as the game's store.
+    PrefStore reopened;
+    ASSERT_TRUE(reopened.Open(copy));
+    EXPECT_EQ(reopened.GetInt("Grade"), 3);
+    reopened.Close();
+
+    WriteFile(copy, std::string(4096, 'x'));
+    EXPECT_FALSE(PrefStore::ReadFile(copy, why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_FALSE(PrefStore::ReadFile(dir.Path() / "missing.db", why));
+}
+
+TEST(PrefStoreTest, AMetaEntryDeletedIsGoneAfterReopen) {
+    TempDir dir;
+    auto file = dir.Path() / "progress.db";
+    {
+        PrefStore s;
+        ASSERT_TRUE(s.Open(file));
+        s.SetMeta("simulated_clock_us", 5);
+        s.Commit();
+        s.DeleteMeta("simulated_clock_us");
+        EXPECT_FALSE(s.GetMeta("simulated_clock_us"));
+    }
+    PrefStore s;
+    ASSERT_TRUE(s.Open(file));
+    EXPECT_FALSE(s.GetMeta("simulated_clock_us"));
+}
