@@ -7,6 +7,7 @@
 #include "core/TimeMgr.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/TextExchange.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "features/SaveTransfer.h"
 #include "scene/Controls.h"
@@ -27,6 +28,7 @@ void ExportWindow::InitCtrl() {
         {"Root/BG/Summary", &ExportWindow::summary, "inset"},
         {"Root/BG/Code/txtCode", &ExportWindow::txtCode, "label"},
         {"Root/BG/txtSize", &ExportWindow::txtSize, "label"},
+        {"Root/BG/txtError", &ExportWindow::txtError, "label"},
     };
     panel::FindControls(*this, gameObject(), controls, NAME);
     // Only a page can hand a file to its player; the copy button then stands alone.
@@ -58,13 +60,24 @@ void ExportWindow::OnPreOpen() {
     // What the code holds is read back from the code itself, so the window shows what a
     // paste will bring, not what the game believes it wrote.
     SaveTransfer::Inspection read = SaveTransfer::Inspect(code_);
+    usable_ = read.ok;
+    Util::SetExpandActive(summary, usable_);
+    if (txtError) Util::SetExpandActive(txtError->gameObject(), !usable_);
     progress_facts::Show(summary, read.summary);
+    if (!usable_) Util::SetText(txtError, read.error);
+    for (engine::Button* b : {btnCopy, btnDownload})
+        if (auto* face = b ? b->gameObject()->GetComponent<engine::Image>() : nullptr)
+            Util::SetSprite(face, usable_ ? (b == btnCopy ? "btn_green" : "btn_blue") : "btn_off", "Window", false);
     std::string shown = code_.size() > kShownChars ? code_.substr(0, kShownChars) + "\u2026" : code_;
     Util::SetText(txtCode, shown);
     Util::SetText(txtSize, "{0} characters", code_.size());
 }
 
 void ExportWindow::OnCopyClick() {
+    if (!usable_) {
+        MsgTipWindow::ShowTip("Not copied: this code would not import");
+        return;
+    }
     engine::Clipboard::SetText(code_, [](const engine::ClipboardResult& r) {
         if (r.ok)
             MsgTipWindow::ShowTip("Copied");
@@ -82,6 +95,10 @@ std::string ExportWindow::FileName(std::int64_t unixSeconds) {
 }
 
 void ExportWindow::OnDownloadClick() {
+    if (!usable_) {
+        MsgTipWindow::ShowTip("Not downloaded: this code would not import");
+        return;
+    }
     std::string why;
     if (engine::TextExchange::Download(FileName(TimeMgr::GetTimeStamp(true)), code_, why))
         MsgTipWindow::ShowTip("Downloaded");

@@ -3,7 +3,8 @@
 // progress code, what it holds, the code itself (its start, with its length), "Copy"
 // (to the clipboard, the tip "Copied" once it is there) and, in a browser, "Download"
 // (the code as the file idlefactory-save-YYYY-MM-DD.txt). The code is made afresh every
-// time the window opens.
+// time the window opens and read back at once: one that would not import is not offered,
+// and the window says why instead.
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,7 @@ public:
     engine::SceneObject* summary = nullptr;
     engine::Text* txtCode = nullptr;
     engine::Text* txtSize = nullptr;
+    engine::Text* txtError = nullptr;
 
     static void OpenWindow();
 
@@ -36,4 +38,5 @@ protected:
 
 private:
     std::string code_;
+    bool usable_ = false;
 };

@@ -8,13 +8,18 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "Fixtures.h"
 #include "GameProcess.h"
 #include "core/SaveKeys.h"
 #include "engine/store/PrefStore.h"
+#include "engine/time/WallClock.h"
 #include "features/SaveCode.h"
+#include "features/SaveFormat.h"
+#include "features/SaveTransfer.h"
 
 namespace {
 
@@ -126,12 +131,25 @@ TEST(SaveTransferScript, RefusedCodesShowWhyAndReplaceNothing) {
     TempDir save;
     PrepareLateGame(save.Path());
     const nlohmann::json before = Economy(save.Path());
+    SaveCode::Contents sound;
+    sound.version = SaveFormat::CURRENT_VERSION;
+    sound.clockMicros = engine::WallClock::SystemMicros();
+    sound.values = {{SaveKeys::Gold, std::string("1000")}, {SaveKeys::FloorLevel(1, 1), 3}};
+    const std::string good = SaveCode::Encode(sound);
+    std::string damaged = good;
+    char& flipped = damaged[damaged.size() - 3];
+    flipped = flipped == 'A' ? 'B' : 'A';
+    SaveCode::Contents negative = sound;
+    negative.values[SaveKeys::Gold] = std::string("-5");
     struct Case {
-        const char* code;
+        std::string code;
         std::string message;
     } cases[] = {
         {"hello, world", SaveCode::NOT_A_CODE},
         {"IF999-AAAAAAAAAAAAAAAAAAAA", SaveCode::NEWER_VERSION},
+        {good.substr(0, good.size() - 8), SaveCode::CUT_SHORT},
+        {damaged, SaveCode::DAMAGED},
+        {SaveCode::Encode(negative), fmt::format(fmt::runtime(SaveTransfer::VALUE_OUT_OF_RANGE), SaveKeys::Gold)},
     };
     for (const Case& c : cases) {
         std::ofstream(save.Path() / "bad.txt") << c.code;

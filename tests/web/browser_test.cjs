@@ -190,7 +190,7 @@ async function saveRoundTrip(page) {
     for (let id = 1; id <= 10; id++) keys.push(`FLOOR_LEVEL_${id}_1=25`);
     execFileSync('python3', [path.join(__dirname, '..', '..', 'tools', 'save_keys.py'), desktop, ...keys]);
     const codeFile = path.join(work, 'desktop.txt');
-    native(['--frames', '1', '--save-dir', desktop, '--export', codeFile]);
+    native(['--save-dir', desktop, '--export', codeFile]);
     const code = fs.readFileSync(codeFile, 'utf8').trim();
     const wanted = nativeEconomy(desktop);
 
@@ -225,7 +225,7 @@ async function saveRoundTrip(page) {
     s = await state(page);
     const back = path.join(work, 'back');
     native(['--frames', '1', '--save-dir', back]);
-    native(['--frames', '1', '--save-dir', back, '--import', pageCode]);
+    native(['--save-dir', back, '--import', pageCode]);
     const got = nativeEconomy(back);
     check(JSON.stringify(got) === JSON.stringify(pageEconomy(s)),
           `the page's code imports on the desktop (${JSON.stringify(got)}, page ${JSON.stringify(pageEconomy(s))})`);

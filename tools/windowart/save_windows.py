@@ -40,9 +40,13 @@ def export_window():
     code = inset("Code", (800, 250), (0, -130), [
         obj("txtCode", at("stretch", (-50, -40)), [dark_text("", 32, wrap=True, alignment="MiddleCenter")]),
     ])
+    # A code that would not import is not offered: why shows in place of what it holds.
+    error = obj("txtError", at("center", (760, 300), (0, 250)), [text("", 40, color=RED, shadow=False, wrap=True)],
+                active=False)
     bg = panel((900, 1240), [
         title_ribbon("EXPORT PROGRESS", 840),
         facts("Summary", (800, 420), (0, 250)),
+        error,
         code,
         label("txtSize", "", 32, at("center", (800, 50), (0, -290)), dark=True),
         button("btnCopy", "green", "Copy", (340, 140), (-190, 110), anchor="bottom", caption_size=48),
