@@ -12,13 +12,26 @@ source "$(dirname "${BASH_SOURCE[0]}")/screenshot-lib.sh"
 gear=Win_MainWindow/Root/btnSettings
 settings=Win_SettingsWindow/Root/BG
 
-# The first world's two first buildings built to the top, the third one started.
-late=()
-for id in $(seq 1 20); do late+=("FLOOR_LEVEL_${id}_$(((id - 1) / 10 + 1))=25"); done
-late+=("FLOOR_LEVEL_21_3=6" "CURRENT_FACTORY_ID_KEY=2" "text=Gold=48250000000" "text=Diamond=1240")
-prepare "$work/late" "${late[@]}"
-# A second start keeps the day's backup of the progress.
+# A game played on: the first building built (the day's backup keeps it at the next
+# start), then the second, then the first world's two first buildings to the top and the
+# third started. Codes of the last two stages are imported in turn, each import keeping the
+# progress it replaces as a backup, so the list holds three stages and the late game plays.
 play --seconds 1 --save-dir "$work/late" >/dev/null 2>&1
+store() { python3 "$root/tools/save_keys.py" "$work/late" "$@"; }
+first=() second=() late=()
+for id in $(seq 1 10); do first+=("FLOOR_LEVEL_${id}_1=10"); done
+for id in $(seq 11 20); do second+=("FLOOR_LEVEL_${id}_2=8"); done
+for id in $(seq 1 20); do late+=("FLOOR_LEVEL_${id}_$(((id - 1) / 10 + 1))=25"); done
+store "${first[@]}" "text=Gold=3400000" "text=Diamond=60"
+play --seconds 1 --save-dir "$work/late" >/dev/null 2>&1
+store "${second[@]}" "CURRENT_FACTORY_ID_KEY=2" "text=Gold=920000000" "text=Diamond=410"
+play --save-dir "$work/late" --export "$work/second.txt" >/dev/null 2>&1
+store "${late[@]}" "FLOOR_LEVEL_21_3=6" "text=Gold=48250000000" "text=Diamond=1240"
+play --save-dir "$work/late" --export "$work/late.txt" >/dev/null 2>&1
+sleep 1  # (a backup kept at an import is named by its second)
+play --save-dir "$work/late" --import "$work/second.txt" >/dev/null 2>&1
+sleep 1
+play --save-dir "$work/late" --import "$work/late.txt" >/dev/null 2>&1
 
 cat >"$work/export.script" <<SCRIPT
 wait 2

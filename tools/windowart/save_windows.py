@@ -88,7 +88,7 @@ def backup_window():
         title_ribbon("BACKUPS", 600),
         *rows,
         label("txtEmpty", "No backups yet", 44, at("center", (760, 80), (0, 150)), dark=True),
-        label("txtNote", "A backup is kept each day you play", 32, at("bottom", (800, 60), (0, 70)), dark=True),
+        label("txtNote", "Kept each day you play, and before an import or a restore", 32, at("bottom", (800, 60), (0, 70)), dark=True),
         close_button(),
     ])
     return window("BackupWindow", [bg, confirm("Restore this backup?", "", "Restore", yes_colour="gold")])
