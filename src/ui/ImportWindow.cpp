@@ -27,6 +27,7 @@ void ImportWindow::InitCtrl() {
         {"Root/BG/btnReplace", &ImportWindow::btnReplace, "button"},
         {"Root/BG/btnReplace", &ImportWindow::imgReplace, "image"},
         {"Root/Confirm", &ImportWindow::confirm, "panel"},
+        {"Root/Confirm/Box/txtNote", &ImportWindow::txtConfirmNote, "label"},
         {"Root/Confirm/Box/btnYes", &ImportWindow::btnYes, "button"},
         {"Root/Confirm/Box/btnNo", &ImportWindow::btnNo, "button"},
     };
@@ -110,6 +111,8 @@ void ImportWindow::OnReplaceClick() {
         MsgTipWindow::ShowTip(read_.error);
         return;
     }
+    Util::SetText(txtConfirmNote, "In its place: {0}. The game you play now is kept as a backup.",
+                  progress_facts::Line(read_.summary));
     SetShown(confirm, true);
 }
 

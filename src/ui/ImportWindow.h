@@ -25,6 +25,7 @@ public:
     engine::Button* btnReplace = nullptr;
     engine::Image* imgReplace = nullptr;
     engine::SceneObject* confirm = nullptr;
+    engine::Text* txtConfirmNote = nullptr;
     engine::Button* btnYes = nullptr;
     engine::Button* btnNo = nullptr;
 
