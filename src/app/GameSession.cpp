@@ -17,6 +17,7 @@
 #include "app/SaveTransferRun.h"
 #include "app/StateDump.h"
 #include "core/Random.h"
+#include "core/Send.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Frontend.h"
@@ -312,6 +313,9 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
     host_ = std::make_unique<engine::Host>(config);
 
     WirePresentation();
+    // The owners hold the replaced game in memory and the store takes no more writes: the
+    // game starts again, and builds them from the new progress.
+    subs_ += Send::Instance().Subscribe<SendType::SaveReplaced>(this, &GameSession::OnSaveReplaced);
     engine::Scene::Current().CreateRoot("Launch")->AddComponent<Launch>();
     BuildFirstScene();
     // Ads and analytics start from their own object, on the local stand-ins of the outside
@@ -334,6 +338,15 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
         engine::Scene::Current().CreateRoot("Autoplay")->AddComponent<AutoplayPlayer>(*autoplay_);
     }
     return std::nullopt;
+}
+
+void GameSession::OnSaveReplaced(const NoArgs&) {
+    // A player's game starts again. A command-line import ends by itself; a scripted or
+    // headless run plays its script out on the old game (which no longer saves) and
+    // leaves the restart to the next run.
+    if (transferRun_ || !window_ || script_) return;
+    restart_ = true;
+    engine::Host::RequestQuit();
 }
 
 int GameSession::Finish() {

@@ -15,6 +15,8 @@
 #include "app/Options.h"
 #include "app/Screenshot.h"
 #include "app/ScriptPlayer.h"
+#include "core/SendType.h"
+#include "engine/base/Subscription.h"
 
 namespace engine {
 class Frontend;
@@ -41,6 +43,9 @@ public:
     int Finish();
 
     const std::filesystem::path& SaveDir() const { return saveDir_; }
+    // The progress was replaced (an import, a restored backup) while playing: the run ends
+    // and the game is to start again on it, as at every start.
+    bool RestartRequested() const { return restart_; }
     // Why Start refused, for a page to show (empty when it did not, or gave no reason
     // meant for the player).
     const std::string& StartError() const { return startError_; }
@@ -51,6 +56,7 @@ private:
     // Restores a damaged store from a backup, makes the day's backup and brings the store
     // to the current format.
     void PrepareStore();
+    void OnSaveReplaced(const NoArgs&);
 
     Options opt_;
     std::optional<AutoplayConfig> autoplay_;
@@ -64,4 +70,6 @@ private:
     std::string importCode_;
     class SaveTransferRun* transfer_ = nullptr;
     std::string startError_;
+    bool restart_ = false;
+    engine::Subscriptions subs_;
 };

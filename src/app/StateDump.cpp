@@ -119,7 +119,7 @@ nlohmann::json DumpSave() {
             unknown.push_back(key);
             continue;
         }
-        std::visit([&](const auto& v) { values[key] = v; }, value);
+        std::visit([&values, &k = key](const auto& v) { values[k] = v; }, value);
     }
     return {{"format", engine::Prefs().FormatVersion()}, {"values", std::move(values)}, {"unknownKeys", std::move(unknown)}};
 }

@@ -14,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameSession.h"
-#include "app/SaveRestart.h"
 #include "app/ScriptPlayer.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryInfo.h"
@@ -96,7 +95,8 @@ void Frame() {
     engine::Host& host = g_session->Host();
     if (!host.RunFrame()) {
         g_session->Finish();
-        if (SaveRestart::Requested()) {
+        // The page opens itself again on the replaced progress, as the player asked.
+        if (g_session->RestartRequested()) {
             g_stopped = true;
             emscripten_cancel_main_loop();
             browser_restart_game();
@@ -180,7 +180,6 @@ int main() {
                                                                          : g_session->StartError().c_str());
         return *code;
     }
-    SaveRestart::Watch();
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     Publish();
     // 0: at the display's own rate (requestAnimationFrame); main returns and the page

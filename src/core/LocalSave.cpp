@@ -6,6 +6,7 @@
 
 #include "core/DecimalText.h"
 #include "core/NumberText.h"
+#include "core/SaveSchema.h"
 #include "core/Util.h"
 #include "engine/base/Log.h"
 #include "engine/store/PrefStore.h"
@@ -36,6 +37,13 @@ int LocalSave::GetIntIn(const std::string& key, int defaultValue, int min, int m
     int held = v < min ? min : max;
     engine::Log::Warning(fmt::format("Stored {} = {} is outside {}..{}; using {}", key, v, min, max, held));
     return held;
+}
+
+int LocalSave::GetSchemaInt(const std::string& key) {
+    const SaveSchema::Entry* entry = SaveSchema::Find(key);
+    if (!entry || entry->IsText()) return GetInt(key, 0);
+    int def = static_cast<int>(SaveCodec::ParseLong(entry->defaultValue));
+    return GetIntIn(key, def, static_cast<int>(entry->min), static_cast<int>(entry->max));
 }
 
 double LocalSave::GetMoney(const std::string& key) {

@@ -20,6 +20,8 @@ public:
     // GetInt held to what its owner can use: a stored value outside [min, max] (an edited
     // or foreign save) is logged and taken as the nearest bound.
     static int GetIntIn(const std::string& key, int defaultValue, int min, int max);
+    // GetIntIn with the default and the usable range the save schema gives the key.
+    static int GetSchemaInt(const std::string& key);
     // Money read back for a balance or a pile: unreadable, negative or beyond
     // MAX_MONEY reads as the nearest usable value (0 for unreadable), with a log line.
     // A number too large for a double ("1e400") is taken as MAX_MONEY, not as unreadable.

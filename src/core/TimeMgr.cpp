@@ -13,8 +13,8 @@
 #include "engine/time/WallClock.h"
 
 void TimeMgr::Init() {
-    m_countDay = LocalSave::GetIntIn(COUNT_DAY_KEY, 0, 0, SaveLimits::MAX_COUNTER);
-    m_countMinute = LocalSave::GetIntIn(COUNT_MINUTE_KEY, 0, 0, SaveLimits::MAX_COUNTER);
+    m_countDay = LocalSave::GetSchemaInt(COUNT_DAY_KEY);
+    m_countMinute = LocalSave::GetSchemaInt(COUNT_MINUTE_KEY);
 }
 
 void TimeMgr::SetCountMinute(int value) {

@@ -9,6 +9,7 @@
 #include "core/LocalSave.h"
 #include "core/Random.h"
 #include "core/SaveKeys.h"
+#include "core/SaveLimits.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "economy/Bonuses.h"
@@ -21,6 +22,9 @@
 #include "refdata/RefProduct.h"
 #include "refdata/RefWorld.h"
 
+// The save schema holds floor levels to this bound.
+static_assert(FactoryInfo::MAX_FLOOR_LEVEL == SaveLimits::MAX_FLOOR_LEVEL);
+
 namespace {
 // A uniform float in [0.7, 0.95]: a new floor's first customer comes after 5 to 30 % of
 // the interval.
@@ -29,7 +33,7 @@ float FirstCustomerFactor() { return 0.7f + 0.25f * Random::Value(); }
 
 FloorInfo::FloorInfo(FactoryInfo* owner, const RefFloor* record, const Bonuses& bonuses)
     : refFloor(record), factoryInfo(owner), bonuses_(&bonuses) {
-    m_level = LocalSave::GetIntIn(SaveKeys::FloorLevel(refFloor->FloorID, refFloor->Factory), 0, 0, FactoryInfo::MAX_FLOOR_LEVEL);
+    m_level = LocalSave::GetSchemaInt(SaveKeys::FloorLevel(refFloor->FloorID, refFloor->Factory));
     // Prestige is offered only below the floor's number (floor 3 prestiges three times).
     m_prestigeLv = LocalSave::GetIntIn(SaveKeys::FloorPrestigeLevel(refFloor->FloorID, refFloor->Factory), 0, 0, N10());
     // A countdown starts at the moment it is bought: a start after now would never end.

@@ -10,7 +10,7 @@
 
 AchievementData::AchievementData(AchievementInfo* owner, const RefAchievement* record)
     : achInfo(owner), refAchievement(record) {
-    m_curValue = LocalSave::GetIntIn(SaveKeys::AchievementCurValue(record->Index), 0, 0, INT_MAX);
+    m_curValue = LocalSave::GetSchemaInt(SaveKeys::AchievementCurValue(record->Index));
     m_state = LocalSave::GetEnum(SaveKeys::AchievementState(record->Index), AchievementState::Doing);
 }
 

@@ -11,7 +11,7 @@
 #include "refdata/RefBoost.h"
 
 BoostInfo::BoostInfo(const RefBoost* record) : refBoost(record), index(record->Index) {
-    m_boostBackpack = LocalSave::GetIntIn(SaveKeys::BoostBackpack(index), 0, 0, SaveLimits::MAX_BOOST_BACKPACK);
+    m_boostBackpack = LocalSave::GetSchemaInt(SaveKeys::BoostBackpack(index));
 }
 
 void BoostInfo::SetBoostBackpack(int value) {

@@ -13,7 +13,7 @@
 #include "refdata/RefCEOSkill.h"
 
 CEOInfo::CEOInfo(const RefCEO* record) : refCEO(record) {
-    m_lv = LocalSave::GetIntIn(SaveKeys::CEOLv(refCEO->Index), 0, 0, SaveLimits::MAX_CEO_LEVEL);
+    m_lv = LocalSave::GetSchemaInt(SaveKeys::CEOLv(refCEO->Index));
     std::stringstream in(refCEO->Skills);
     for (std::string piece; std::getline(in, piece, ',');) {
         try {

@@ -6,7 +6,7 @@
 #include "core/Send.h"
 
 void GradeMgr::Init() {
-    m_curGrade = LocalSave::GetIntIn(SaveKeys::Grade, 1, 1, SaveLimits::MAX_GRADE);
+    m_curGrade = LocalSave::GetSchemaInt(SaveKeys::Grade);
     m_maxExp = MaxExpOf(m_curGrade);
     m_curExp = 0;
 }

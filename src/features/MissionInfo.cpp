@@ -77,7 +77,7 @@ void MissionInfo::RefreshData() {
     }
     m_targetValue = RoundHalfEven(LocalSave::GetMoney(SaveKeys::MissionTarget(MissionIndex)));
     // A reward is paid in diamonds: a negative one would take them.
-    m_reward = LocalSave::GetIntIn(SaveKeys::MissionReward(MissionIndex), 0, 0, SaveLimits::MAX_COUNTER);
+    m_reward = LocalSave::GetSchemaInt(SaveKeys::MissionReward(MissionIndex));
     // A type no mission has would keep the slot busy for ever; an empty slot is refilled.
     m_missionType = LocalSave::GetEnum(SaveKeys::MissionTypeKey(MissionIndex), ::MissionType::Null);
     // Older versions could store a progress below 0 (spending lowered it); an amount read

@@ -28,8 +28,8 @@ void AdManager::Init() {
     }
     initialized_ = true;
     // Read without the setters: a restart must not report the counts again.
-    m_rewardAdCount = LocalSave::GetIntIn(REWARD_AD_COUNT, 0, 0, SaveLimits::MAX_COUNTER);
-    m_interstitialAdCount = LocalSave::GetIntIn(INTERSTITIAL_AD_COUNT, 0, 0, SaveLimits::MAX_COUNTER);
+    m_rewardAdCount = LocalSave::GetSchemaInt(REWARD_AD_COUNT);
+    m_interstitialAdCount = LocalSave::GetSchemaInt(INTERSTITIAL_AD_COUNT);
     // The first interstitial is allowed as soon as the first frame has run.
     curInterTime = SDKBundle::GetInterIntervalTime();
 

@@ -47,10 +47,10 @@ int VantoSDKTime::CheckDay() const {
 void VantoSDKTime::Start() {
     // Every date and number text of ours is written and read the en-US way already; there
     // is no process culture to switch.
-    m_countDayKey = LocalSave::GetIntIn(SaveKeys::VantoSdkCountDay, 0, 0, SaveLimits::MAX_COUNTER);
+    m_countDayKey = LocalSave::GetSchemaInt(SaveKeys::VantoSdkCountDay);
     // -1 is "not started yet"; below it means the same.
-    m_countMinutes = LocalSave::GetIntIn(SaveKeys::VantoSdkCountMinute, -1, -1, SaveLimits::MAX_COUNTER);
-    m_countRealMinutes = LocalSave::GetIntIn(SaveKeys::VantoSdkCountRealMinute, -1, -1, SaveLimits::MAX_COUNTER);
+    m_countMinutes = LocalSave::GetSchemaInt(SaveKeys::VantoSdkCountMinute);
+    m_countRealMinutes = LocalSave::GetSchemaInt(SaveKeys::VantoSdkCountRealMinute);
 
     if (m_countMinutes < 0) {
         SetFirstTime(TodayMidnight());

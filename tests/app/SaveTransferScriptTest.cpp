@@ -123,7 +123,6 @@ TEST(SaveTransferScript, ExportCopiesACodeThatImportsIntoAnotherGame) {
     r = RunGame("--headless --seconds 10 --save-dir " + into.Path().string() + " --script " +
                 (into.Path() / "import.script").string());
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.err.find("the next start plays it"), std::string::npos) << r.err;
     EXPECT_EQ(Economy(into.Path()), Economy(from.Path()));
 }
 

@@ -2,8 +2,10 @@
 // none, and a value fits only in its kind and range.
 #include <gtest/gtest.h>
 
+#include "core/LocalSave.h"
 #include "core/SaveKeys.h"
 #include "core/SaveSchema.h"
+#include "engine/store/PrefStore.h"
 
 namespace {
 
@@ -91,6 +93,24 @@ TEST(SaveSchemaTest, AValueFitsOnlyInItsKindAndRange) {
             EXPECT_FALSE(why.empty());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Readers take the default and the range from the table.
+TEST(SaveSchemaTest, ReadersHoldIntegersToTheSchemasRangeAndDefault) {
+    engine::Prefs().Open(":memory:");
+    engine::Prefs().SetInt("CEOLv_1", 99);
+    engine::Prefs().SetInt("Grade", -4);
+    engine::Prefs().SetInt("FLOOR_LEVEL_3_1", 7);
+    EXPECT_EQ(LocalSave::GetSchemaInt("CEOLv_1"), 5);
+    EXPECT_EQ(LocalSave::GetSchemaInt("Grade"), 1);
+    EXPECT_EQ(LocalSave::GetSchemaInt("FLOOR_LEVEL_3_1"), 7);
+    EXPECT_EQ(LocalSave::GetSchemaInt("VantoSDK_COUNT_MINUTE_KEY"), -1);  // missing: the default
+    EXPECT_EQ(LocalSave::GetSchemaInt("OpenMusic"), 1);
+    engine::Prefs().Close();
 }
 
 }  // namespace
