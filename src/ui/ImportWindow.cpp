@@ -53,6 +53,7 @@ void ImportWindow::InitMsg() {
 
 void ImportWindow::OnPreOpen() {
     // Every opening starts empty: a code seen before is not imported by a stray tap.
+    ++opening_;
     code_.clear();
     read_ = {};
     Show();
@@ -63,15 +64,17 @@ void ImportWindow::OnFieldClick() {
         OnPasteClick();
         return;
     }
-    engine::TextExchange::EnterText("Paste or type your progress code", [this](std::optional<std::string> text) {
-        if (hasOpen && text) SetCode(*text);
-    });
+    engine::TextExchange::EnterText("Paste or type your progress code",
+                                    [this, asked = opening_](std::optional<std::string> text) {
+                                        if (hasOpen && asked == opening_ && text) SetCode(*text);
+                                    });
 }
 
 void ImportWindow::OnPasteClick() {
-    // A page's clipboard answers later; a window closed meanwhile takes nothing.
-    engine::Clipboard::RequestText([this](const engine::ClipboardResult& r) {
-        if (!hasOpen) return;
+    // A page's clipboard answers later; a window closed meanwhile, or opened again since,
+    // takes nothing.
+    engine::Clipboard::RequestText([this, asked = opening_](const engine::ClipboardResult& r) {
+        if (!hasOpen || asked != opening_) return;
         if (r.ok)
             SetCode(r.text);
         else

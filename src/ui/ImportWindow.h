@@ -51,4 +51,5 @@ private:
 
     std::string code_;
     SaveTransfer::Inspection read_;
+    unsigned opening_ = 0;  // counts the openings, so an answer knows whether it is late
 };

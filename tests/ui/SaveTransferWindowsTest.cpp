@@ -1,6 +1,6 @@
 // The export and import windows against a clipboard that answers later and may refuse, as
 // a browser's does: "Copied" only once the clipboard has the code, a refusal said as one,
-// and a paste that arrives after its window was closed taking no effect.
+// and a paste that arrives after its window was closed (and opened again) taking no effect.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -82,7 +82,7 @@ TEST_F(SaveTransferWindowsTest, CopiedIsSaidOnlyOnceTheClipboardHasTheCode) {
     EXPECT_EQ(TextAt(TIP), "Copied");
 }
 
-TEST_F(SaveTransferWindowsTest, APasteArrivingAfterItsWindowClosedFillsNothing) {
+TEST_F(SaveTransferWindowsTest, APasteArrivingAfterItsWindowClosedAndReopenedFillsNothing) {
     StoreBuiltFloors(3, 5000);
     StartGame();
     OpenFromSettings("btnExport");
@@ -92,13 +92,14 @@ TEST_F(SaveTransferWindowsTest, APasteArrivingAfterItsWindowClosedFillsNothing) 
     Tap(SETTINGS + "btnImport");
     Run(0.5);
 
+    // Asked, then the window closed and opened again before the clipboard answered.
     Tap(IMPORT + "btnPaste");
     ASSERT_EQ(pending.size(), 1u);
     Tap(IMPORT + "btnClose");
     Run(0.5);
-    Answer(true, code);
     Tap(SETTINGS + "btnImport");
     Run(0.5);
+    Answer(true, code);
     EXPECT_EQ(TextAt(IMPORT + "btnField/txtCode"), "Paste a code here");
     EXPECT_EQ(TextAt(IMPORT + "Summary/txtCash"), "-");
 
