@@ -205,9 +205,10 @@ async function saveRoundTrip(page) {
     check(true, `the page reads the desktop's code: cash ${cashShown}`);
     await tap(page, IMPORT + 'BG/btnReplace');
     await waitForLabel(page, IMPORT + 'Confirm/Box/txtQuestion', t => t === 'Replace this game?', 10);
+    // The page opens itself again on the imported game.
+    const reloaded = page.waitForEvent('load', { timeout: 30000 });
     await tap(page, IMPORT + 'Confirm/Box/btnYes');
-    await page.waitForFunction(() => window.gameRestarting, null, { timeout: 15000 });
-    await page.waitForLoadState('load');
+    await reloaded;
     let s = await waitFor(page, 'the page started again with the imported game', st => st.ready, 90);
     check(JSON.stringify(pageEconomy(s)) === JSON.stringify(wanted),
           `the desktop's late game plays on the page (${JSON.stringify(pageEconomy(s))}, desktop ${JSON.stringify(wanted)})`);
