@@ -151,6 +151,10 @@ function nativeEconomy(saveDir) {
            floors: current ? current.floors.filter(f => f.level > 0).length : 0 };
 }
 
+function nativeValues(saveDir) {
+  return JSON.parse(native(['--frames', '1', '--dump-state', '--save-dir', saveDir])).save.values;
+}
+
 function pageEconomy(s) {
   return { cash: s.cash, diamonds: s.diamonds, world: s.world, factory: s.factory, floors: s.floors };
 }
@@ -230,6 +234,15 @@ async function saveRoundTrip(page) {
     const got = nativeEconomy(back);
     check(JSON.stringify(got) === JSON.stringify(pageEconomy(s)),
           `the page's code imports on the desktop (${JSON.stringify(got)}, page ${JSON.stringify(pageEconomy(s))})`);
+    // There and back, every stored value is the desktop's own again, but for what the
+    // page's play in between moved on: the clock's stamps, the coin it earned and the
+    // first-time guide it went past.
+    const moved = /(Time|Date|Stamp|COIN|Coin|FirstGuideStep)/;
+    const before = nativeValues(desktop), after = nativeValues(back);
+    const differ = Object.keys(Object.assign({}, before, after))
+      .filter(k => !moved.test(k) && JSON.stringify(before[k]) !== JSON.stringify(after[k]));
+    check(differ.length === 0, `the desktop's values came back unchanged (${Object.keys(before).length} keys` +
+          (differ.length ? `; differing: ${differ.slice(0, 8).map(k => `${k} ${before[k]} -> ${after[k]}`).join(', ')})` : ')'));
   } finally {
     fs.rmSync(work, { recursive: true, force: true });
   }
