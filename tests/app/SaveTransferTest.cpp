@@ -212,6 +212,25 @@ TEST(SaveTransferTest, EveryBadCodeIsRefusedByNameAndChangesNothing) {
     EXPECT_NE(missing.err.find("cannot read the file"), std::string::npos) << missing.err;
 }
 
+// An edited save exports what its owners use (the values held as they were read), so
+// that its code imports.
+TEST(SaveTransferTest, AnEditedSaveExportsTheValuesItsOwnersHold) {
+    TempDir save, io, other;
+    ASSERT_EQ(RunGame("--headless --seconds 5" + Dir(save)).code, 0);
+    Sql(save.Path() / "progress.db",
+        "INSERT OR REPLACE INTO prefs VALUES('FLOOR_LEVEL_1_1', 0, 99), ('Grade', 0, -3), ('Diamond', 2, 'lots')");
+    fs::path code = io.Path() / "code.txt";
+    RunResult exported = RunGame("--headless --export " + code.string() + Dir(save));
+    ASSERT_EQ(exported.code, 0) << exported.err;
+    EXPECT_NE(exported.err.find("Export: stored FLOOR_LEVEL_1_1 is unusable"), std::string::npos) << exported.err;
+    RunResult imported = RunGame("--headless --dump-state --import " + code.string() + Dir(other));
+    ASSERT_EQ(imported.code, 0) << imported.err;
+    json s = Dump(imported);
+    EXPECT_EQ(s["save"]["values"]["FLOOR_LEVEL_1_1"], 25);
+    EXPECT_EQ(s["save"]["values"]["Grade"], 1);
+    EXPECT_FALSE(s["save"]["values"].contains("Diamond"));
+}
+
 // The export's own start paid the time away up to the export: an import, and the start
 // after it, pay only the time since, never that time again.
 TEST(SaveTransferTest, TimeAwayPaidBeforeTheExportIsNotPaidAgain) {
