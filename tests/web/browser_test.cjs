@@ -235,9 +235,9 @@ async function saveRoundTrip(page) {
     check(JSON.stringify(got) === JSON.stringify(pageEconomy(s)),
           `the page's code imports on the desktop (${JSON.stringify(got)}, page ${JSON.stringify(pageEconomy(s))})`);
     // There and back, every stored value is the desktop's own again, but for what the
-    // page's play in between moved on: the clock's stamps, the coin it earned and the
-    // first-time guide it went past.
-    const moved = /(Time|Date|Stamp|COIN|Coin|FirstGuideStep)/;
+    // page's seconds of play moved on: the clock's stamps and play counters, the coin
+    // earned, the customers counted towards achievements and missions, the first-time guide.
+    const moved = /(Time|Date|Stamp|COIN|Coin|FirstGuideStep|AchievementCurValue|MissionCur|VantoSDK_COUNT)/;
     const before = nativeValues(desktop), after = nativeValues(back);
     const differ = Object.keys(Object.assign({}, before, after))
       .filter(k => !moved.test(k) && JSON.stringify(before[k]) !== JSON.stringify(after[k]));
