@@ -114,12 +114,13 @@ nlohmann::json DumpProgression() {
 // listed apart (an edited save, or a key a newer build wrote).
 nlohmann::json DumpSave() {
     nlohmann::json values = nlohmann::json::object(), unknown = nlohmann::json::array();
-    for (const auto& [key, value] : engine::Prefs().All()) {
+    for (const auto& entry : engine::Prefs().All()) {
+        const std::string& key = entry.first;
         if (!SaveSchema::Find(key)) {
             unknown.push_back(key);
             continue;
         }
-        std::visit([&values, &k = key](const auto& v) { values[k] = v; }, value);
+        std::visit([&](const auto& v) { values[key] = v; }, entry.second);
     }
     return {{"format", engine::Prefs().FormatVersion()}, {"values", std::move(values)}, {"unknownKeys", std::move(unknown)}};
 }

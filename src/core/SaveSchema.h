@@ -4,7 +4,9 @@
 // the range of values the game can use and the default an owner reads when it is missing.
 // Readers hold what they read to these ranges, the state dump lists the stored values by
 // it, and a progress code carries exactly the keys it names and is refused when a value
-// falls outside them.
+// falls outside them. It sits in core, below every owner that reads through it (the
+// economy and the ads layer as well as the features); the store itself, in the engine,
+// knows no game key.
 //
 // Patterns: "{id}" stands for a decimal number (a floor, factory, item or slot), and
 // "{BoostType}", "{TaskType}" and "{MissionCounter}" for a member name of that

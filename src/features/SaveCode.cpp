@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -140,12 +141,21 @@ std::string Pack(const std::string& raw) {
     // two halves, 15 meaning more bytes follow), the literals, a two-byte offset and the
     // rest of the match length. The last sequence has literals only.
     std::string out;
-    std::array<std::int64_t, 1 << 12> last;
-    last.fill(-1);
+    // The longest of the last few matches of the next four bytes (a hash chain): the keys
+    // repeat with small differences, and the nearest match is seldom the longest.
+    constexpr int kTries = 32;
+    std::array<std::int64_t, 1 << 12> head;
+    head.fill(-1);
+    std::vector<std::int64_t> chain(raw.size(), -1);
     auto hash = [&](std::size_t i) {
         std::uint32_t v;
         std::memcpy(&v, raw.data() + i, 4);
         return (v * 2654435761u) >> 20;
+    };
+    auto insert = [&](std::size_t i) {
+        std::uint32_t h = hash(i);
+        chain[i] = head[h];
+        head[h] = static_cast<std::int64_t>(i);
     };
     std::size_t anchor = 0, i = 0;
     const std::size_t n = raw.size();
@@ -160,18 +170,25 @@ std::string Pack(const std::string& raw) {
         if (ml >= 15) PutLength(out, ml - 15);
     };
     while (i + kMinMatch <= n) {
-        std::uint32_t h = hash(i);
-        std::int64_t cand = last[h];
-        last[h] = static_cast<std::int64_t>(i);
-        if (cand >= 0 && i - static_cast<std::size_t>(cand) <= kMaxOffset &&
-            std::memcmp(raw.data() + cand, raw.data() + i, kMinMatch) == 0) {
-            std::size_t len = kMinMatch;
-            while (i + len < n && raw[static_cast<std::size_t>(cand) + len] == raw[i + len]) ++len;
-            emit(i - anchor, len, i - static_cast<std::size_t>(cand));
-            i += len;
+        std::size_t bestLen = 0, bestFrom = 0;
+        std::int64_t cand = head[hash(i)];
+        for (int t = 0; t < kTries && cand >= 0 && i - static_cast<std::size_t>(cand) <= kMaxOffset; ++t) {
+            std::size_t from = static_cast<std::size_t>(cand), len = 0;
+            while (i + len < n && raw[from + len] == raw[i + len]) ++len;
+            if (len > bestLen) {
+                bestLen = len;
+                bestFrom = from;
+            }
+            cand = chain[from];
+        }
+        if (bestLen >= kMinMatch) {
+            emit(i - anchor, bestLen, i - bestFrom);
+            for (std::size_t k = 0; k < bestLen && i + k + kMinMatch <= n; ++k) insert(i + k);
+            i += bestLen;
             anchor = i;
             continue;
         }
+        insert(i);
         ++i;
     }
     emit(n - anchor, 0, 0);
