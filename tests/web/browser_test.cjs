@@ -144,15 +144,14 @@ function native(args) {
   });
 }
 
-function nativeEconomy(saveDir) {
-  const e = JSON.parse(native(['--frames', '1', '--dump-state', '--save-dir', saveDir])).economy;
+// What the page publishes of a game, and every stored value, from the native game's dump.
+function nativeState(saveDir) {
+  const dump = JSON.parse(native(['--frames', '1', '--dump-state', '--save-dir', saveDir]));
+  const e = dump.economy;
   const current = e.factories.find(f => f.id === e.factory);
-  return { cash: e.cash, diamonds: e.diamonds, world: e.world, factory: e.factory,
-           floors: current ? current.floors.filter(f => f.level > 0).length : 0 };
-}
-
-function nativeValues(saveDir) {
-  return JSON.parse(native(['--frames', '1', '--dump-state', '--save-dir', saveDir])).save.values;
+  return { economy: { cash: e.cash, diamonds: e.diamonds, world: e.world, factory: e.factory,
+                      floors: current ? current.floors.filter(f => f.level > 0).length : 0 },
+           values: dump.save.values };
 }
 
 function pageEconomy(s) {
@@ -196,7 +195,8 @@ async function saveRoundTrip(page) {
     const codeFile = path.join(work, 'desktop.txt');
     native(['--save-dir', desktop, '--export', codeFile]);
     const code = fs.readFileSync(codeFile, 'utf8').trim();
-    const wanted = nativeEconomy(desktop);
+    const desktopState = nativeState(desktop);
+    const wanted = desktopState.economy;
 
     // Typed into the import window's field on the page, by touch and keyboard.
     await openSettingsWindow(page, 'btnImport', 'ImportWindow');
@@ -227,18 +227,30 @@ async function saveRoundTrip(page) {
     check(/^idlefactory-save-\d{4}-\d{2}-\d{2}\.txt$/.test(name), `the page's export downloads as ${name}`);
     const pageCode = path.join(work, 'page.txt');
     await download.saveAs(pageCode);
+    // Copy puts the same code on the browser's clipboard (the tip of the download takes
+    // the first tap while it shows).
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    const downloaded = fs.readFileSync(pageCode, 'utf8');
+    let copied = '';
+    for (let tries = 0; tries < 5 && copied !== downloaded; tries++) {
+      await tap(page, 'Win_ExportWindow/Root/BG/btnCopy');
+      await page.waitForTimeout(500);
+      copied = await page.evaluate(() => navigator.clipboard.readText().catch(e => 'refused: ' + e));
+    }
+    check(copied === downloaded, `Copy puts the page's code on the clipboard (${copied.length} characters)`);
     s = await state(page);
     const back = path.join(work, 'back');
     native(['--frames', '1', '--save-dir', back]);
     native(['--save-dir', back, '--import', pageCode]);
-    const got = nativeEconomy(back);
+    const backState = nativeState(back);
+    const got = backState.economy;
     check(JSON.stringify(got) === JSON.stringify(pageEconomy(s)),
           `the page's code imports on the desktop (${JSON.stringify(got)}, page ${JSON.stringify(pageEconomy(s))})`);
     // There and back, every stored value is the desktop's own again, but for what the
     // page's seconds of play moved on: the clock's stamps and play counters, the coin
     // earned, the customers counted towards achievements and missions, the first-time guide.
     const moved = /(Time|Date|Stamp|COIN|Coin|FirstGuideStep|AchievementCurValue|MissionCur|VantoSDK_COUNT)/;
-    const before = nativeValues(desktop), after = nativeValues(back);
+    const before = desktopState.values, after = backState.values;
     const differ = Object.keys(Object.assign({}, before, after))
       .filter(k => !moved.test(k) && JSON.stringify(before[k]) !== JSON.stringify(after[k]));
     check(differ.length === 0, `the desktop's values came back unchanged (${Object.keys(before).length} keys` +
