@@ -4,11 +4,12 @@
     tools/webassets.py ASSETS STAGE DATA FILE_PACKAGER
 
 Copies ASSETS into STAGE, cuts the fonts down to the characters the game can show (every
-character of printable ASCII, Latin-1 and the punctuation, currency, arrow and maths
-blocks, and any other character found in the assets' text, which is how the tables and
-templates reach the screen), then packs STAGE with emscripten's file packager into DATA
-(and DATA.js, the script that loads it at /assets). The fonts are most of what a player
-downloads, and the full DejaVu fonts cover scripts the game never draws.
+character of printable ASCII, Latin-1 and the punctuation and currency blocks, and any
+other character found in the assets' text, which is how the tables and templates reach
+the screen, or in the game's sources, which is how its own texts do), then packs STAGE
+with emscripten's file packager into DATA (and DATA.js, the script that loads it at
+/assets). The fonts are most of what a player downloads, and the full DejaVu fonts cover
+scripts and symbols the game never draws.
 
 Debian's python3 (fontTools comes from python3-fonttools).
 """
@@ -19,20 +20,26 @@ import sys
 
 from fontTools import subset
 
-BLOCKS = [(0x20, 0x7E), (0xA0, 0xFF), (0x2000, 0x206F), (0x20A0, 0x20CF), (0x2190, 0x21FF),
-          (0x2200, 0x22FF), (0x25A0, 0x25FF), (0xFFFD, 0xFFFD)]
+BLOCKS = [(0x20, 0x7E), (0xA0, 0xFF), (0x2000, 0x206F), (0x20A0, 0x20CF), (0xFFFD, 0xFFFD)]
 TEXT_SUFFIXES = (".json", ".txt", ".csv", ".tsv")
+SOURCE_SUFFIXES = (".cpp", ".h")
+SOURCES = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "src")
+
+
+def found_in(root, suffixes, chars):
+    for folder, _, files in os.walk(root):
+        for name in files:
+            if name.endswith(suffixes):
+                with open(os.path.join(folder, name), encoding="utf-8", errors="ignore") as f:
+                    chars.update(ord(c) for c in f.read() if ord(c) >= 0x80)
 
 
 def characters(assets):
     chars = set()
     for first, last in BLOCKS:
         chars.update(range(first, last + 1))
-    for folder, _, files in os.walk(assets):
-        for name in files:
-            if name.endswith(TEXT_SUFFIXES):
-                with open(os.path.join(folder, name), encoding="utf-8", errors="ignore") as f:
-                    chars.update(ord(c) for c in f.read() if ord(c) >= 0x80)
+    found_in(assets, TEXT_SUFFIXES, chars)
+    found_in(SOURCES, SOURCE_SUFFIXES, chars)
     return chars
 
 

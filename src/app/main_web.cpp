@@ -5,6 +5,8 @@
 //
 // A hidden page is the game losing focus: it saves and stamps the time it left, so the
 // offline earnings count from there, and the page copies the save to IndexedDB at once.
+// A phone turned on its side is the same pause, under the page's turn-your-phone hint:
+// the frames stop until it is upright again.
 // The page reads the game through window.gameState, published here a few times a second.
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -14,11 +16,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameSession.h"
+#include "app/PageOptions.h"
 #include "app/ScriptPlayer.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
+#include "engine/base/Log.h"
 #include "engine/controls/Input.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Frontend.h"
@@ -28,19 +32,22 @@
 #include "engine/ui/Text.h"
 #include "engine/web/BrowserClipboard.h"
 #include "engine/web/BrowserPage.h"
+#include "features/Haptics.h"
 #include "ui/WindowMgr.h"
 
 namespace {
 
 GameSession* g_session = nullptr;  // lives as long as the page
 bool g_visible = true;
+bool g_turned = false;   // a phone on its side
+bool g_running = true;   // neither: frames run and the game has focus
 bool g_stopped = false;
 
 // Publishes every this many frames (six times a second at 60 fps).
 constexpr std::uint64_t kPublishEvery = 10;
-// The first frames draw every sprite for the first time and stall; the page's cover
-// stays until they are past.
-constexpr std::uint64_t kDrawingAfterFrames = 3;
+// The page's cover lifts once the game has drawn a frame: the first one already shows the
+// main screen, under the game's own loading window as it fades.
+constexpr std::uint64_t kDrawingAfterFrames = 1;
 
 // Drawing: the game shows its own loading screen, so the page lifts its cover. Ready:
 // the main screen is up and the loading screen, which takes taps while it fades, gone
@@ -58,7 +65,8 @@ bool Ready() {
 void Publish() {
     nlohmann::json j;
     FactoryMgr& fm = FactoryMgr::Instance();
-    FactoryInfo* current = fm.GetCurrentFactory();
+    // While the game loads there is no factory yet: that is no error to report.
+    FactoryInfo* current = fm.Factories().empty() ? nullptr : fm.GetCurrentFactory();
     int built = 0;
     if (current)
         for (const auto& floor : current->Floors()) built += floor->Level() > 0 ? 1 : 0;
@@ -66,6 +74,8 @@ void Publish() {
     j["ready"] = Ready();
     j["frames"] = g_session->Host().FramesRun();
     j["visible"] = g_visible;
+    j["turned"] = g_turned;
+    j["paused"] = !g_running;
     j["stopped"] = g_stopped;
     j["cash"] = CurrencyMgr::Instance().Gold();
     j["diamonds"] = CurrencyMgr::Instance().Diamond();
@@ -108,16 +118,61 @@ void Frame() {
     // What a player did is copied to IndexedDB at once rather than at the next tick of
     // the page's timer: a tab killed in between would lose the purchase.
     if (engine::Input::GetPointerUp()) engine::BrowserPage::RequestSync();
-    if (host.FramesRun() % kPublishEvery == 1) Publish();
+    // Also at once when the first frames are past and when the main screen is up: the page
+    // lifts its cover and counts the game as started on them, without waiting a turn.
+    static bool wasReady = false;
+    bool becameReady = !wasReady && Ready();
+    wasReady = wasReady || becameReady;
+    if (host.FramesRun() % kPublishEvery == 1 || host.FramesRun() == kDrawingAfterFrames || becameReady) Publish();
+}
+
+// Hidden or turned, the game pauses as a phone's engine pauses an app in the background;
+// its frames stop too, so that nothing earns twice (in play and again as time away).
+void UpdatePause() {
+    bool run = g_visible && !g_turned;
+    if (!g_session || g_stopped || run == g_running) return;
+    g_running = run;
+    g_session->Host().Focus(run);
+    if (run) {
+        emscripten_resume_main_loop();
+    } else {
+        emscripten_pause_main_loop();
+        engine::BrowserPage::FlushNow();
+    }
 }
 
 void SetVisible(bool visible) {
     if (!g_session || g_stopped || visible == g_visible) return;
     g_visible = visible;
-    g_session->Host().Focus(visible);
-    if (!visible) engine::BrowserPage::FlushNow();
+    UpdatePause();
     Publish();
 }
+
+void SetTurned(bool turned) {
+    if (!g_session || g_stopped || turned == g_turned) return;
+    g_turned = turned;
+    UpdatePause();
+    Publish();
+}
+
+// The light impact is a short tap of the motor; the stronger kinds last longer.
+int PulseMilliseconds(HapticTypes kind) {
+    switch (kind) {
+        case HapticTypes::Selection: return 8;
+        case HapticTypes::LightImpact: return 15;
+        case HapticTypes::MediumImpact: return 25;
+        case HapticTypes::HeavyImpact: return 40;
+        case HapticTypes::Success:
+        case HapticTypes::Warning:
+        case HapticTypes::Failure: return 30;
+    }
+    return 15;
+}
+
+class PageHaptics : public Haptics {
+public:
+    void Play(HapticTypes kind) override { engine::BrowserPage::Vibrate(PulseMilliseconds(kind)); }
+};
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     SetVisible(!e->hidden);
@@ -131,6 +186,10 @@ extern "C" {
 // pagehide (a reload, a closed tab, a page put in the back-forward cache) and pageshow.
 EMSCRIPTEN_KEEPALIVE void idlefactory_page_hidden() { SetVisible(false); }
 EMSCRIPTEN_KEEPALIVE void idlefactory_page_shown() { SetVisible(true); }
+// The phone turned on its side (1) or upright again (0).
+EMSCRIPTEN_KEEPALIVE void idlefactory_turned(int turned) { SetTurned(turned != 0); }
+// The page's history popped (a phone's back key): the game's back key, in the next frame.
+EMSCRIPTEN_KEEPALIVE void idlefactory_back() { engine::Input::QueueBack(true); }
 
 // Where the object at a scene path (as scripts name it) is on the canvas: its centre as
 // fractions of the canvas's width and height from the top left, as JSON {"x":…,"y":…},
@@ -171,6 +230,13 @@ int main() {
     Options opt;
     opt.saveDir = "/save";
     opt.assetsDir = "/assets";
+    for (const PageOptionNote& note : ApplyPageQuery(engine::BrowserPage::Query(), opt)) {
+        if (note.problem)
+            engine::Log::Warning(note.text);
+        else
+            engine::Log::Info(note.text);
+    }
+    Haptics::Install(std::make_unique<PageHaptics>());
     // Copy and paste go through the page: the browser's clipboard, not one in memory.
     engine::Clipboard::Use(engine::MakeBrowserClipboard());
     g_session = new GameSession();

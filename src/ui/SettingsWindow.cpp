@@ -4,6 +4,7 @@
 
 #include "core/GameVersion.h"
 #include "core/Util.h"
+#include "engine/web/BrowserPage.h"
 #include "features/SettingsMgr.h"
 #include "scene/Controls.h"
 #include "ui/BackupWindow.h"
@@ -28,6 +29,7 @@ void SettingsWindow::InitCtrl() {
         {"Root/BG/btnExport", &SettingsWindow::btnExport, "button"},
         {"Root/BG/btnImport", &SettingsWindow::btnImport, "button"},
         {"Root/BG/btnBackups", &SettingsWindow::btnBackups, "button"},
+        {"Root/BG/txtHint", &SettingsWindow::txtHint},
     };
     panel::FindControls(*this, o, controls, NAME);
     Util::SetText(txtVersion, "Version {0}", std::string(GAME_VERSION));
@@ -67,6 +69,12 @@ void SettingsWindow::Refresh() {
     const SettingsMgr& settings = SettingsMgr::Instance();
     ShowSwitch(imgMusic, txtMusic, settings.OpenMusic(), musicShown_);
     ShowSwitch(imgVibrate, txtVibrate, settings.OpenVirate(), vibrateShown_);
+    // A key pressed while the panel is open brings the hint in at once.
+    bool keyboard = engine::BrowserPage::HasKeyboard();
+    if (txtHint && hintShown_ != static_cast<int>(keyboard)) {
+        hintShown_ = static_cast<int>(keyboard);
+        txtHint->gameObject()->SetActive(keyboard);
+    }
 }
 
 void SettingsWindow::ShowSwitch(engine::Image* face, engine::Text* caption, bool on, int& shown) {

@@ -4,6 +4,7 @@
 // version. A switch shows ON on a green face and OFF on a grey one; tapping it turns it
 // over, stores it and takes effect at once. The mute key turns the sound switch over too,
 // also while this panel is open, so the panel follows the switches every frame it shows.
+// The mute key's hint shows only to a player who has a keyboard (not on a bare phone).
 // Below the switches, "Export progress", "Import progress" and "Backups" open their windows.
 #include "engine/controls/Button.h"
 #include "engine/ui/Image.h"
@@ -24,6 +25,7 @@ public:
     engine::Button* btnExport = nullptr;
     engine::Button* btnImport = nullptr;
     engine::Button* btnBackups = nullptr;
+    engine::Text* txtHint = nullptr;
 
     static void OpenWindow();
 
@@ -42,5 +44,5 @@ protected:
 private:
     void ShowSwitch(engine::Image* face, engine::Text* caption, bool on, int& shown);
     // What each switch shows (-1 not yet), so the faces are set only when they change.
-    int musicShown_ = -1, vibrateShown_ = -1;
+    int musicShown_ = -1, vibrateShown_ = -1, hintShown_ = -1;
 };

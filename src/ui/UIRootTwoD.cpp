@@ -5,7 +5,9 @@
 #include "engine/controls/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/web/BrowserPage.h"
 #include "features/SettingsMgr.h"
+#include "ui/MsgTipWindow.h"
 #include "ui/PanelControls.h"
 #include "ui/WindowMgr.h"
 
@@ -27,8 +29,16 @@ void UIRootTwoD::OnDestroy() {
 }
 
 void UIRootTwoD::Update() {
-    if (engine::Input::GetBackDown()) WindowMgr::Instance().CloseTopmostClosable();
+    if (engine::Input::GetBackDown() && !WindowMgr::Instance().CloseTopmostClosable() && engine::Input::BackMayLeave())
+        HoldOnMainScreen();
     if (engine::Input::GetMuteDown()) SettingsMgr::Instance().ToggleMusic();
+}
+
+// A phone's back on the main screen would drop the game at once, perhaps by a slip of
+// the thumb; it leaves only when pressed again soon after this message.
+void UIRootTwoD::HoldOnMainScreen() {
+    MsgTipWindow::ShowTip(BACK_AGAIN_TEXT);
+    engine::BrowserPage::LeaveOnNextBack(BACK_AGAIN_SECONDS);
 }
 
 engine::SceneObject* UIRootTwoD::LayerOf(WindowType type) const {

@@ -179,6 +179,7 @@ TEST_F(SoundTest, TheMuteKeyTurnsTheSoundSwitchOverAndTheOpenPanelFollows) {
     StartGame();
     Tap(GEAR);
     Run(0.5);
+    EXPECT_TRUE(Shown(SETTINGS + "txtHint"));  // a desktop has the keyboard the hint speaks of
     engine::HostConfig pressM;
     pressM.beforeInput = [] { engine::Input::Mute(); };
     engine::Host keyboard(pressM);

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "ui/CEOUpgradeWindow.h"
 #include "ui/MaskItemView.h"
+#include "ui/MsgTipWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/TipInfoWindow.h"
 
@@ -185,6 +186,37 @@ TEST_F(WindowMgrTest, TheBackKeyClosesTheTopmostClosableWindow) {
     EXPECT_TRUE(wm.CloseTopmostClosable());
     EXPECT_TRUE(wm.OpenList().empty());
     EXPECT_FALSE(wm.CloseTopmostClosable());
+}
+
+// A phone's back pops the page's history between frames: it is the next frame's back key,
+// and where closing nothing would let the page go, the game holds the player first.
+TEST_F(WindowMgrTest, ABackThatWouldLeaveTheGameClosesWindowsAndOnTheMainScreenAsksAgain) {
+    AddWindow("Shop");
+    wm.OpenWindow("Shop");
+    engine::LogCapture log;
+    const std::string asked = std::string("Tip: ") + UIRootTwoD::BACK_AGAIN_TEXT;
+
+    engine::Input::QueueBack(true);
+    Frame();
+    EXPECT_FALSE(wm.IsOpen("Shop"));
+    EXPECT_FALSE(log.Contains(asked));
+    Frame();  // one pop, one back
+    EXPECT_FALSE(log.Contains(asked));
+
+    // Escape on the main screen has nowhere to leave to: nothing happens, as ever.
+    engine::Input::Back();
+    UIRootTwoD::Instance->Update();
+    EXPECT_FALSE(log.Contains(asked));
+
+    engine::Input::QueueBack(true);
+    Frame();
+    EXPECT_TRUE(wm.IsOpen("MsgTipWindow"));
+    EXPECT_TRUE(log.Contains(asked));
+    // The message itself passes the back key: the next one asks again rather than stop at it.
+    log.Clear();
+    engine::Input::QueueBack(true);
+    Frame();
+    EXPECT_TRUE(log.Contains(asked));
 }
 
 TEST_F(WindowMgrTest, MissingTemplatesAndComponentsAreReportedAndRemembered) {

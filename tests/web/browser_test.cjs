@@ -4,9 +4,14 @@
 // progress is still there after a reload and after the browser is closed and opened again
 // on the same profile, that a second tab refuses to run the same save, that a page hidden
 // for a while pauses the game and comes back to its offline earnings, and that the first
-// tap starts the sound.
+// tap starts the sound. The phone's own parts: the console's levels at a clean start, the
+// back key (closing a window, holding the player on the main screen, then letting go),
+// vibration with the settings switch, the keyboard hint, and a phone turned on its side.
+// Also that the first visit's loading bar counts every byte and the module compiles as it
+// streams, that the page is installable (its manifest and icons, a service worker in
+// control) and that, offline, a reload opens the game and plays on.
 //
-//   node tests/web/browser_test.cjs URL
+//   node tests/web/browser_test.cjs URL [SERVED_FOLDER]
 // Chromium is found on PATH (or CHROMIUM names it); playwright-core drives it.
 'use strict';
 const { chromium } = require('playwright-core');
@@ -16,7 +21,9 @@ const os = require('os');
 const path = require('path');
 
 const url = process.argv[2];
-if (!url) { console.error('usage: node tests/web/browser_test.cjs URL'); process.exit(2); }
+// The folder the server serves, which the test may deploy a new build into.
+const servedFolder = process.argv[3] || null;
+if (!url) { console.error('usage: node tests/web/browser_test.cjs URL [SERVED_FOLDER]'); process.exit(2); }
 
 function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -134,7 +141,6 @@ async function openGame(context, what) {
 // native binary is build/debug/idlefactory (scripts/test builds it first) or
 // IDLEFACTORY_NATIVE; without one this part is skipped.
 const NATIVE = process.env.IDLEFACTORY_NATIVE || path.join(__dirname, '..', '..', 'build', 'debug', 'idlefactory');
-const SETTINGS = 'Win_SettingsWindow/Root/BG/';
 const IMPORT = 'Win_ImportWindow/Root/';
 
 function native(args) {
@@ -260,9 +266,283 @@ async function saveRoundTrip(page) {
   }
 }
 
+// What the page writes to its console, by kind, and every buzz the game asks for (the
+// headless browser has no motor: navigator.vibrate is replaced by a recorder).
+async function watchThePhone(context) {
+  const lines = [];
+  context.on('console', m => lines.push({ type: m.type(), text: m.text() }));
+  await context.addInitScript(() => {
+    window.buzzes = [];
+    Object.defineProperty(navigator, 'vibrate', { configurable: true, value: p => { window.buzzes.push(p); return true; } });
+  });
+  return lines;
+}
+
+function checkConsoleLevels(lines) {
+  const errors = lines.filter(l => l.type === 'error').map(l => l.text);
+  check(errors.length === 0, `a clean start writes no error to the console (${errors.slice(0, 3).join(' | ') || 'none'})`);
+  const info = lines.filter(l => /^\[info\]/.test(l.text));
+  check(info.length > 0 && info.every(l => l.type === 'info'), `the game's information lines are the console's info (${info.length})`);
+}
+
+async function shown(page, scenePath) { return !(await locate(page, scenePath)).error; }
+async function buzzes(page) { return page.evaluate(() => window.buzzes.length); }
+
+// The browser's back, as a phone's back key does it (a pop of the page's history).
+async function back(page) {
+  await page.evaluate(() => history.back());
+}
+
+const FLOOR_LEVEL = FACTORY + '/Floors/Floor_Toilet(Clone)/productLineUI/btnUpgrade';
+const GEAR = 'Win_MainWindow/Root/btnSettings';
+const SETTINGS = 'Win_SettingsWindow/Root/BG/';
+
+// Collects until the cash reaches `cash`.
+async function saveUp(page, cash) {
+  let s = await state(page);
+  while (s.cash < cash) {
+    await waitFor(page, 'coin to collect', st => st.coin > 0, 90);
+    const before = s.cash;
+    s = await tapUntil(page, COLLECT, 'a collection', st => st.cash > before);
+  }
+  return s;
+}
+
+// A level-up of the first floor (cash must suffice): the cash it took once the tap took.
+async function levelUp(page) {
+  const before = (await state(page)).cash;
+  return tapUntil(page, FLOOR_LEVEL, 'a level-up', st => st.cash < before);
+}
+
+async function phoneKeysAndVibration(page) {
+  // Level 1 to 2 costs 120, 2 to 3 costs 240 (and a little over for safety).
+  await saveUp(page, 400);
+  await levelUp(page);
+  check(await buzzes(page) === 1, 'a level-up with the vibration switch on asks the phone to buzz once');
+
+  await tapUntil(page, GEAR, 'the settings panel', st => st.openWindows.includes('SettingsWindow'));
+  check(!(await shown(page, SETTINGS + 'txtHint')), 'a phone without a keyboard is not told to press M');
+  await page.keyboard.press('Shift');
+  await page.waitForFunction(() => Module.keyboardSeen);
+  let hint = false;
+  for (let i = 0; i < 20 && !hint; i++) { hint = await shown(page, SETTINGS + 'txtHint'); if (!hint) await page.waitForTimeout(100); }
+  check(hint, 'a key pressed shows the mute key\'s hint');
+  await tap(page, SETTINGS + 'Vibrate/btnSwitch');
+  await page.waitForTimeout(500);
+  const where = page.url();
+  await back(page);
+  let s = await waitFor(page, 'the back key closing the settings', st => !st.openWindows.includes('SettingsWindow'), 10);
+  check(page.url() === where && s.ready, 'the back key closes the settings panel and stays in the game');
+  await levelUp(page);
+  await page.waitForTimeout(1000);
+  check(await buzzes(page) === 1, 'a level-up with the vibration switch off asks for no buzz');
+
+  // On the main screen: a message, still the game; a second back soon after leaves.
+  s = await waitFor(page, 'no message up', st => !st.openWindows.includes('MsgTipWindow'), 10);
+  await back(page);
+  s = await waitFor(page, 'the leave message', st => st.openWindows.includes('MsgTipWindow'), 10);
+  check(page.url() === where && await page.evaluate(() => !!(history.state && history.state.idlefactory)),
+        'the back key on the main screen stays in the game and says how to leave');
+  await back(page);
+  let left = false;
+  for (let i = 0; i < 50 && !left; i++) { await page.waitForTimeout(100); left = page.url() !== where; }
+  check(left, `a second back within two seconds leaves the game (${page.url()})`);
+}
+
+// Sideways, a phone shows the turn hint over a paused game; upright again, the game runs on.
+async function turnThePhone(page) {
+  const frames = async () => (await state(page)).frames;
+  await page.setViewportSize({ width: 780, height: 390 });
+  let s = await waitFor(page, 'the sideways pause', st => st.turned && st.paused, 10);
+  check(await page.locator('#turn').isVisible(), 'a phone on its side shows the hint to turn it');
+  const at = await frames();
+  await page.waitForTimeout(1000);
+  check(await frames() === at, 'the game does not run while the phone is on its side');
+  await page.setViewportSize({ width: 390, height: 780 });
+  s = await waitFor(page, 'the game running on', st => !st.paused && st.frames > at, 10);
+  check(!(await page.locator('#turn').isVisible()), 'upright again, the hint goes and the game runs on');
+}
+
+// A desktop's wide window keeps the game framed in it, running; the address's options are
+// checked as the command line's. A phone opened on its side waits under the hint.
+async function desktopAndSideways() {
+  const browser = await chromium.launch({
+    executablePath, headless: true, chromiumSandbox: !isRoot,
+    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run',
+           '--use-angle=swiftshader', '--enable-unsafe-swiftshader'] });
+  try {
+    let page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
+    const warnings = [];
+    page.on('console', m => { if (m.type() === 'warning') warnings.push(m.text()); });
+    await page.goto(url + '?seed=abc&ads=off');
+    let s = await waitFor(page, 'a desktop window drawing', st => st.drawing, 90);
+    await page.waitForTimeout(500);
+    check(!s.paused && !(await page.locator('#turn').isVisible()), 'a wide desktop window shows no turn hint and plays');
+    check(warnings.some(w => /seed=abc is not used: --seed: not a whole decimal number/.test(w)),
+          'a bad option in the address is a console warning, and the game starts');
+    await page.close();
+
+    page = await browser.newPage({ viewport: { width: 780, height: 390 }, isMobile: true, hasTouch: true });
+    await page.goto(url);
+    await page.waitForFunction(() => window.gameState && window.gameState.paused, null, { timeout: 90000 });
+    check(await page.locator('#turn').isVisible() && !(await state(page)).ready,
+          'a phone opened on its side shows the hint and waits');
+    await page.setViewportSize({ width: 390, height: 780 });
+    await waitFor(page, 'upright, the main screen', st => st.ready, 90);
+    check(true, 'turned upright, the game starts');
+    await page.close();
+  } finally {
+    await browser.close();
+  }
+}
+
+// Before the page's own scripts: notes whether the module is compiled as it streams in.
+function watchTheModule() {
+  const streaming = WebAssembly.instantiateStreaming;
+  if (!streaming) return;
+  WebAssembly.instantiateStreaming = function (...args) {
+    window.moduleStreamed = 'started';
+    return streaming.apply(this, args).then(r => { window.moduleStreamed = 'compiled'; return r; });
+  };
+}
+
+// The first visit's loading: each of the script, the module and the assets fetched once
+// (the preloads are the fetches the game uses), the module compiled as it streamed, and
+// the bar full only once the last byte of them was in.
+async function checkLoading(page) {
+  const r = await page.evaluate(() => {
+    const files = performance.getEntriesByType('resource')
+      .filter(e => /idlefactory\.[0-9a-f]{10}\.(js|wasm|data)$/.test(e.name));
+    return { fetched: files.map(e => e.name.split('/').pop()).sort(), lastByte: Math.max(...files.map(e => e.responseEnd)),
+             percent: window.loadingPercent, fullAt: loading.fullAt, streamed: window.moduleStreamed || null };
+  });
+  check(r.fetched.length === 3 && new Set(r.fetched.map(n => n.split('.').pop())).size === 3,
+        `the script, the module and the assets are each fetched once (${r.fetched.join(', ')})`);
+  check(r.streamed === 'compiled', `the module is compiled as it streams in (${r.streamed})`);
+  check(r.percent === 100 && r.fullAt >= r.lastByte - 50,
+        `the loading bar is full only once the last byte is in (${Math.round(r.fullAt)} ms, last byte ` +
+        `${Math.round(r.lastByte)} ms)`);
+}
+
+// Install readiness: the page links a manifest a phone installs from (standalone, portrait,
+// its icons at their sizes), and once the game plays a service worker controls the page
+// with the whole build stored.
+async function checkInstallable(page) {
+  const m = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    if (!link) return { error: 'the page links no manifest' };
+    const response = await fetch(link.href);
+    const manifest = await response.json();
+    const sizeOf = async (href) => {
+      const r = await fetch(href);
+      if (!r.ok) return `HTTP ${r.status}`;
+      const image = await createImageBitmap(await r.blob());
+      return `${image.width}x${image.height}`;
+    };
+    const icons = [];
+    for (const icon of manifest.icons || [])
+      icons.push({ ...icon, real: icon.type === 'image/png' ? await sizeOf(new URL(icon.src, link.href)) : null });
+    const touch = document.querySelector('link[rel=apple-touch-icon]');
+    return { type: response.headers.get('content-type'), manifest, icons, base: link.href,
+             touch: touch ? await sizeOf(touch.href) : 'none' };
+  });
+  if (!check(!m.error, `the page links its manifest${m.error ? ': ' + m.error : ''}`)) return;
+  const f = m.manifest;
+  const within = (u) => new URL(u, m.base).href.startsWith(new URL(f.scope, m.base).href);
+  check(/application\/manifest\+json/.test(m.type) && f.name && f.short_name && f.display === 'standalone' &&
+        f.orientation === 'portrait' && /^#[0-9a-f]{6}$/i.test(f.theme_color) && within(f.start_url) &&
+        !/^[a-z]+:|^\//i.test(f.start_url), `the manifest installs a standalone portrait app ("${f.name}")`);
+  const has = (sizes, purpose) => m.icons.some(i => i.sizes === sizes && (i.purpose || 'any').includes(purpose) &&
+                                              i.real === sizes);
+  check(has('192x192', 'any') && has('512x512', 'any') && has('512x512', 'maskable') &&
+        m.icons.every(i => i.real === null || i.real === i.sizes) && m.touch === '180x180',
+        `its icons are there at their sizes (${m.icons.map(i => `${i.src} ${i.real || i.type}`).join(', ')}; ` +
+        `touch icon ${m.touch})`);
+
+  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller &&
+                                   navigator.serviceWorker.controller.state === 'activated', null, { timeout: 60000 });
+  const stored = await page.evaluate(async () => {
+    const names = (await caches.keys()).filter(n => n.startsWith('idlefactory-'));
+    const cache = await caches.open(names[0]);
+    const keys = (await cache.keys()).map(r => new URL(r.url).pathname.split('/').pop());
+    return { names, keys };
+  });
+  check(stored.names.length === 1 && ['index.html', 'manifest.webmanifest'].every(n => stored.keys.includes(n)) &&
+        ['js', 'wasm', 'data'].every(x => stored.keys.some(k => new RegExp(`^idlefactory\\.[0-9a-f]{10}\\.${x}$`).test(k))),
+        `a service worker controls the page and keeps the whole build (${stored.names[0]}: ${stored.keys.length} files)`);
+}
+
+// Offline: the network gone, a reload opens the game from the worker's copy, with the
+// progress, and it plays on (the office earns coin and COLLECT banks it).
+async function checkOffline(context, page, floors, cash) {
+  await context.setOffline(true);
+  try {
+    await page.reload();
+    let s = await waitFor(page, 'the main screen offline', st => st.ready, 90);
+    check(s.floors === floors && s.cash >= cash, `offline, a reload opens the game with its progress (cash ${s.cash})`);
+    await waitFor(page, 'coin offline', st => st.coin > 0, 90);
+    const before = s.cash;
+    s = await tapUntil(page, COLLECT, 'collecting offline', st => st.cash > before);
+    check(true, `and it plays on offline: COLLECT banks the coin (${before} -> ${s.cash})`);
+  } finally {
+    await context.setOffline(false);
+  }
+}
+
+// A new build deployed over the served folder, as a host is updated: the worker and the
+// page change (a new version), the page names the same script, module and assets.
+function deployNextBuild(folder) {
+  const zlib = require('zlib');
+  const write = (name, text) => {
+    fs.writeFileSync(path.join(folder, name), text);
+    fs.writeFileSync(path.join(folder, name + '.br'), zlib.brotliCompressSync(text));
+    fs.writeFileSync(path.join(folder, name + '.gz'), zlib.gzipSync(text));
+  };
+  const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
+  const version = /"version": "([0-9a-f]+)"/.exec(worker);
+  const next = version[1] + 'a';
+  write('sw.js', worker.replace(version[0], `"version": "${next}"`));
+  const page = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
+  write('index.html', page.replace('<head>', `<head>\n<meta name="build" content="${next}">`));
+  return next;
+}
+
+// Waits until fn (which may be async) holds in the page, for at most that many seconds.
+async function until(page, fn, seconds) {
+  const end = Date.now() + seconds * 1000;
+  while (!(await page.evaluate(fn)) && Date.now() < end) await page.waitForTimeout(100);
+}
+
+// The running game finds the new build and stores it whole beside its own, and goes on as
+// it was; the next start is the new build alone, old cache gone, progress kept.
+async function checkNewBuild(page, folder, floors, cash) {
+  const next = deployNextBuild(folder);
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await until(page, async () => !!(await navigator.serviceWorker.getRegistration()).waiting, 60);
+  const during = await page.evaluate(async () => ({
+    build: (document.querySelector('meta[name=build]') || {}).content || null,
+    caches: (await caches.keys()).filter(n => n.startsWith('idlefactory-')),
+  }));
+  check(during.build === null && during.caches.length === 2 && during.caches.includes(`idlefactory-${next}`),
+        `a new build is stored whole beside the running one, which plays on (${during.caches.join(', ')})`);
+  await page.reload();
+  const s = await waitFor(page, 'the new build', st => st.ready, 90);
+  const build = await page.evaluate(() => (document.querySelector('meta[name=build]') || {}).content || null);
+  // (the old cache goes as the new worker takes over, while the page loads)
+  await until(page, async () => (await caches.keys()).filter(n => n.startsWith('idlefactory-')).length === 1, 15);
+  const after = await page.evaluate(async () => (await caches.keys()).filter(n => n.startsWith('idlefactory-')));
+  check(build === next && after.length === 1 && after[0] === `idlefactory-${next}` && s.floors === floors &&
+        s.cash >= cash,
+        `the next start is the new build alone, the old one deleted, progress kept (${build}: ${after.join(', ')})`);
+}
+
 (async () => {
   let context = await openBrowser();
+  const consoleLines = await watchThePhone(context);
+  await context.addInitScript(watchTheModule);
   let page = await openGame(context, 'first visit');
+  checkConsoleLevels(consoleLines);
+  await checkLoading(page);
   let s = await state(page);
   check(s.floors === 0 && s.cash >= 0, `a new game starts with no floor built (cash ${s.cash})`);
   const box = await page.locator('#canvas').boundingBox();
@@ -306,12 +586,24 @@ async function saveRoundTrip(page) {
   check(s.floors === 1 && s.cash >= lastCash,
         `a reload straight after collecting keeps the floor and the cash (${lastCash} -> ${s.cash})`);
 
+  // Installable, and playable without the network.
+  await checkInstallable(page);
+  await checkOffline(context, page, 1, lastCash);
+  if (servedFolder) {
+    s = await state(page);
+    await checkNewBuild(page, servedFolder, 1, s.cash);
+  } else {
+    console.log('(no served folder given: the update to a new build is not tried)');
+  }
+
   // Hidden for two hours (headless Chromium never hides a page, so the page is told it is
   // hidden, and its clock moved on): the game loses focus, and shown again it offers what
   // the factory earned meanwhile.
   await setHidden(page, true);
   s = await state(page);
   check(s.visible === false, 'a hidden page pauses the game');
+  await page.waitForTimeout(500);
+  check((await state(page)).frames === s.frames, 'a hidden page runs no frames (nothing earns twice: in play and as time away)');
   await page.clock.setSystemTime(Date.now() + 2 * 3600 * 1000);
   await setHidden(page, false);
   s = await waitFor(page, 'the welcome-back offer', st => st.openWindows.includes('OfflineWindow'), 10);
@@ -319,11 +611,15 @@ async function saveRoundTrip(page) {
 
   await context.close();
   context = await openBrowser();
+  await watchThePhone(context);
   page = await openGame(context, 'after a browser restart');
   s = await state(page);
   check(s.floors === 1 && s.cash >= lastCash, `closing and reopening the browser keeps them (${s.cash})`);
+  await turnThePhone(page);
+  await phoneKeysAndVibration(page);
   await saveRoundTrip(page);
   await context.close();
+  await desktopAndSideways();
 
   fs.rmSync(profile, { recursive: true, force: true });
   if (failures) { console.log(`${failures} browser check(s) failed`); process.exit(1); }

@@ -18,4 +18,8 @@ fi
 # The round trip of progress between the desktop game and the page needs a native build:
 # scripts/test has made build/debug before this; without it that part says it is skipped.
 export IDLEFACTORY_NATIVE=${IDLEFACTORY_NATIVE:-$root/build/debug/idlefactory}
-python3 tools/webserve.py build/web/site --port 0 --run node "$here/browser_test.cjs" "{url}"
+# Served from a copy, into which the test deploys a new build: the built site stays as built.
+served=build/web/served
+rm -rf "$served"
+cp -r build/web/site "$served"
+python3 tools/webserve.py "$served" --port 0 --run node "$here/browser_test.cjs" "{url}" "$served"

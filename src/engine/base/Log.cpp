@@ -9,6 +9,19 @@
 
 #include <fmt/format.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// A page's console shows each line at its own level; through stderr every line, the
+// everyday information too, would be an error.
+EM_JS(void, log_to_console, (int level, const char* line), {
+    var text = UTF8ToString(line);
+    if (level === 0) console.error(text);
+    else if (level === 1) console.warn(text);
+    else console.info(text);
+});
+#endif
+
 namespace engine {
 namespace {
 
@@ -61,8 +74,12 @@ void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     if (static_cast<int>(level) > static_cast<int>(s.level)) return;
     if (s.toStderr) {
+#ifdef __EMSCRIPTEN__
+        log_to_console(static_cast<int>(level), fmt::format("[{}] {}", LogLevelName(level), message).c_str());
+#else
         std::string line = fmt::format("[{}] {}\n", LogLevelName(level), message);
         std::fwrite(line.data(), 1, line.size(), stderr);
+#endif
     }
     if (s.file.is_open()) {
         s.file << ClockText() << " [" << LogLevelName(level) << "] " << message << '\n';

@@ -1,5 +1,6 @@
 #pragma once
-// The engine's log: three levels, written to stderr and (once opened) to a log file.
+// The engine's log: three levels, written to stderr (in a browser, to the page's console at
+// the line's own level) and (once opened) to a log file.
 // Extra sinks can be attached, which is how tests observe what the game reports.
 #include <filesystem>
 #include <functional>

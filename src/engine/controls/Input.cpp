@@ -5,6 +5,9 @@ namespace engine {
 void Input::BeginFrame() {
     downThisFrame_ = upThisFrame_ = backThisFrame_ = muteThisFrame_ = false;
     events_.clear();
+    backThisFrame_ = backQueued_;
+    backMayLeave_ = backQueuedMayLeave_;
+    backQueued_ = backQueuedMayLeave_ = false;
 }
 
 void Input::PointerDown(Vec2 position) {
@@ -36,6 +39,7 @@ void Input::Wheel(Vec2 position, float notches) {
 void Input::PointerLeave() { present_ = held_; }
 
 void Input::Reset() {
+    backQueued_ = backQueuedMayLeave_ = false;
     BeginFrame();
     held_ = present_ = false;
     position_ = {};

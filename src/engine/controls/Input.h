@@ -27,6 +27,9 @@ public:
     // A mouse over the view, or a finger on it.
     static bool PointerPresent() { return present_; }
     static bool GetBackDown() { return backThisFrame_; }
+    // This frame's back came from where going back leaves the game (a browser's history),
+    // so the game should hold the player on its main screen rather than do nothing.
+    static bool BackMayLeave() { return backMayLeave_; }
     // The mute key (M on a keyboard) pressed during this frame.
     static bool GetMuteDown() { return muteThisFrame_; }
     static const std::vector<PointerEvent>& Events() { return events_; }
@@ -39,12 +42,19 @@ public:
     static void PointerLeave();
     static void Wheel(Vec2 position, float notches);
     static void Back() { backThisFrame_ = true; }
+    // A back that arrives between frames (a browser's history pop): it counts in the next
+    // frame, as the key events a window backend reads at the frame's start do.
+    static void QueueBack(bool mayLeave) {
+        backQueued_ = true;
+        backQueuedMayLeave_ = backQueuedMayLeave_ || mayLeave;
+    }
     static void Mute() { muteThisFrame_ = true; }
     static void Reset();
 
 private:
     static inline bool downThisFrame_ = false, upThisFrame_ = false, held_ = false, present_ = false;
     static inline bool backThisFrame_ = false;
+    static inline bool backMayLeave_ = false, backQueued_ = false, backQueuedMayLeave_ = false;
     static inline bool muteThisFrame_ = false;
     static inline Vec2 position_{};
     static inline std::vector<PointerEvent> events_;

@@ -9,12 +9,38 @@ EM_JS(void, browser_request_sync, (), { if (Module.persist) Module.persist(); })
 EM_JS(void, browser_flush_now, (), { if (Module.flushNow) Module.flushNow(); });
 EM_JS(void, browser_publish, (const char* json), {
     try { window.gameState = JSON.parse(UTF8ToString(json)); } catch (e) { console.error('gameState: ' + e); }
+    if (Module.onGameState && window.gameState) Module.onGameState(window.gameState);
 });
 EM_JS(void, browser_show_stopped, (const char* message), {
     if (Module.showStopped) Module.showStopped(UTF8ToString(message));
 });
 
+EM_JS(void, browser_leave_on_next_back, (double seconds), {
+    if (Module.leaveOnNextBack) Module.leaveOnNextBack(seconds);
+});
+EM_JS(int, browser_has_keyboard, (), {
+    return Module.keyboardSeen || !(window.matchMedia && matchMedia('(pointer: coarse)').matches) ? 1 : 0;
+});
+EM_JS(void, browser_vibrate, (int milliseconds), {
+    try { if (navigator.vibrate) navigator.vibrate(milliseconds); } catch (e) {}
+});
+// Writes at most size bytes with the terminating zero; returns the length it needs.
+EM_JS(int, browser_query, (char* out, int size), {
+    var q = location.search;
+    if (q.charAt(0) === '?') q = q.substring(1);
+    if (size > 0) stringToUTF8(q, out, size);
+    return lengthBytesUTF8(q);
+});
+
 namespace engine {
+void BrowserPage::LeaveOnNextBack(double seconds) { browser_leave_on_next_back(seconds); }
+bool BrowserPage::HasKeyboard() { return browser_has_keyboard() != 0; }
+void BrowserPage::Vibrate(int milliseconds) { browser_vibrate(milliseconds); }
+std::string BrowserPage::Query() {
+    std::string q(static_cast<std::size_t>(browser_query(nullptr, 0)), '\0');
+    browser_query(q.data(), static_cast<int>(q.size()) + 1);
+    return q;
+}
 void BrowserPage::RequestSync() { browser_request_sync(); }
 void BrowserPage::FlushNow() { browser_flush_now(); }
 void BrowserPage::Publish(const char* json) { browser_publish(json); }
@@ -24,6 +50,10 @@ void BrowserPage::ShowStopped(const char* message) { browser_show_stopped(messag
 #else
 
 namespace engine {
+void BrowserPage::LeaveOnNextBack(double) {}
+bool BrowserPage::HasKeyboard() { return true; }
+void BrowserPage::Vibrate(int) {}
+std::string BrowserPage::Query() { return {}; }
 void BrowserPage::RequestSync() {}
 void BrowserPage::FlushNow() {}
 void BrowserPage::Publish(const char*) {}

@@ -1,7 +1,9 @@
 #pragma once
 // The web page the game runs in, when it runs in a browser (elsewhere every call does
-// nothing). The page keeps the save folder in memory and copies it to the browser's
+// nothing, and the questions answer as a desktop would). The page keeps the save folder in memory and copies it to the browser's
 // IndexedDB: at least once a second on its own timer, and at once when asked here.
+#include <string>
+
 namespace engine {
 
 class BrowserPage {
@@ -16,6 +18,17 @@ public:
     static void Publish(const char* json);
     // The game stopped and cannot go on in this page: shows why over the canvas.
     static void ShowStopped(const char* message);
+
+    // The page's own back (a phone's back key pops the page's history) leaves the game if
+    // it comes again within this many seconds; a later one is the game's again.
+    static void LeaveOnNextBack(double seconds);
+    // Whether the player has a keyboard: the page has a fine pointer (a mouse), or has seen
+    // a key pressed. A phone's touch screen alone has none.
+    static bool HasKeyboard();
+    // A buzz of the phone, where the browser can (navigator.vibrate).
+    static void Vibrate(int milliseconds);
+    // The query of the page's address without its "?" (empty when there is none).
+    static std::string Query();
 };
 
 }  // namespace engine

@@ -237,3 +237,61 @@ Module.restartGame = function () {
     location.reload();
   });
 };
+// A phone's back key pops the page's history. The game keeps an entry of its own on top,
+// put back after every back, so that the key reaches the game (as its Escape: the topmost
+// window closes) instead of leaving the page. On the main screen the game says so and
+// asks for leaveOnNextBack: a second back soon after goes back past the game's entries.
+// The entries are numbered (the page's own is 0), so that a pop tells a back from a forward.
+Module.leaveOnNextBack = function (seconds) { Module.leaveBefore = performance.now() + 1000 * seconds; };
+function holdTheBackKey() {
+  if (!window.history || !history.pushState) return;
+  var number = function (state) { return (state && state.idlefactory) || 0; };
+  var at = number(history.state);  // a reload stays on the game's entry
+  function hold() {
+    if (at > 0 || window.gameStopped) return;
+    history.pushState({ idlefactory: at + 1 }, '');
+    at += 1;
+  }
+  // Chrome's back button skips an entry added before the player touched the page, so the
+  // game's entry goes on with the first touch or key.
+  if (navigator.userActivation && navigator.userActivation.hasBeenActive) hold();
+  ['pointerup', 'touchend', 'keydown'].forEach(function (type) { addEventListener(type, hold, true); });
+  addEventListener('popstate', function (e) {
+    var to = number(e.state);
+    var forward = to >= at;
+    at = to;
+    if (forward || window.gameStopped) return;
+    if (performance.now() < (Module.leaveBefore || 0)) {
+      Module.leaveBefore = 0;
+      history.go(-to - 1);  // past every entry of the game's
+      return;
+    }
+    hold();
+    if (Module._idlefactory_back) Module._idlefactory_back();
+  });
+}
+Module.postRun = Module.postRun || [];
+Module.postRun.push(function () { if (!window.gameStopped) holdTheBackKey(); });
+
+// The mute key's hint is for a player with a keyboard: a phone shows it once a key is
+// pressed (a keyboard plugged in or paired). A keyboard's own Back key also pops the
+// history, which is the game's back already: it must not reach the game twice.
+addEventListener('keydown', function (e) {
+  Module.keyboardSeen = true;
+  if (e.key === 'BrowserBack') e.stopPropagation();
+}, true);
+
+// A phone held on its side would show the upright game a few centimetres tall: the page
+// asks to turn it, and the game pauses meanwhile. A desktop's wide window (a fine pointer)
+// or a tablet (taller than a phone's side) keeps the framed view.
+(function watchTheTurn() {
+  if (!window.matchMedia) return;
+  var sideways = matchMedia('(orientation: landscape) and (pointer: coarse) and (max-height: 500px)');
+  function apply() {
+    document.getElementById('turn').hidden = !sideways.matches;
+    if (Module._idlefactory_turned) Module._idlefactory_turned(sideways.matches ? 1 : 0);
+  }
+  if (sideways.addEventListener) sideways.addEventListener('change', apply); else sideways.addListener(apply);
+  apply();
+  Module.postRun.push(apply);  // the game is told once it runs
+})();
