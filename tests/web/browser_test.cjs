@@ -192,6 +192,9 @@ async function saveRoundTrip(page) {
   }
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'idlefactory-transfer-'));
   try {
+    // The game afresh in this tab, whatever the checks before left it on.
+    await page.goto(url);
+    await waitFor(page, 'the game for the round trip', st => st.ready, 90);
     // A late game on the desktop: the first building to the top, the second one started.
     const desktop = path.join(work, 'desktop');
     native(['--frames', '1', '--save-dir', desktop]);
