@@ -47,5 +47,6 @@ play --seconds 10 --save-dir "$portal" --script "$work/portal.script" >/dev/null
 # The achievement goals, the CEO upgrade window and the mission bars.
 "$root/tools/screenshots-content.sh" >/dev/null
 GAME="${GAME:-}" "$root/tools/screenshots-legibility.sh" >/dev/null
+GAME="${GAME:-}" "$root/tools/screenshots-save.sh" >/dev/null  # export, import and backups
 "$root/tools/screenshots-honest.sh"  # prices out of reach, the rocket's timer, the full cash, the Next strip
 echo "screenshots in $out"

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/controls/Input.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -143,6 +144,12 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
             if (w.size() < 2) return bad("shot takes a file");
             c.kind = Command::Kind::Shot;
             c.path = After(raw, 1);
+        } else if (w[0] == "clipboard") {
+            if (w.size() < 3 || (w[1] != "text" && w[1] != "from" && w[1] != "to"))
+                return bad("clipboard takes text TEXT, from FILE or to FILE");
+            c.kind = Command::Kind::Clipboard;
+            c.text = w[1];
+            c.path = w[1] == "text" ? Unescape(After(raw, 2)) : After(raw, 2);
         } else if (w[0] == "expect") {
             if (w.size() == 3 && (w[2] == "active" || w[2] == "inactive")) {
                 c.kind = Command::Kind::ExpectActive;
@@ -382,6 +389,7 @@ bool ScriptPlayer::Run(const Command& c) {
             }
             return true;
         }
+        case K::Clipboard: return RunClipboard(c);
         case K::ExpectActive: {
             engine::SceneObject* o = Find(c.path);
             if (!o) {
@@ -431,6 +439,36 @@ bool ScriptPlayer::Run(const Command& c) {
             }
             return true;
         }
+    }
+    return true;
+}
+
+bool ScriptPlayer::RunClipboard(const Command& c) {
+    if (c.text == "text") {
+        engine::Clipboard::SetText(c.path, [](const engine::ClipboardResult&) {});
+        return true;
+    }
+    if (c.text == "from") {
+        std::ifstream in(c.path, std::ios::binary);
+        std::stringstream ss;
+        if (!in || !(ss << in.rdbuf())) {
+            Fail(c, "cannot read the file");
+            return false;
+        }
+        engine::Clipboard::SetText(ss.str(), [](const engine::ClipboardResult&) {});
+        return true;
+    }
+    // A desktop window's and the memory's clipboards answer at once.
+    std::optional<engine::ClipboardResult> got;
+    engine::Clipboard::RequestText([&got](const engine::ClipboardResult& r) { got = r; });
+    if (!got || !got->ok) {
+        Fail(c, got ? got->why : "the clipboard did not answer");
+        return false;
+    }
+    std::ofstream out(c.path, std::ios::binary);
+    if (!(out << got->text) || !out.flush()) {
+        Fail(c, "cannot write the file");
+        return false;
     }
     return true;
 }

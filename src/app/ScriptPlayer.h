@@ -11,6 +11,9 @@
 //   wait SECONDS
 //   focus lost | focus gained
 //   shot FILE                    a screenshot of the frame so far
+//   clipboard text TEXT          puts TEXT on the clipboard ("\n" for a line break)
+//   clipboard from FILE          puts the file's content on the clipboard
+//   clipboard to FILE            writes what the clipboard holds into the file
 //   expect PATH active|inactive  the object is (not) active in the hierarchy
 //   expect PATH text TEXT        its label shows TEXT exactly ("\n" for a line break)
 //   expect PATH apart PATH2      both are shown and their rectangles on the screen do not
@@ -63,7 +66,7 @@ public:
 
 private:
     struct Command {
-        enum class Kind { TapPath, TapPoint, Drag, Hold, Back, Wait, Focus, Shot, ExpectActive, ExpectText, ExpectApart };
+        enum class Kind { TapPath, TapPoint, Drag, Hold, Back, Wait, Focus, Shot, Clipboard, ExpectActive, ExpectText, ExpectApart };
         Kind kind;
         int line = 0;
         std::string source;
@@ -76,6 +79,7 @@ private:
     bool busy() const { return releasePending_ || dragging_ || holding_ || waitLeft_ > 0; }
     bool Run(const Command& c);  // false: the command waits for later frames
     void Fail(const Command& c, const std::string& what);
+    bool RunClipboard(const Command& c);
 
     std::vector<Command> commands_;
     std::size_t next_ = 0;

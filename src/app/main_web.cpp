@@ -24,10 +24,13 @@
 #include "economy/FloorInfo.h"
 #include "engine/base/Log.h"
 #include "engine/controls/Input.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Frontend.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/web/BrowserClipboard.h"
 #include "engine/web/BrowserPage.h"
 #include "features/Haptics.h"
 #include "ui/WindowMgr.h"
@@ -92,12 +95,24 @@ void Stop(const char* why) {
     engine::BrowserPage::ShowStopped(why);
 }
 
+// The page opens again on the replaced progress, once the save folder is in IndexedDB.
+EM_JS(void, browser_restart_game, (), {
+    if (Module.restartGame) Module.restartGame();
+    else location.reload();
+});
+
 void Frame() {
     engine::Host& host = g_session->Host();
     if (!host.RunFrame()) {
         g_session->Finish();
-        Stop(g_session->RestartRequested() ? "Your progress was replaced. Reload the page to play it."
-                                           : "The game has stopped. Reload the page to play on.");
+        // The page opens itself again on the replaced progress, as the player asked.
+        if (g_session->RestartRequested()) {
+            g_stopped = true;
+            emscripten_cancel_main_loop();
+            browser_restart_game();
+            return;
+        }
+        Stop("The game has stopped. Reload the page to play on.");
         return;
     }
     // What a player did is copied to IndexedDB at once rather than at the next tick of
@@ -210,6 +225,20 @@ EMSCRIPTEN_KEEPALIVE const char* idlefactory_recording() {
     return kRecording;
 }
 
+// The text of the label at a scene path, as JSON {"text":…}, or {"error":…}: lets the
+// page's tests read what a window shows.
+EMSCRIPTEN_KEEPALIVE const char* idlefactory_label(const char* path) {
+    static std::string answer;
+    engine::SceneObject* o = ScriptPlayer::Find(path);
+    auto* label = o ? o->GetComponent<engine::Text>() : nullptr;
+    if (!label)
+        answer = nlohmann::json{{"error", o ? "not a label" : "no such object"}}.dump();
+    else
+        answer = nlohmann::json{{"text", label->text}, {"active", o->ActiveInHierarchy()}}.dump(
+            -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return answer.c_str();
+}
+
 }  // extern "C"
 
 int main() {
@@ -224,6 +253,8 @@ int main() {
     }
     Haptics::Install(std::make_unique<PageHaptics>());
     if (PageAsksForRecording()) opt.record = kRecording;
+    // Copy and paste go through the page: the browser's clipboard, not one in memory.
+    engine::Clipboard::Use(engine::MakeBrowserClipboard());
     g_session = new GameSession();
     if (auto code = g_session->Start(opt, nullptr)) {
         g_stopped = true;

@@ -7,6 +7,9 @@
 #include "engine/web/BrowserPage.h"
 #include "features/SettingsMgr.h"
 #include "scene/Controls.h"
+#include "ui/BackupWindow.h"
+#include "ui/ExportWindow.h"
+#include "ui/ImportWindow.h"
 
 namespace {
 constexpr const char* NAME = "SettingsWindow";
@@ -23,6 +26,9 @@ void SettingsWindow::InitCtrl() {
         {"Root/BG/Vibrate/btnSwitch", &SettingsWindow::imgVibrate, "image"},
         {"Root/BG/Vibrate/btnSwitch/Text", &SettingsWindow::txtVibrate, "label"},
         {"Root/BG/txtVersion", &SettingsWindow::txtVersion, "label"},
+        {"Root/BG/btnExport", &SettingsWindow::btnExport, "button"},
+        {"Root/BG/btnImport", &SettingsWindow::btnImport, "button"},
+        {"Root/BG/btnBackups", &SettingsWindow::btnBackups, "button"},
         {"Root/BG/txtHint", &SettingsWindow::txtHint},
     };
     panel::FindControls(*this, o, controls, NAME);
@@ -39,6 +45,9 @@ void SettingsWindow::InitMsg() {
         {&SettingsWindow::btnClose, &SettingsWindow::OnCloseClick},
         {&SettingsWindow::btnMusic, &SettingsWindow::OnMusicClick},
         {&SettingsWindow::btnVibrate, &SettingsWindow::OnVibrateClick},
+        {&SettingsWindow::btnExport, [](SettingsWindow&) { ExportWindow::OpenWindow(); }},
+        {&SettingsWindow::btnImport, [](SettingsWindow&) { ImportWindow::OpenWindow(); }},
+        {&SettingsWindow::btnBackups, [](SettingsWindow&) { BackupWindow::OpenWindow(); }},
     };
     panel::BindClicks(*this, clicks, subs_);
 }

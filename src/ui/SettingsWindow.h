@@ -5,6 +5,7 @@
 // over, stores it and takes effect at once. The mute key turns the sound switch over too,
 // also while this panel is open, so the panel follows the switches every frame it shows.
 // The mute key's hint shows only to a player who has a keyboard (not on a bare phone).
+// Below the switches, "Export progress", "Import progress" and "Backups" open their windows.
 #include "engine/controls/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,9 @@ public:
     engine::Image* imgVibrate = nullptr;
     engine::Text* txtVibrate = nullptr;
     engine::Text* txtVersion = nullptr;
+    engine::Button* btnExport = nullptr;
+    engine::Button* btnImport = nullptr;
+    engine::Button* btnBackups = nullptr;
     engine::Text* txtHint = nullptr;
 
     static void OpenWindow();

@@ -5,10 +5,13 @@
 #include "core/TypeName.h"
 #include "ui/AchievementWindow.h"
 #include "ui/AdOverlayWindow.h"
+#include "ui/BackupWindow.h"
 #include "ui/CEOUpgradeWindow.h"
 #include "ui/CEOWindow.h"
+#include "ui/ExportWindow.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/GoldItemWindow.h"
+#include "ui/ImportWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MissionWindow.h"
@@ -64,6 +67,8 @@ const std::vector<WindowKind>& WindowKinds() {
         Plain<NewFloorWindow>(), Plain<NewWorldWindow>(), Plain<RateWindow>(),
         // settings
         Plain<SettingsWindow>(),
+        // progress carried out and back in
+        Plain<ExportWindow>(), Plain<ImportWindow>(), Plain<BackupWindow>(),
     };
     return kinds;
 }

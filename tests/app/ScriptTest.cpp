@@ -2,6 +2,8 @@
 // the dimming mask and the group rule, failures reported with their line.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "GameProcess.h"
 #include "engine/controls/Button.h"
 #include "ui/UiFixture.h"
@@ -106,7 +108,8 @@ TEST_F(ScriptTest, AFailedExpectationNamesItsLineAndWhatWasFound) {
 
 TEST_F(ScriptTest, ScriptsThatCannotBeReadAreRefusedWithTheirLine) {
     for (const char* bad : {"tap", "tap 1 2 3", "drag 1 2 3 4", "wait soon", "wait -1", "focus maybe", "expect A maybe",
-                            "shot", "jump 3", "hold A", "hold A -1", "hold A soon", "expect A apart"}) {
+                            "shot", "jump 3", "hold A", "hold A -1", "hold A soon", "expect A apart", "clipboard",
+                            "clipboard text", "clipboard paste x"}) {
         std::string error;
         EXPECT_FALSE(ScriptPlayer::Parse(std::string("wait 1\n") + bad, error)) << bad;
         EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
@@ -114,6 +117,20 @@ TEST_F(ScriptTest, ScriptsThatCannotBeReadAreRefusedWithTheirLine) {
     std::string error;
     EXPECT_TRUE(ScriptPlayer::Parse("# comment\n\n  tap 540 960  \nexpect A text two words\\nand more\n", error)) << error;
     EXPECT_TRUE(ScriptPlayer::Parse("hold A/B 2.5\nexpect A apart B\n", error)) << error;
+}
+
+TEST_F(ScriptTest, TheClipboardIsFilledFromTextOrAFileAndWrittenOut) {
+    TempDir dir;
+    const std::string in = (dir.Path() / "in.txt").string(), out = (dir.Path() / "out.txt").string();
+    std::ofstream(in) << "IF2-abc\nrest";
+    EXPECT_EQ(Play("clipboard from " + in + "\nclipboard to " + out + "\n"), "");
+    std::ifstream got(out, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(got), {}), "IF2-abc\nrest");
+    EXPECT_EQ(Play("clipboard text two words\\nand more\nclipboard to " + out + "\n"), "");
+    std::ifstream again(out, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), "two words\nand more");
+    std::string failure = Play("clipboard from " + (dir.Path() / "missing.txt").string() + "\n");
+    EXPECT_NE(failure.find("script line 1: clipboard from"), std::string::npos) << failure;
 }
 
 TEST(ScriptBinaryTest, TheGameShowsItsLoadingScreenThenTheMainScreenAndScreenshotsWithoutADisplay) {

@@ -15,6 +15,7 @@
 // Chromium is found on PATH (or CHROMIUM names it); playwright-core drives it.
 'use strict';
 const { chromium } = require('playwright-core');
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -164,6 +165,141 @@ async function openGame(context, what) {
   await page.goto(url);
   await waitFor(page, `${what}: the main screen`, s => s.ready, 90);
   return page;
+}
+
+// The desktop game and this page carry progress to each other as a code: a late game
+// exported by the native binary (--export) is typed into the import window's field on the
+// page and replaces the page's game, and the code the page then exports (its download) is
+// imported by the native binary (--import); each side's state equals the other's. The
+// native binary is build/debug/idlefactory (scripts/test builds it first) or
+// IDLEFACTORY_NATIVE; without one this part is skipped.
+const NATIVE = process.env.IDLEFACTORY_NATIVE || path.join(__dirname, '..', '..', 'build', 'debug', 'idlefactory');
+const IMPORT = 'Win_ImportWindow/Root/';
+
+function native(args) {
+  return execFileSync(NATIVE, ['--headless', ...args], {
+    encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'],
+    env: Object.assign({}, process.env, { ASAN_OPTIONS: 'detect_leaks=0' }),
+  });
+}
+
+// What the page publishes of a game, and every stored value, from the native game's dump.
+function nativeState(saveDir) {
+  const dump = JSON.parse(native(['--frames', '1', '--dump-state', '--save-dir', saveDir]));
+  const e = dump.economy;
+  const current = e.factories.find(f => f.id === e.factory);
+  return { economy: { cash: e.cash, diamonds: e.diamonds, world: e.world, factory: e.factory,
+                      floors: current ? current.floors.filter(f => f.level > 0).length : 0 },
+           values: dump.save.values };
+}
+
+function pageEconomy(s) {
+  return { cash: s.cash, diamonds: s.diamonds, world: s.world, factory: s.factory, floors: s.floors };
+}
+
+async function label(page, scenePath) {
+  return page.evaluate(p => JSON.parse(Module.ccall('idlefactory_label', 'string', ['string'], [p])), scenePath);
+}
+
+async function waitForLabel(page, scenePath, test, seconds) {
+  const end = Date.now() + seconds * 1000;
+  let last = null;
+  while (Date.now() < end) {
+    last = await label(page, scenePath);
+    if (!last.error && last.active && test(last.text)) return last.text;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`${scenePath}: not shown within ${seconds} s (last ${JSON.stringify(last)})`);
+}
+
+async function openSettingsWindow(page, button, windowName) {
+  await tapUntil(page, 'Win_MainWindow/Root/btnSettings', 'the settings panel',
+                 st => st.openWindows.includes('SettingsWindow'));
+  await tapUntil(page, SETTINGS + button, `the ${windowName}`, st => st.openWindows.includes(windowName));
+}
+
+async function saveRoundTrip(page) {
+  if (!fs.existsSync(NATIVE)) {
+    console.log(`skipped  the desktop <-> browser round trip: no native game at ${NATIVE} (scripts/test builds it first)`);
+    return;
+  }
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'idlefactory-transfer-'));
+  try {
+    // The game afresh in this tab, whatever the checks before left it on.
+    await page.goto(url);
+    await waitFor(page, 'the game for the round trip', st => st.ready, 90);
+    // A late game on the desktop: the first building to the top, the second one started.
+    const desktop = path.join(work, 'desktop');
+    native(['--frames', '1', '--save-dir', desktop]);
+    const keys = ['text=Gold=48250000000', 'text=Diamond=1240', 'CURRENT_FACTORY_ID_KEY=2', 'FLOOR_LEVEL_11_2=4'];
+    for (let id = 1; id <= 10; id++) keys.push(`FLOOR_LEVEL_${id}_1=25`);
+    execFileSync('python3', [path.join(__dirname, '..', '..', 'tools', 'save_keys.py'), desktop, ...keys]);
+    const codeFile = path.join(work, 'desktop.txt');
+    native(['--save-dir', desktop, '--export', codeFile]);
+    const code = fs.readFileSync(codeFile, 'utf8').trim();
+    const desktopState = nativeState(desktop);
+    const wanted = desktopState.economy;
+
+    // Typed into the import window's field on the page, by touch and keyboard.
+    await openSettingsWindow(page, 'btnImport', 'ImportWindow');
+    await tap(page, IMPORT + 'BG/btnField');
+    await page.waitForSelector('#entry-text', { state: 'visible', timeout: 10000 });
+    await page.locator('#entry-text').tap();
+    await page.keyboard.insertText(code);
+    await page.locator('#entry-ok').tap();
+    const cashShown = await waitForLabel(page, IMPORT + 'BG/Summary/txtCash', t => t !== '-', 10);
+    check(true, `the page reads the desktop's code: cash ${cashShown}`);
+    await tap(page, IMPORT + 'BG/btnReplace');
+    await waitForLabel(page, IMPORT + 'Confirm/Box/txtQuestion', t => t === 'Replace this game?', 10);
+    // The page opens itself again on the imported game.
+    const reloaded = page.waitForEvent('load', { timeout: 30000 });
+    await tap(page, IMPORT + 'Confirm/Box/btnYes');
+    await reloaded;
+    let s = await waitFor(page, 'the page started again with the imported game', st => st.ready, 90);
+    check(JSON.stringify(pageEconomy(s)) === JSON.stringify(wanted),
+          `the desktop's late game plays on the page (${JSON.stringify(pageEconomy(s))}, desktop ${JSON.stringify(wanted)})`);
+
+    // Exported on the page as a download, imported by the desktop game.
+    if (s.openWindows.includes('OfflineWindow')) await tap(page, 'Win_OfflineWindow/Root/BG/btnClose');
+    await openSettingsWindow(page, 'btnExport', 'ExportWindow');
+    const downloading = page.waitForEvent('download', { timeout: 15000 });
+    await tap(page, 'Win_ExportWindow/Root/BG/btnDownload');
+    const download = await downloading;
+    const name = download.suggestedFilename();
+    check(/^idlefactory-save-\d{4}-\d{2}-\d{2}\.txt$/.test(name), `the page's export downloads as ${name}`);
+    const pageCode = path.join(work, 'page.txt');
+    await download.saveAs(pageCode);
+    // Copy puts the same code on the browser's clipboard (the tip of the download takes
+    // the first tap while it shows).
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    const downloaded = fs.readFileSync(pageCode, 'utf8');
+    let copied = '';
+    for (let tries = 0; tries < 5 && copied !== downloaded; tries++) {
+      await tap(page, 'Win_ExportWindow/Root/BG/btnCopy');
+      await page.waitForTimeout(500);
+      copied = await page.evaluate(() => navigator.clipboard.readText().catch(e => 'refused: ' + e));
+    }
+    check(copied === downloaded, `Copy puts the page's code on the clipboard (${copied.length} characters)`);
+    s = await state(page);
+    const back = path.join(work, 'back');
+    native(['--frames', '1', '--save-dir', back]);
+    native(['--save-dir', back, '--import', pageCode]);
+    const backState = nativeState(back);
+    const got = backState.economy;
+    check(JSON.stringify(got) === JSON.stringify(pageEconomy(s)),
+          `the page's code imports on the desktop (${JSON.stringify(got)}, page ${JSON.stringify(pageEconomy(s))})`);
+    // There and back, every stored value is the desktop's own again, but for what the
+    // page's seconds of play moved on: the clock's stamps and play counters, the coin
+    // earned, the customers counted towards achievements and missions, the first-time guide.
+    const moved = /(Time|Date|Stamp|COIN|Coin|FirstGuideStep|AchievementCurValue|MissionCur|VantoSDK_COUNT)/;
+    const before = desktopState.values, after = backState.values;
+    const differ = Object.keys(Object.assign({}, before, after))
+      .filter(k => !moved.test(k) && JSON.stringify(before[k]) !== JSON.stringify(after[k]));
+    check(differ.length === 0, `the desktop's values came back unchanged (${Object.keys(before).length} keys` +
+          (differ.length ? `; differing: ${differ.slice(0, 8).map(k => `${k} ${before[k]} -> ${after[k]}`).join(', ')})` : ')'));
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
 }
 
 // What the page writes to its console, by kind, and every buzz the game asks for (the
@@ -518,6 +654,7 @@ async function checkNewBuild(page, folder, floors, cash) {
   check(s.floors === 1 && s.cash >= lastCash, `closing and reopening the browser keeps them (${s.cash})`);
   await turnThePhone(page);
   await phoneKeysAndVibration(page);
+  await saveRoundTrip(page);
   await context.close();
   await desktopAndSideways();
 

@@ -15,6 +15,9 @@ if [[ "$want" != "$have" ]]; then
   (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
+# The round trip of progress between the desktop game and the page needs a native build:
+# scripts/test has made build/debug before this; without it that part says it is skipped.
+export IDLEFACTORY_NATIVE=${IDLEFACTORY_NATIVE:-$root/build/debug/idlefactory}
 # Served from a copy, into which the test deploys a new build: the built site stays as built.
 served=build/web/served
 rm -rf "$served"

@@ -13,12 +13,16 @@ def switch_row(name, icon, caption, y, size=46):
 
 
 def settings_window():
-    bg = panel((860, 900), [
+    bg = panel((860, 1400), [
         title_ribbon("SETTINGS", 600),
         # One switch for the music and the sound effects together.
-        switch_row("Music", "Window/icon_music", "MUSIC & SOUND", 190, size=36),
-        switch_row("Vibrate", "Window/icon_vibrate", "VIBRATION", -30),
-        label("txtHint", "Press M to mute or unmute", 34, at("center", (760, 60), (0, -195)), dark=True),
+        switch_row("Music", "Window/icon_music", "MUSIC & SOUND", 400, size=36),
+        switch_row("Vibrate", "Window/icon_vibrate", "VIBRATION", 180),
+        label("txtHint", "Press M to mute or unmute", 34, at("center", (760, 60), (0, 15)), dark=True),
+        # Progress carried out to another device and back in, and the daily backups.
+        button("btnExport", "blue", "Export progress", (640, 130), (0, -135), caption_size=44),
+        button("btnImport", "blue", "Import progress", (640, 130), (0, -285), caption_size=44),
+        button("btnBackups", "violet", "Backups", (640, 130), (0, -435), caption_size=44),
         label("txtVersion", "Version", 36, at("bottom", (760, 70), (0, 60)), dark=True),
         close_button(),
     ])

@@ -9,7 +9,11 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class ClipboardBackend;
+
 // Draws through an SDL renderer; with `owned`, the renderer is destroyed with the device.
 std::unique_ptr<RenderDevice> MakeSdlRenderDevice(SDL_Renderer* renderer, bool owned);
+// The display's clipboard, valid while the window's video subsystem runs.
+std::unique_ptr<ClipboardBackend> MakeSdlClipboard();
 
 }  // namespace engine

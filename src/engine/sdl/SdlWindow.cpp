@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/controls/Input.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Frontend.h"
 #include "engine/scene/Screen.h"
 #include "engine/sdl/SdlBackend.h"
@@ -29,8 +30,11 @@ public:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
         : window_(window), device_(MakeSdlRenderDevice(renderer, true)), vsync_(vsync) {
         UpdateScreen();
+        // A page's clipboard is the browser's, which the page puts in place itself.
+        if (!kInPage) Clipboard::Use(MakeSdlClipboard());
     }
     ~SdlWindow() override {
+        if (!kInPage) Clipboard::Use(nullptr);
         device_.reset();
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

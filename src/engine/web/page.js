@@ -131,6 +131,112 @@ function resumeSound() {
   addEventListener(type, resumeSound, true);
 });
 
+// Progress carried in and out as a code: the clipboard, a downloaded file and a field over
+// the game to paste or type a code into. Each request comes with a number that its answer
+// goes back to the game with.
+function answerClipboard(id, ok, text) {
+  Module.ccall('idlefactory_clipboard_done', null, ['number', 'number', 'string'], [id, ok ? 1 : 0, text]);
+}
+// A page that is not focused or has no permission is refused by navigator.clipboard; the
+// older copy command still works inside the tap that asked for it.
+function copyByCommand(text) {
+  var area = document.createElement('textarea');
+  area.value = text;
+  area.setAttribute('readonly', '');
+  area.style.cssText = 'position:fixed;left:-9999px;top:0;opacity:0';
+  document.body.appendChild(area);
+  area.select();
+  var done = false;
+  try { done = document.execCommand('copy'); } catch (e) { done = false; }
+  document.body.removeChild(area);
+  return done;
+}
+Module.clipboardWrite = function (id, text) {
+  if (!navigator.clipboard || !navigator.clipboard.writeText) {
+    answerClipboard(id, copyByCommand(text), 'This browser has no clipboard for the page');
+    return;
+  }
+  navigator.clipboard.writeText(text).then(function () { answerClipboard(id, true, ''); }, function (e) {
+    if (copyByCommand(text)) answerClipboard(id, true, '');
+    else answerClipboard(id, false, 'The browser refused the clipboard (' + (e && e.name || e) + ')');
+  });
+};
+Module.clipboardRead = function (id) {
+  if (!navigator.clipboard || !navigator.clipboard.readText) {
+    answerClipboard(id, false, 'This browser does not let the page read the clipboard');
+    return;
+  }
+  navigator.clipboard.readText().then(function (text) {
+    if (text) answerClipboard(id, true, text);
+    else answerClipboard(id, false, 'The clipboard is empty');
+  }, function (e) {
+    answerClipboard(id, false, 'The browser refused the clipboard (' + (e && e.name || e) + ')');
+  });
+};
+Module.downloadText = function (name, text) {
+  try {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+    link.download = name;
+    link.style.display = 'none';
+    document.body.appendChild(link);
+    link.click();
+    document.body.removeChild(link);
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+    return true;
+  } catch (e) {
+    console.error('The download failed: ' + e);
+    return false;
+  }
+};
+// The field is a real text area, so the phone's keyboard, its paste menu and a long press
+// work as everywhere else; the game waits until OK or Cancel.
+Module.enterText = function (id, prompt) {
+  var cover = document.getElementById('entry');
+  if (!cover) {
+    cover = document.createElement('div');
+    cover.id = 'entry';
+    cover.style.cssText = 'position:fixed;inset:0;display:flex;flex-direction:column;align-items:center;' +
+      'justify-content:center;gap:14px;padding:20px;background:#2b2238e6;font:600 17px/1.4 "DejaVu Sans",system-ui,sans-serif;color:#fff';
+    cover.innerHTML = '<label id="entry-prompt" for="entry-text"></label>' +
+      '<textarea id="entry-text" rows="6" spellcheck="false" autocomplete="off" autocapitalize="off" ' +
+      'style="width:min(88vw,420px);font:15px/1.3 monospace;padding:10px;border-radius:10px;border:3px solid #6b3f2a;' +
+      'background:#fff5dc;color:#2a1715;word-break:break-all"></textarea>' +
+      '<div style="display:flex;gap:14px"><button id="entry-cancel" type="button">Cancel</button>' +
+      '<button id="entry-ok" type="button">OK</button></div>';
+    document.body.appendChild(cover);
+    cover.querySelectorAll('button').forEach(function (b) {
+      b.style.cssText = 'min-width:120px;min-height:48px;font:700 18px "DejaVu Sans",system-ui,sans-serif;' +
+        'border:0;border-radius:14px;color:#fff;background:' + (b.id === 'entry-ok' ? '#4caf3c' : '#8a7a99');
+    });
+  }
+  var area = document.getElementById('entry-text');
+  document.getElementById('entry-prompt').textContent = prompt;
+  area.value = '';
+  cover.hidden = false;
+  cover.style.display = 'flex';
+  function finish(entered) {
+    cover.hidden = true;
+    cover.style.display = 'none';
+    document.getElementById('entry-ok').onclick = document.getElementById('entry-cancel').onclick = null;
+    Module.ccall('idlefactory_text_entered', null, ['number', 'number', 'string'], [id, entered ? 1 : 0, area.value]);
+    Module.canvas.focus();
+  }
+  document.getElementById('entry-ok').onclick = function () { finish(true); };
+  document.getElementById('entry-cancel').onclick = function () { finish(false); };
+  area.focus();
+};
+
+// After an import or a restore the game starts again on the new progress: the save folder
+// goes to IndexedDB first, then the page reloads.
+Module.restartGame = function () {
+  window.gameRestarting = true;
+  if (Module.storageBroken || !IDBFS.dbs['/save']) { location.reload(); return; }
+  FS.syncfs(false, function (err) {
+    if (err) console.error('Saving to IndexedDB failed: ' + err);
+    location.reload();
+  });
+};
 // A phone's back key pops the page's history. The game keeps an entry of its own on top,
 // put back after every back, so that the key reaches the game (as its Escape: the topmost
 // window closes) instead of leaving the page. On the main screen the game says so and
