@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocCounter.h"
 #include "BenchFolder.h"
 #include "app/FirstScene.h"
 #include "app/Presentation.h"
@@ -150,6 +152,55 @@ void BM_SimulationAndSceneOnly(benchmark::State& state) {
     times.Report(state, 1000);  // µs
 }
 BENCHMARK(BM_SimulationAndSceneOnly)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+// Heap allocations of one steady frame of the full factory, undrawn (simulation, scene
+// and layout) and drawn offscreen at 1080 x 1920: the mean over the run and the most any
+// one frame made.
+void ReportAllocations(benchmark::State& state, std::uint64_t total, std::uint64_t most, std::uint64_t bytes) {
+    const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["allocs_per_frame"] = static_cast<double>(total) / frames;
+    state.counters["allocs_max"] = static_cast<double>(most);
+    state.counters["bytes_per_frame"] = static_cast<double>(bytes) / frames;
+}
+
+void BM_AllocationsUndrawnFrame(benchmark::State& state) {
+    BuiltGame& game = Game();
+    game.Play(1);  // settled after whatever ran before
+    std::uint64_t total = 0, most = 0, bytes = 0;
+    for (auto _ : state) {
+        alloccount::Scope frame;
+        game.host->StepFrame(1.0 / 60);
+        total += frame.Count();
+        bytes += frame.Bytes();
+        most = std::max(most, frame.Count());
+    }
+    ReportAllocations(state, total, most, bytes);
+}
+BENCHMARK(BM_AllocationsUndrawnFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+void BM_AllocationsDrawnFrame(benchmark::State& state) {
+    BuiltGame& game = Game();
+    std::string error;
+    auto device = engine::MakeOffscreenDevice(1080, 1920, error);
+    if (!device) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::SceneRenderer renderer(*device);
+    renderer.Render(engine::Scene::Current());  // the textures made once
+    game.Play(1);
+    std::uint64_t total = 0, most = 0, bytes = 0;
+    for (auto _ : state) {
+        alloccount::Scope frame;
+        game.host->StepFrame(1.0 / 60);
+        renderer.Render(engine::Scene::Current());
+        total += frame.Count();
+        bytes += frame.Bytes();
+        most = std::max(most, frame.Count());
+    }
+    ReportAllocations(state, total, most, bytes);
+}
+BENCHMARK(BM_AllocationsDrawnFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The first frame a fresh renderer draws of the full factory, every texture made anew
 // (what start-up with --screenshot pays).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include <fmt/format.h>
 #include <cmath>
@@ -105,7 +106,8 @@ void SceneRenderer::DrawBackdrop(const Viewport& view) {
 }
 
 void SceneRenderer::DrawScene(Scene& scene, const std::vector<CanvasEntry>& canvases, const Viewport& view) {
-    std::vector<Camera*> cameras;
+    std::vector<Camera*>& cameras = cameras_;
+    cameras.clear();
     for (Camera* c : Camera::All())
         if (c->enabled && c->gameObject() && c->gameObject()->ActiveInHierarchy()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -117,10 +119,12 @@ void SceneRenderer::DrawScene(Scene& scene, const std::vector<CanvasEntry>& canv
     for (Camera* cam : cameras) {
         if (cam->clearColor) device_.DrawRect(nullptr, whole, {0, 0, 1, 1}, cam->backgroundColor);
         ScreenProjection proj = ScreenProjection::ForCamera(*cam, w, h);
-        DrawList items;
+        DrawList& items = items_;
+        items.clear();
         auto seen = [cam](const SceneObject& o) { return (cam->cullingMask >> (o.layer & 31)) & 1u; };
         // Sprites and particles outside canvases.
-        std::vector<std::pair<SceneObject*, Mat4>> stack;
+        auto& stack = stack_;
+        stack.clear();
         for (auto it = scene.Roots().rbegin(); it != scene.Roots().rend(); ++it)
             stack.emplace_back(it->get(), (*it)->LocalMatrix());
         while (!stack.empty()) {
@@ -162,19 +166,24 @@ void SceneRenderer::DrawScene(Scene& scene, const std::vector<CanvasEntry>& canv
                 items[i].sortingOrder = e.canvas->sortingOrder;
             }
         }
-        std::vector<std::size_t> order(items.size());
+        std::vector<std::size_t>& order = order_;
+        order.resize(items.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        // Ties keep the order of drawing, as a stable sort would, without its buffer.
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
             if (items[a].depth != items[b].depth) return items[a].depth > items[b].depth;
-            return items[a].sortingOrder < items[b].sortingOrder;
+            if (items[a].sortingOrder != items[b].sortingOrder) return items[a].sortingOrder < items[b].sortingOrder;
+            return a < b;
         });
+        PlanRasters(items, view);
         for (std::size_t i : order) Draw(items[i], view);
     }
 }
 
 void SceneRenderer::DrawInterface(const std::vector<CanvasEntry>& canvases, const Viewport& view) {
     ScreenProjection proj = ScreenProjection::Interface(static_cast<float>(view.width), static_cast<float>(view.height));
-    DrawList items;
+    DrawList& items = items_;
+    items.clear();
     for (const CanvasEntry& e : canvases) {
         if (!e.screenSpace) continue;
         WalkCanvas(e, proj, [&](const UiNode& n) {
@@ -193,6 +202,7 @@ void SceneRenderer::DrawInterface(const std::vector<CanvasEntry>& canvases, cons
             }
         });
     }
+    PlanRasters(items, view);
     for (const DrawItem& item : items) Draw(item, view);
 }
 
@@ -307,7 +317,8 @@ void SceneRenderer::Draw(const DrawItem& item, const Viewport& view) {
             if (item.isQuad) {
                 DrawQuad(nullptr, item.quad, item.uv, item.color, view);
             } else {
-                std::vector<DeviceVertex> v;
+                std::vector<DeviceVertex>& v = vertices_;
+                v.clear();
                 for (const auto& t : item.triangles) {
                     Vec2 d = ToDevice(t.position, view);
                     v.push_back({d.x, d.y, t.uv.x, t.uv.y});
@@ -333,7 +344,8 @@ void SceneRenderer::Draw(const DrawItem& item, const Viewport& view) {
             if (item.isQuad) {
                 DrawQuad(t, item.quad, item.uv, item.color, view);
             } else {
-                std::vector<DeviceVertex> v;
+                std::vector<DeviceVertex>& v = vertices_;
+                v.clear();
                 for (const auto& tr : item.triangles) {
                     Vec2 d = ToDevice(tr.position, view);
                     v.push_back({d.x, d.y, tr.uv.x, tr.uv.y});
@@ -422,33 +434,150 @@ void SceneRenderer::DrawTiled(const DrawItem& item, std::pair<int, int> size, co
             const int left = mirror ? x0 + w - tx * TILE - tw : x0 + tx * TILE, top = y0 + ty * TILE;
             if (left + tw <= view.x || top + th <= view.y || left >= view.x + view.width || top >= view.y + view.height)
                 continue;
-            std::string part = fmt::format("{}@{}x{}/{},{}", item.sprite->resourcePath, w, h, tx, ty);
-            auto it = art_.find(std::make_tuple(std::string_view(part), tw, th));
+            // The renderer's first frame is what start-up waits for: a tile that mostly lies
+            // outside the view is made then only where it shows, and made whole once more of
+            // it shows.
+            const int vx0 = std::max(left, view.x), vy0 = std::max(top, view.y);
+            const int vx1 = std::min(left + tw, view.x + view.width), vy1 = std::min(top + th, view.y + view.height);
+            const PixelRect shows{vx0 - left, vy0 - top, vx1 - vx0, vy1 - vy0};
+            std::string& key = tileKey_;
+            key.clear();
+            fmt::format_to(std::back_inserter(key), "{}@{}x{}/{},{}", item.sprite->resourcePath, w, h, tx, ty);
+            auto it = art_.find(std::make_tuple(std::string_view(key), tw, th));
+            if (it != art_.end() && it->second.part.width > 0) {
+                const PixelRect& p = it->second.part;
+                if (shows.x < p.x || shows.y < p.y || shows.x + shows.width > p.x + p.width ||
+                    shows.y + shows.height > p.y + p.height) {
+                    if (it->second.texture) bytes_ -= it->second.texture->Bytes();
+                    art_.erase(it);
+                    it = art_.end();
+                }
+            }
             if (it == art_.end()) {
+                const bool partly = frame_ == 1 && !mirror && shows.width * shows.height * 10 < tw * th * 6;
+                const PixelRect part = partly ? shows : PixelRect{0, 0, tw, th};
                 std::string error;
                 std::shared_ptr<Texture> tex;
-                if (auto svg = Sprites::SvgRegion(item.sprite->svg, w, h, tx * TILE, ty * TILE, tw, th))
-                    tex = device_.RasteriseSvg(*svg, tw, th, error);
+                if (auto svg = Sprites::SvgRegion(item.sprite->svg, w, h, tx * TILE + part.x, ty * TILE + part.y, part.width,
+                                                  part.height))
+                    tex = device_.RasteriseSvg(*svg, part.width, part.height, error);
                 if (!tex) Log::Warning(fmt::format("Sprite {} cannot be drawn: {}", item.sprite->resourcePath, error));
                 ++stats_.rasterised;
                 if (tex) bytes_ += tex->Bytes();
-                it = art_.emplace(std::make_tuple(std::move(part), tw, th), Cached{std::move(tex), frame_}).first;
+                it = art_.emplace(std::make_tuple(key, tw, th), Cached{std::move(tex), frame_, false, partly ? part : PixelRect{}})
+                         .first;
             }
             it->second.lastFrame = frame_;
+            const PixelRect p = it->second.part.width > 0 ? it->second.part : PixelRect{0, 0, tw, th};
             if (const Texture* t = it->second.texture.get())
-                device_.DrawRect(t, {static_cast<float>(left), static_cast<float>(top), static_cast<float>(tw), static_cast<float>(th)},
+                device_.DrawRect(t, {static_cast<float>(left + p.x), static_cast<float>(top + p.y), static_cast<float>(p.width), static_cast<float>(p.height)},
                                  mirror ? Rect{1, 0, -1, 1} : Rect{0, 0, 1, 1}, item.color);
         }
 }
 
 const Texture* SceneRenderer::ArtTexture(const DrawItem& item, std::optional<std::pair<int, int>> drawn) {
     if (!item.sprite) return nullptr;
+    std::pair<int, int> size{item.rasterWidth, item.rasterHeight};
+    if (drawn) size = *drawn;
+    const Ask ask = RasterAsk(item, drawn, item.owner && Animating(item.owner, size));
+    const int w = ask.width, h = ask.height;
+    auto it = art_.find(std::make_tuple(std::string_view(item.sprite->resourcePath), w, h));
+    if (it == art_.end()) {
+        if (const Ask* served = ServedBy(item.sprite, w, h)) {
+            const Ask& big = *served;
+            const Texture* t = Rasterised(item, big);
+            auto from = art_.find(std::make_tuple(std::string_view(item.sprite->resourcePath), big.width, big.height));
+            if (t && from != art_.end()) {
+                it = art_.emplace(std::make_tuple(item.sprite->resourcePath, w, h), Cached{from->second.texture, frame_, true, {}})
+                         .first;
+            }
+        }
+    }
+    if (it == art_.end()) return Rasterised(item, ask);
+    it->second.lastFrame = frame_;
+    return it->second.texture.get();
+}
+
+const Texture* SceneRenderer::Rasterised(const DrawItem& item, const Ask& ask) {
+    const int w = ask.width, h = ask.height;
+    auto it = art_.find(std::make_tuple(std::string_view(item.sprite->resourcePath), w, h));
+    if (it == art_.end()) {
+        std::string error;
+        // At the exact drawn size the drawing is stretched to fill it, so the backend copies
+        // the texture pixel for pixel instead of scaling it every frame.
+        std::optional<std::string> exact;
+        if (ask.exact) exact = Sprites::SvgAtSize(item.sprite->svg, w, h);
+        auto tex = device_.RasteriseSvg(exact ? *exact : item.sprite->svg, w, h, error);
+        if (!tex) {
+            Log::Warning(fmt::format("Sprite {} cannot be drawn: {}", item.sprite->resourcePath, error));
+            // Remember the failure so that it is reported once.
+        }
+        ++stats_.rasterised;
+        if (tex) bytes_ += tex->Bytes();
+        it = art_.emplace(std::make_tuple(item.sprite->resourcePath, w, h), Cached{std::move(tex), frame_, false, {}}).first;
+    }
+    it->second.lastFrame = frame_;
+    return it->second.texture.get();
+}
+
+bool SceneRenderer::WouldAnimate(const void* owner, std::pair<int, int> size) const {
+    auto it = lastSize_.find(owner);
+    if (it == lastSize_.end()) return false;
+    const LastSize& last = it->second;
+    const bool recent = last.seen != 0 && last.seen + 1 >= frame_;
+    return recent && (last.size != size || (last.since != 0 && last.since + SETTLE_FRAMES > frame_));
+}
+
+void SceneRenderer::PlanRasters(const DrawList& items, const Viewport& view) {
+    servedBy_.clear();
+    planned_.clear();
+    for (const DrawItem& item : items) {
+        if (item.kind != DrawItem::Kind::Art || !item.sprite) continue;
+        auto drawn = DrawnSize(item, view);
+        std::pair<int, int> size{item.rasterWidth, item.rasterHeight};
+        if (drawn) size = *drawn;
+        const bool animating = item.owner && WouldAnimate(item.owner, size);
+        if (drawn && item.owner && drawn->first * drawn->second > TILED_AREA && !animating) continue;  // tiled
+        const Ask ask = RasterAsk(item, drawn, animating);
+        if (art_.count(std::make_tuple(std::string_view(item.sprite->resourcePath), ask.width, ask.height))) continue;
+        planned_.push_back({item.sprite, ask});
+    }
+    if (planned_.size() < 2) return;
+    // Largest first: each size is served by the first larger one it is close enough to.
+    std::sort(planned_.begin(), planned_.end(), [](const Planned& a, const Planned& b) {
+        if (a.sprite != b.sprite) return std::less<const Sprite*>()(a.sprite, b.sprite);
+        return a.ask.width * a.ask.height > b.ask.width * b.ask.height;
+    });
+    for (std::size_t i = 0; i < planned_.size(); ++i) {
+        const Planned& small = planned_[i];
+        for (std::size_t j = i; j-- > 0 && planned_[j].sprite == small.sprite;) {
+            const Ask& big = planned_[j].ask;
+            if (ServedBy(small.sprite, big.width, big.height)) continue;  // served itself
+            const float kx = static_cast<float>(small.ask.width) / static_cast<float>(big.width);
+            const float ky = static_cast<float>(small.ask.height) / static_cast<float>(big.height);
+            if (kx > 1 || ky > 1 || kx < SHARED_SCALE || ky < SHARED_SCALE || std::fabs(kx - ky) > 0.03f) continue;
+            if (kx == 1 && ky == 1) break;  // the same size asked again
+            // Found later in this loop by the larger sizes of the same sprite, so kept sorted.
+            Served entry{std::make_tuple(small.sprite, small.ask.width, small.ask.height), big};
+            servedBy_.insert(std::upper_bound(servedBy_.begin(), servedBy_.end(), entry), entry);
+            break;
+        }
+    }
+}
+
+const SceneRenderer::Ask* SceneRenderer::ServedBy(const Sprite* sprite, int w, int h) const {
+    Served key{std::make_tuple(sprite, w, h), {}};
+    auto it = std::lower_bound(servedBy_.begin(), servedBy_.end(), key);
+    return it != servedBy_.end() && it->asked == key.asked ? &it->by : nullptr;
+}
+
+SceneRenderer::Ask SceneRenderer::RasterAsk(const DrawItem& item, std::optional<std::pair<int, int>> drawn,
+                                            bool animating) const {
     int w = item.rasterWidth, h = item.rasterHeight;
     if (drawn) std::tie(w, h) = *drawn;
     // An element whose size changed in the last few frames is animating: use stepped sizes
     // that keep the sprite's shape, so a scale animation reuses a handful of textures.
     if (item.owner) {
-        bool animating = Animating(item.owner, {w, h});
         if (animating) drawn.reset();
         if (animating && item.sprite->size.x > 0 && item.sprite->size.y > 0) {
             float s = std::max(static_cast<float>(w) / item.sprite->size.x, static_cast<float>(h) / item.sprite->size.y);
@@ -480,24 +609,7 @@ const Texture* SceneRenderer::ArtTexture(const DrawItem& item, std::optional<std
         w = std::max(1, static_cast<int>(static_cast<float>(w) * k));
         h = std::max(1, static_cast<int>(static_cast<float>(h) * k));
     }
-    auto it = art_.find(std::make_tuple(std::string_view(item.sprite->resourcePath), w, h));
-    if (it == art_.end()) {
-        std::string error;
-        // At the exact drawn size the drawing is stretched to fill it, so the backend copies
-        // the texture pixel for pixel instead of scaling it every frame.
-        std::optional<std::string> exact;
-        if (drawn && std::make_pair(w, h) == *drawn) exact = Sprites::SvgAtSize(item.sprite->svg, w, h);
-        auto tex = device_.RasteriseSvg(exact ? *exact : item.sprite->svg, w, h, error);
-        if (!tex) {
-            Log::Warning(fmt::format("Sprite {} cannot be drawn: {}", item.sprite->resourcePath, error));
-            // Remember the failure so that it is reported once.
-        }
-        ++stats_.rasterised;
-        if (tex) bytes_ += tex->Bytes();
-        it = art_.emplace(std::make_tuple(item.sprite->resourcePath, w, h), Cached{std::move(tex), frame_}).first;
-    }
-    it->second.lastFrame = frame_;
-    return it->second.texture.get();
+    return {w, h, drawn && std::make_pair(w, h) == *drawn};
 }
 
 const Texture* SceneRenderer::FittedText(const DrawItem& item, const Texture* t, int pixelSize, float w, float h,
@@ -543,7 +655,7 @@ const Texture* SceneRenderer::TextTexture(const DrawItem& item, int pixelSize, i
         }
         ++stats_.rasterised;
         if (tex) bytes_ += tex->Bytes();
-        it = text_.emplace(std::make_tuple(item.text, item.font, pixelSize, wrapWidth, align), Cached{std::move(tex), frame_})
+        it = text_.emplace(std::make_tuple(item.text, item.font, pixelSize, wrapWidth, align), Cached{std::move(tex), frame_, false, {}})
                  .first;
     }
     it->second.lastFrame = frame_;
@@ -557,7 +669,7 @@ void SceneRenderer::Trim() {
     // Drop what has not been drawn for the longest time, never what this frame drew, until
     // there is room again for a while (a little at a time would trim every frame).
     std::vector<std::pair<std::uint64_t, std::size_t>> frames;  // last drawn, bytes
-    for (auto& [k, c] : art_) frames.emplace_back(c.lastFrame, c.texture ? c.texture->Bytes() : 0);
+    for (auto& [k, c] : art_) frames.emplace_back(c.lastFrame, c.texture && !c.shared ? c.texture->Bytes() : 0);
     for (auto& [k, c] : text_) frames.emplace_back(c.lastFrame, c.texture ? c.texture->Bytes() : 0);
     std::sort(frames.begin(), frames.end());
     std::size_t left = bytes_;
@@ -571,7 +683,7 @@ void SceneRenderer::Trim() {
     auto drop = [&](auto& cache) {
         for (auto it = cache.begin(); it != cache.end();) {
             if (it->second.lastFrame <= cutoff) {
-                if (it->second.texture) bytes_ -= it->second.texture->Bytes();
+                if (it->second.texture && !it->second.shared) bytes_ -= it->second.texture->Bytes();
                 it = cache.erase(it);
             } else {
                 ++it;

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/DrawList.h"
@@ -47,7 +49,15 @@ private:
     struct Cached {
         std::shared_ptr<Texture> texture;
         std::uint64_t lastFrame = 0;
+        bool shared = false;  // another size's texture, drawn scaled down (its bytes counted there)
+        PixelRect part;       // of a tile made only where it showed (no width: the whole tile)
     };
+    // The raster size art asks for, and whether it is its exact drawn size.
+    struct Ask {
+        int width = 0, height = 0;
+        bool exact = false;
+    };
+    Ask RasterAsk(const DrawItem& item, std::optional<std::pair<int, int>> drawn, bool animating) const;
     void DrawBackdrop(const Viewport& view);
     void DrawScene(Scene& scene, const std::vector<CanvasEntry>& canvases, const Viewport& view);
     void DrawInterface(const std::vector<CanvasEntry>& canvases, const Viewport& view);
@@ -59,8 +69,14 @@ private:
     // The whole pixels an item is drawn at when that is one exact size.
     static std::optional<std::pair<int, int>> DrawnSize(const DrawItem& item, const Viewport& view);
     const Texture* ArtTexture(const DrawItem& item, std::optional<std::pair<int, int>> drawn);
+    const Texture* Rasterised(const DrawItem& item, const Ask& ask);
     // Whether the owner's drawn size is still changing (and notes this frame's size).
     bool Animating(const void* owner, std::pair<int, int> size);
+    bool WouldAnimate(const void* owner, std::pair<int, int> size) const;
+    // Before a pass draws: art asked for at several sizes not made yet is rasterised once,
+    // at the largest, and the sizes not much smaller are served from it scaled down.
+    void PlanRasters(const DrawList& items, const Viewport& view);
+    static constexpr float SHARED_SCALE = 2.f / 3;  // the smallest share of a raster's size it serves
     void DrawTiled(const DrawItem& item, std::pair<int, int> size, const Viewport& view);
     static constexpr int TILE = 512;
     static constexpr int TILED_AREA = 1 << 20;  // pixels drawn, above which art is tiled
@@ -106,6 +122,27 @@ private:
     std::map<const void*, LastSize> lastSize_;
     std::size_t bytes_ = 0;
     static inline std::shared_ptr<const Sprite> backdrop_;
+    // Kept from frame to frame so that a frame reuses their room instead of allocating it.
+    DrawList items_;
+    std::vector<Camera*> cameras_;
+    std::vector<std::pair<SceneObject*, Mat4>> stack_;
+    std::vector<std::size_t> order_;
+    std::vector<DeviceVertex> vertices_;
+    std::string tileKey_;
+    struct Planned {
+        const Sprite* sprite;
+        Ask ask;
+    };
+    std::vector<Planned> planned_;
+    // This pass's sizes served from a larger raster, sorted by sprite and size asked (a
+    // vector: planning a frame allocates nothing once it has the room).
+    struct Served {
+        std::tuple<const Sprite*, int, int> asked;
+        Ask by;
+        bool operator<(const Served& o) const { return asked < o.asked; }
+    };
+    std::vector<Served> servedBy_;
+    const Ask* ServedBy(const Sprite* sprite, int w, int h) const;
 };
 
 }  // namespace engine

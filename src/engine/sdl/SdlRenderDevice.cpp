@@ -5,11 +5,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -93,13 +95,50 @@ public:
     SdlTexture(SDL_Texture* t, std::weak_ptr<bool> rendererAlive)
         : texture(t), alive(std::move(rendererAlive)), serial(++serials) {}
     ~SdlTexture() override {
+        if (budget) *budget -= Bytes();
+        if (twinBytes) *twinBytes -= Bytes();
         if (alive.expired()) return;
+        if (twin) SDL_DestroyTexture(twin);
+        ForgetSolid(solid);
         for (Scaled& copy : scaled) ForgetScaled(copy);
         if (texture) SDL_DestroyTexture(texture);
     }
     SDL_Texture* texture;
     std::weak_ptr<bool> alive;
     std::uint64_t serial;  // never reused, unlike the address of a freed texture
+    // A rectangle of it whose every pixel is fully opaque (empty when none was found): an
+    // untinted copy of that part needs no blending, which in software is a plain copy of
+    // rows instead of a blend of every pixel. The part is copied into a texture of its own
+    // that is never blended, as switching a texture between blending and not costs the
+    // software renderer new blitters (and an allocation) every time.
+    struct Solid {
+        SDL_Rect area{0, 0, 0, 0};
+        SDL_Texture* texture = nullptr;
+        std::shared_ptr<std::size_t> bytes;  // the device's running total, once made
+    };
+    mutable Solid solid;
+    static void ForgetSolid(Solid& s) {
+        if (s.bytes) *s.bytes -= static_cast<std::size_t>(s.area.w) * static_cast<std::size_t>(s.area.h) * 4;
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s.texture = nullptr;
+        s.bytes.reset();
+    }
+
+    // The same art mirrored left to right, made the first time it is drawn so: the software
+    // renderer otherwise flips through temporary images on every mirrored copy. A copy like
+    // this counts its bytes against the device's budget.
+    mutable std::unique_ptr<SdlTexture> mirrored;
+    mutable bool mirrorRefused = false;
+    std::shared_ptr<std::size_t> budget;
+
+    // The software renderer builds new blitters (and allocates) whenever a texture is
+    // copied with tinting or transparency switched on after off or the other way round. Art
+    // drawn both ways in a frame (a label and its shadow) keeps a twin for the other way.
+    // The kinds: bit 0 tinted, bit 1 transparent; -1 none yet.
+    mutable int kind = -1;
+    mutable std::uint64_t kindFrame = 0;
+    mutable SDL_Texture* twin = nullptr;
+    mutable std::shared_ptr<std::size_t> twinBytes;
 
     // The whole texture already scaled to a size it is drawn at, so that drawing it there
     // is a plain copy instead of a stretch into a temporary image every frame. A size
@@ -110,14 +149,22 @@ public:
         int width = 0, height = 0;
         std::uint64_t lastFrame = 0;
         std::shared_ptr<std::size_t> bytes;  // the device's running total
+        Solid solid;
     };
-    static constexpr std::size_t SIZES_KEPT = 2;
+    // One raster may serve several sizes in a frame (the same art on floors at different
+    // distances), so enough sizes are kept for each of them to stay.
+    static constexpr std::size_t SIZES_KEPT = 6;
     mutable std::vector<Scaled> scaled;
-    mutable int askedWidth = 0, askedHeight = 0;
-    mutable std::uint64_t askedFrame = 0;
+    // Sizes asked for and not kept yet, by the frame they were last asked in.
+    struct Asked {
+        int width = 0, height = 0;
+        std::uint64_t frame = 0;
+    };
+    mutable std::array<Asked, SIZES_KEPT> asked{};
 
     static void ForgetScaled(Scaled& copy) {
         if (copy.bytes) *copy.bytes -= static_cast<std::size_t>(copy.width) * static_cast<std::size_t>(copy.height) * 4;
+        ForgetSolid(copy.solid);
         if (copy.texture) SDL_DestroyTexture(copy.texture);
         copy = {};
     }
@@ -136,7 +183,11 @@ public:
                     (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     }
     ~SdlRenderDevice() override {
-        for (auto& [key, warp] : warps_) SDL_DestroyTexture(warp.texture);
+        for (auto& [key, warp] : warps_) {
+            SdlTexture::ForgetSolid(warp.solid);
+            SDL_DestroyTexture(warp.texture);
+        }
+        if (scratch_) SDL_DestroyTexture(scratch_);
         alive_.reset();  // textures still held elsewhere no longer touch the renderer
         if (owned_) SDL_DestroyRenderer(renderer_);
         if (target_) SDL_FreeSurface(target_);
@@ -158,8 +209,10 @@ public:
         ++frame_;
         TrimWarps();
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
-        SDL_RenderClear(renderer_);
+        clip_.reset();
+        // Cleared when the first drawing comes: an opaque fill of the whole output before
+        // it (a camera's background) takes the clear's place instead of painting over it.
+        pendingClear_ = clear;
     }
 
     std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string& error) {
@@ -171,6 +224,11 @@ public:
                 SDL_FreeSurface(surface);
                 surface = converted;
             }
+        }
+        SDL_Rect solid{0, 0, 0, 0};
+        if (software_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockSurface(surface) == 0) {
+            solid = SolidPart(surface->pixels, surface->pitch, surface->w, surface->h);
+            SDL_UnlockSurface(surface);
         }
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
         int w = surface->w, h = surface->h;
@@ -184,6 +242,7 @@ public:
         auto out = std::make_shared<SdlTexture>(t, alive_);
         out->width = w;
         out->height = h;
+        out->solid.area = solid;
         return out;
     }
 
@@ -243,6 +302,11 @@ public:
         float x0 = std::round(d.x), y0 = std::round(d.y);
         SDL_FRect dst{x0, y0, std::round(d.x + d.width) - x0, std::round(d.y + d.height) - y0};
         if (dst.w <= 0 || dst.h <= 0) return;
+        if (!texture && pendingClear_ && color.a >= 1 && CoversOutput(dst)) {
+            pendingClear_ = color;
+            return;
+        }
+        ClearIfPending();
         if (!texture) {
             // An opaque fill needs no blending, which is much cheaper in software.
             bool opaque = color.a >= 1;
@@ -266,17 +330,36 @@ public:
             SDL_Rect out{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                          static_cast<int>(dst.h)};
             if (out.w <= 0 || out.h <= 0) return;
-            if (src.x == 0 && src.y == 0 && src.w == texture->width && src.h == texture->height &&
+            const SdlTexture* source = static_cast<const SdlTexture*>(texture);
+            if (mirror) {
+                if (const SdlTexture* flipped = MirroredCopy(*source)) {
+                    // The same part, counted from the other side of the mirrored copy.
+                    src.x = flipped->width - src.x - src.w;
+                    source = flipped;
+                    t = flipped->texture;
+                    mirror = false;
+                }
+            }
+            if (src.x == 0 && src.y == 0 && src.w == source->width && src.h == source->height &&
                 (out.w != src.w || out.h != src.h)) {
-                if (SDL_Texture* scaled = ScaledCopy(*static_cast<const SdlTexture*>(texture), out.w, out.h)) {
+                if (SDL_Texture* scaled = ScaledCopy(*source, out.w, out.h)) {
                     t = scaled;
                     src = {0, 0, out.w, out.h};
                 }
             }
             if (!CropToVisible(out, src, mirror)) return;
+            if (!mirror && (src.w != out.w || src.h != out.h)) {
+                if (SDL_Texture* stretched = Stretched(t, src, out.w, out.h)) {
+                    t = stretched;
+                    src = {0, 0, out.w, out.h};
+                }
+            }
+            if (t == source->texture) t = HandleFor(*source, color);
             SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));
             SDL_SetTextureAlphaMod(t, Byte(color.a));
+            const bool untinted = Byte(color.r) == 255 && Byte(color.g) == 255 && Byte(color.b) == 255 && Byte(color.a) == 255;
             if (mirror) SDL_RenderCopyEx(renderer_, t, &src, &out, 0, nullptr, SDL_FLIP_HORIZONTAL);
+            else if (untinted && src.w == out.w && src.h == out.h) CopySolidApart(t, src, out, SolidOf(*source, t));
             else SDL_RenderCopy(renderer_, t, &src, &out);
             return;
         }
@@ -288,6 +371,7 @@ public:
     }
 
     void DrawTriangles(const Texture* texture, const DeviceVertex* v, int count, Color color) override {
+        ClearIfPending();
         if (!texture && software_) {
             FillTriangles(v, count, color);
             return;
@@ -316,11 +400,13 @@ public:
     }
 
     void EndFrame() override {
+        ClearIfPending();
         if (target_) SDL_RenderFlush(renderer_);
         else SDL_RenderPresent(renderer_);
     }
 
     bool SavePng(const std::string& path, std::string& error) override {
+        ClearIfPending();
         SDL_RenderFlush(renderer_);
         SDL_Surface* s = target_;
         SDL_Surface* copy = nullptr;
@@ -358,6 +444,7 @@ public:
     }
 
     Color PixelAt(int x, int y) override {
+        ClearIfPending();
         SDL_RenderFlush(renderer_);
         Uint32 argb = 0;
         SDL_Rect r{x, y, 1, 1};
@@ -367,6 +454,194 @@ public:
     }
 
 private:
+    void ClearIfPending() {
+        if (!pendingClear_) return;
+        const Color c = *pendingClear_;
+        pendingClear_.reset();
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_RenderClear(renderer_);
+        if (clip_) SDL_RenderSetClipRect(renderer_, &*clip_);
+    }
+
+    // Whether a fill of `dst` reaches every pixel of the output (a clip included).
+    bool CoversOutput(const SDL_FRect& dst) const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (clip_ && (clip_->x > 0 || clip_->y > 0 || clip_->x + clip_->w < w || clip_->y + clip_->h < h)) return false;
+        return dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= static_cast<float>(w) && dst.y + dst.h >= static_cast<float>(h);
+    }
+
+    // A large rectangle of fully opaque pixels: the widest opaque run of a middle row (or
+    // of one lower down, where the ground of a landscape is), grown up and down while its
+    // rows stay opaque. It reads little more than the pixels it finds.
+    static SDL_Rect SolidPart(const void* pixels, int pitch, int width, int height) {
+        SDL_Rect best{0, 0, 0, 0};
+        if (width * height < SOLID_MIN_AREA) return best;
+        auto row = [&](int y) {
+            return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+        };
+        auto solidRun = [&](int y, int x0, int x1) {
+            const Uint32* r = row(y);
+            for (int x = x0; x < x1; ++x)
+                if ((r[x] >> 24) != 0xFF) return false;
+            return true;
+        };
+        for (int seed : {height / 2, height * 3 / 4}) {
+            const Uint32* r = row(seed);
+            int x0 = 0, x1 = 0;
+            for (int x = 0; x < width;) {
+                while (x < width && (r[x] >> 24) != 0xFF) ++x;
+                int start = x;
+                while (x < width && (r[x] >> 24) == 0xFF) ++x;
+                if (x - start > x1 - x0) x0 = start, x1 = x;
+            }
+            if (x1 <= x0) continue;
+            int y0 = seed, y1 = seed + 1;
+            while (y0 > 0 && solidRun(y0 - 1, x0, x1)) --y0;
+            while (y1 < height && solidRun(y1, x0, x1)) ++y1;
+            if ((x1 - x0) * (y1 - y0) > best.w * best.h) best = {x0, y0, x1 - x0, y1 - y0};
+        }
+        return best;
+    }
+
+    // The solid part of what is copied from: the texture itself, or one of its scaled copies.
+    static SdlTexture::Solid* SolidOf(const SdlTexture& texture, SDL_Texture* t) {
+        if (t == texture.texture) return &texture.solid;
+        for (SdlTexture::Scaled& copy : texture.scaled)
+            if (copy.texture == t) return &copy.solid;
+        return nullptr;
+    }
+
+    // The same-size copy of src to out, its part inside the solid one without blending
+    // (the same pixels where the output is opaque, which a frame's clear makes it) and the
+    // rest, up to four bands around it, blended.
+    void CopySolidApart(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& out, SdlTexture::Solid* solid) {
+        SDL_Rect inner;
+        if (!solid || solid->area.w <= 0 || !SDL_IntersectRect(&src, &solid->area, &inner) ||
+            inner.w * inner.h < SOLID_MIN_AREA || !MakeSolid(t, *solid)) {
+            SDL_RenderCopy(renderer_, t, &src, &out);
+            return;
+        }
+        auto copy = [&](SDL_Rect from) {
+            if (from.w <= 0 || from.h <= 0) return;
+            SDL_Rect to{out.x + from.x - src.x, out.y + from.y - src.y, from.w, from.h};
+            SDL_RenderCopy(renderer_, t, &from, &to);
+        };
+        copy({src.x, src.y, src.w, inner.y - src.y});
+        copy({src.x, inner.y + inner.h, src.w, src.y + src.h - inner.y - inner.h});
+        copy({src.x, inner.y, inner.x - src.x, inner.h});
+        copy({inner.x + inner.w, inner.y, src.x + src.w - inner.x - inner.w, inner.h});
+        SDL_Rect from{inner.x - solid->area.x, inner.y - solid->area.y, inner.w, inner.h};
+        SDL_Rect to{out.x + inner.x - src.x, out.y + inner.y - src.y, inner.w, inner.h};
+        SDL_RenderCopy(renderer_, solid->texture, &from, &to);
+    }
+
+    bool MakeSolid(SDL_Texture* t, SdlTexture::Solid& solid) {
+        if (solid.texture) return true;
+        const std::size_t bytes = static_cast<std::size_t>(solid.area.w) * static_cast<std::size_t>(solid.area.h) * 4;
+        if (solid.bytes || *scaledBytes_ + bytes > SCALED_BUDGET) return false;
+        SDL_Texture* target =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, solid.area.w, solid.area.h);
+        if (!target) return false;
+        DrawInto(target, t, [&] { SDL_RenderCopy(renderer_, t, &solid.area, nullptr); });
+        SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+        solid.texture = target;
+        solid.bytes = scaledBytes_;
+        *scaledBytes_ += bytes;
+        return true;
+    }
+
+    // A target texture the renderer draws into with the source's pixels replacing what is
+    // there; the clip of the output is put back afterwards.
+    template <class F>
+    void DrawInto(SDL_Texture* target, SDL_Texture* source, F&& draw) {
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        draw();
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (clip_) SDL_RenderSetClipRect(renderer_, &*clip_);
+        else SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+
+    SDL_Texture* HandleFor(const SdlTexture& texture, Color color) {
+        const int kind = (Byte(color.r) & Byte(color.g) & Byte(color.b)) != 255 ? 1 : 0;
+        const int wanted = kind | (Byte(color.a) != 255 ? 2 : 0);
+        if (texture.kind == wanted || texture.kind < 0) {
+            texture.kind = wanted;
+            texture.kindFrame = frame_;
+            return texture.texture;
+        }
+        if (texture.twin) return texture.twin;
+        const std::size_t bytes = texture.Bytes();
+        if (texture.kindFrame != frame_ || texture.width > WARP_MAX_SIDE || texture.height > WARP_MAX_SIDE ||
+            *scaledBytes_ + bytes > SCALED_BUDGET) {
+            texture.kind = wanted;
+            texture.kindFrame = frame_;
+            return texture.texture;
+        }
+        SDL_Texture* twin =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+        if (!twin) return texture.texture;
+        DrawInto(twin, texture.texture, [&] { SDL_RenderCopy(renderer_, texture.texture, nullptr, nullptr); });
+        SDL_SetTextureBlendMode(twin, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(twin, SDL_ScaleModeLinear);
+        texture.twin = twin;
+        texture.twinBytes = scaledBytes_;
+        *scaledBytes_ += bytes;
+        return twin;
+    }
+
+    const SdlTexture* MirroredCopy(const SdlTexture& texture) {
+        if (texture.mirrored) return texture.mirrored.get();
+        const std::size_t bytes = texture.Bytes();
+        if (texture.mirrorRefused || texture.width > WARP_MAX_SIDE || texture.height > WARP_MAX_SIDE ||
+            *scaledBytes_ + bytes > SCALED_BUDGET)
+            return nullptr;
+        SDL_Texture* target =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+        if (!target) {
+            texture.mirrorRefused = true;
+            return nullptr;
+        }
+        DrawInto(target, texture.texture,
+                 [&] { SDL_RenderCopyEx(renderer_, texture.texture, nullptr, nullptr, 0, nullptr, SDL_FLIP_HORIZONTAL); });
+        SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+        auto copy = std::make_unique<SdlTexture>(target, alive_);
+        copy->width = texture.width;
+        copy->height = texture.height;
+        copy->solid.area = texture.solid.area;
+        copy->solid.area.x = texture.width - texture.solid.area.x - texture.solid.area.w;
+        copy->budget = scaledBytes_;
+        *scaledBytes_ += bytes;
+        texture.mirrored = std::move(copy);
+        return texture.mirrored.get();
+    }
+
+    // The software renderer stretches a blended or tinted copy into a new zero-filled image
+    // every time; the same stretch into one image kept for it, then copied from there with
+    // the draw's colour and blending, makes the same pixels.
+    SDL_Texture* Stretched(SDL_Texture* source, const SDL_Rect& src, int w, int h) {
+        if (w > WARP_MAX_SIDE || h > WARP_MAX_SIDE) return nullptr;
+        if (!scratch_ || scratchWidth_ < w || scratchHeight_ < h) {
+            const int sw = std::max(w, scratchWidth_), sh = std::max(h, scratchHeight_);
+            SDL_Texture* grown = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, sw, sh);
+            if (!grown) return nullptr;
+            if (scratch_) SDL_DestroyTexture(scratch_);
+            scratch_ = grown;
+            scratchWidth_ = sw;
+            scratchHeight_ = sh;
+            SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+        }
+        const SDL_Rect to{0, 0, w, h};
+        DrawInto(scratch_, source, [&] { SDL_RenderCopy(renderer_, source, &src, &to); });
+        return scratch_;
+    }
+
     // Cuts `out` to the target and the clip, and `src` by the same share of each side
     // (mirrored: left and right swap). False when nothing is left.
     bool CropToVisible(SDL_Rect& out, SDL_Rect& src, bool mirror) const {
@@ -404,6 +679,7 @@ private:
         spans_.clear();
         for (int t = 0; t + 2 < count; t += 3) {
             const DeviceVertex* p = v + t;
+            const std::size_t firstSpan = spans_.size();
             float ymin = std::min({p[0].y, p[1].y, p[2].y}), ymax = std::max({p[0].y, p[1].y, p[2].y});
             if (!std::isfinite(ymin) || !std::isfinite(ymax) || !std::isfinite(p[0].x + p[1].x + p[2].x)) continue;
             int first = std::max(0, static_cast<int>(std::ceil(ymin - 0.5f)));
@@ -426,14 +702,25 @@ private:
                 if (found < 2) continue;
                 int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
                 int x1 = std::min(w, static_cast<int>(std::ceil(xr - 0.5f)));
-                if (x1 > x0) spans_.push_back(SDL_Rect{x0, row, x1 - x0, 1});
+                if (x1 <= x0) continue;
+                // A row like the one above it (a straight side) makes that one taller.
+                const float fx = static_cast<float>(x0), fw = static_cast<float>(x1 - x0), fy = static_cast<float>(row);
+                if (!spans_.empty() && spans_.size() > firstSpan && spans_.back().x == fx && spans_.back().w == fw &&
+                    spans_.back().y + spans_.back().h == fy)
+                    spans_.back().h += 1;
+                else
+                    spans_.push_back(SDL_FRect{fx, fy, fw, 1});
             }
         }
         if (spans_.empty()) return;
         bool opaque = color.a >= 1;
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-        SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+        // The renderer copies the rectangles it is given, into a new array unless they are a
+        // few; a few at a time keeps that copy on its stack.
+        constexpr std::size_t kFew = 7;
+        for (std::size_t i = 0; i < spans_.size(); i += kFew)
+            SDL_RenderFillRectsF(renderer_, spans_.data() + i, static_cast<int>(std::min(kFew, spans_.size() - i)));
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 
@@ -446,10 +733,12 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         std::uint64_t lastFrame = 0;
+        SdlTexture::Solid solid;  // found in its pixels once, when it is made
     };
     using WarpKey = std::vector<std::int64_t>;
     static constexpr std::size_t WARP_BUDGET = 16u << 20;
     static constexpr int WARP_MAX_SIDE = 2048;
+    static constexpr int SOLID_MIN_AREA = 64 * 64;
 
     bool DrawWarped(const SdlTexture& texture, const DeviceVertex* v, int count, Color color) {
         if (count <= 0 || count % 3 != 0) return false;
@@ -498,18 +787,22 @@ private:
             SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
             SDL_RenderGeometry(renderer_, texture.texture, vertices_.data(), count, nullptr, 0);
             SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+            SdlTexture::Solid solid;
+            readBack_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+            if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), w * 4) == 0)
+                solid.area = SolidPart(readBack_.data(), w * 4, w, h);
             SDL_SetRenderTarget(renderer_, nullptr);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             if (clip_) SDL_RenderSetClipRect(renderer_, &*clip_);
             else SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
-            it = warps_.emplace(key_, Warp{target, w, h, frame_}).first;
+            it = warps_.emplace(key_, Warp{target, w, h, frame_, solid}).first;
             warpBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
         }
         it->second.lastFrame = frame_;
         SDL_Rect src{0, 0, it->second.width, it->second.height};
         SDL_Rect out{static_cast<int>(ox), static_cast<int>(oy), it->second.width, it->second.height};
-        if (CropToVisible(out, src, false)) SDL_RenderCopy(renderer_, it->second.texture, &src, &out);
+        if (CropToVisible(out, src, false)) CopySolidApart(it->second.texture, src, out, &it->second.solid);
         return true;
     }
 
@@ -522,10 +815,13 @@ private:
                 copy.lastFrame = frame_;
                 return copy.texture;
             }
-        const bool askedBefore = texture.askedWidth == w && texture.askedHeight == h && texture.askedFrame + 1 >= frame_;
-        texture.askedWidth = w;
-        texture.askedHeight = h;
-        texture.askedFrame = frame_;
+        auto same = std::find_if(texture.asked.begin(), texture.asked.end(),
+                                 [&](const SdlTexture::Asked& a) { return a.width == w && a.height == h; });
+        const bool askedBefore = same != texture.asked.end() && same->frame + 1 >= frame_;
+        if (same == texture.asked.end())
+            same = std::min_element(texture.asked.begin(), texture.asked.end(),
+                                    [](const SdlTexture::Asked& a, const SdlTexture::Asked& b) { return a.frame < b.frame; });
+        *same = {w, h, frame_};
         const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
         if (!askedBefore || w > WARP_MAX_SIDE || h > WARP_MAX_SIDE || *scaledBytes_ + bytes > SCALED_BUDGET) return nullptr;
         SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -548,7 +844,16 @@ private:
             texture.scaled.erase(oldest);
         }
         *scaledBytes_ += bytes;
-        texture.scaled.push_back({target, w, h, frame_, scaledBytes_});
+        // Scaled smoothly, a pixel is opaque where all the pixels it is made from are: the
+        // solid part shrinks by what each side could take from beyond it.
+        SdlTexture::Solid solid;
+        if (const SDL_Rect& a = texture.solid.area; a.w > 0 && a.h > 0) {
+            const double kx = static_cast<double>(w) / texture.width, ky = static_cast<double>(h) / texture.height;
+            const int x0 = static_cast<int>(std::ceil(a.x * kx)) + 2, x1 = static_cast<int>(std::floor((a.x + a.w) * kx)) - 2;
+            const int y0 = static_cast<int>(std::ceil(a.y * ky)) + 2, y1 = static_cast<int>(std::floor((a.y + a.h) * ky)) - 2;
+            if (x1 > x0 && y1 > y0) solid.area = {x0, y0, x1 - x0, y1 - y0};
+        }
+        texture.scaled.push_back({target, w, h, frame_, scaledBytes_, solid});
         return target;
     }
 
@@ -559,6 +864,7 @@ private:
         for (auto it = warps_.begin(); it != warps_.end();) {
             if (it->second.lastFrame + 1 < frame_) {
                 warpBytes_ -= static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
+                SdlTexture::ForgetSolid(it->second.solid);
                 SDL_DestroyTexture(it->second.texture);
                 it = warps_.erase(it);
             } else {
@@ -572,7 +878,8 @@ private:
     SDL_Surface* target_;
     std::shared_ptr<bool> alive_;
     std::vector<SDL_Vertex> vertices_;
-    std::vector<SDL_Rect> spans_;
+    std::vector<SDL_FRect> spans_;
+    std::vector<Uint32> readBack_;
     std::map<WarpKey, Warp> warps_;
     std::map<WarpKey, std::uint64_t> seen_;  // shapes drawn directly, by the frame they were
     WarpKey key_;
@@ -582,6 +889,9 @@ private:
     std::uint64_t frame_ = 0;
     bool software_ = false;
     std::optional<SDL_Rect> clip_;
+    std::optional<Color> pendingClear_;
+    SDL_Texture* scratch_ = nullptr;
+    int scratchWidth_ = 0, scratchHeight_ = 0;
 };
 
 }  // namespace

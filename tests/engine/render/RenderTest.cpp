@@ -302,6 +302,14 @@ TEST_F(RenderTest, BigArtDrawnInTilesShowsTheSamePixelsAsDrawnWhole) {
     std::vector<Color> tiled;
     for (int y = 560; y < 1360; y += 37)
         for (int x = 0; x < 1080; x += 41) tiled.push_back(device->PixelAt(x, y));
+    // The right column mostly lies outside: made first only where it shows, and kept while
+    // no more of it shows.
+    renderer->Render(engine::Scene::Current());
+    EXPECT_EQ(renderer->LastStats().rasterised, 0);
+    std::size_t k = 0, changed = 0;
+    for (int y = 560; y < 1360; y += 37)
+        for (int x = 0; x < 1080; x += 41, ++k) changed += Near(device->PixelAt(x, y), tiled[k], 0.01f) ? 0 : 1;
+    EXPECT_EQ(changed, 0u);
 
     auto sprite = engine::Sprites::Load("Loading", "logo_plate");
     ASSERT_TRUE(sprite);
@@ -316,6 +324,36 @@ TEST_F(RenderTest, BigArtDrawnInTilesShowsTheSamePixelsAsDrawnWhole) {
     for (int y = 560; y < 1360; y += 37)
         for (int x = 0; x < 1080; x += 41, ++i) different += Near(device->PixelAt(x, y), tiled[i], 0.03f) ? 0 : 1;
     EXPECT_LE(different, tiled.size() / 100);
+}
+
+TEST_F(RenderTest, ArtAskedAtSizesCloseToEachOtherIsRasterisedOnceAndLooksTheSame) {
+    Make(1080, 1920);
+    engine::SceneObject* ui = Canvas(R"(
+        {"name": "Big", "rect": {"size": [470, 180], "pos": [0, 500]}, "components": [{"type": "Image", "sprite": "Loading/logo_plate"}]},
+        {"name": "Near", "rect": {"size": [400, 153]}, "components": [{"type": "Image", "sprite": "Loading/logo_plate"}]},
+        {"name": "Small", "rect": {"size": [200, 77], "pos": [0, -500]}, "components": [{"type": "Image", "sprite": "Loading/logo_plate"}]})");
+    renderer->Render(engine::Scene::Current());
+    EXPECT_EQ(renderer->LastStats().rasterised, 2);  // the small one is too far below to share
+    auto sample = [&] {
+        std::vector<Color> pixels;
+        for (int y = -70; y <= 70; y += 7)
+            for (int x = -195; x <= 195; x += 13) pixels.push_back(At(static_cast<float>(x), static_cast<float>(y)));
+        return pixels;
+    };
+    const auto shared = sample();
+    renderer->Render(engine::Scene::Current());
+    EXPECT_EQ(renderer->LastStats().rasterised, 0);
+
+    // The same art made at its own size alone.
+    ui->Find("Big")->SetActive(false);
+    ui->Find("Small")->SetActive(false);
+    renderer = std::make_unique<engine::SceneRenderer>(*device);
+    renderer->Render(engine::Scene::Current());
+    EXPECT_EQ(renderer->LastStats().rasterised, 1);
+    const auto own = sample();
+    std::size_t different = 0;
+    for (std::size_t i = 0; i < own.size(); ++i) different += Near(own[i], shared[i], 0.08f) ? 0 : 1;
+    EXPECT_LE(different, own.size() / 50);
 }
 
 TEST_F(RenderTest, ScaledArtShowsTheSamePixelsWhileItHoldsItsSizeAsWhenItFirstShows) {
@@ -358,6 +396,133 @@ TEST_F(RenderTest, ScaledArtShowsTheSamePixelsWhileItHoldsItsSizeAsWhenItFirstSh
     for (int i = 0; i < 3; ++i) frame(cases[0]);
     EXPECT_TRUE(Near(device->PixelAt(20, 25), {1, 0, 0, 1}, 0.05f));
     EXPECT_TRUE(Near(device->PixelAt(70, 25), {0, 0, 1, 1}, 0.05f));
+}
+
+}  // namespace
+
+namespace {
+
+// Opaque red and blue halves inside a transparent margin, with green bars in the margin
+// above and on the left, 160 x 160.
+const char* kFramedHalves = R"(<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" viewBox="0 0 160 160">
+<rect x="20" y="20" width="60" height="120" fill="#FF0000"/><rect x="80" y="20" width="60" height="120" fill="#0000FF"/>
+<rect x="20" y="4" width="120" height="10" fill="#00FF00"/><rect x="4" y="20" width="10" height="120" fill="#00FF00"/></svg>)";
+
+TEST_F(RenderTest, OpaqueArtShowsTheSamePixelsPlainTintedMirroredCutOrScaled) {
+    Make(300, 300);
+    std::string error;
+    auto tex = device->RasteriseSvg(kFramedHalves, 160, 160, error);
+    ASSERT_TRUE(tex) << error;
+    const Color grey{0.5f, 0.5f, 0.5f, 1}, red{1, 0, 0, 1}, blue{0, 0, 1, 1}, green{0, 1, 0, 1};
+    struct Probe {
+        int x, y;
+        Color expected;
+    };
+    struct Case {
+        const char* what;
+        engine::Rect destination, uv;
+        Color color;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"at its own size", {10, 10, 160, 160}, {0, 0, 1, 1}, {1, 1, 1, 1},
+         {{40, 90, red}, {140, 90, blue}, {27, 90, grey}, {90, 27, grey}, {90, 160, grey}, {160, 90, grey},
+          {90, 19, green}, {19, 90, green}}},
+        {"tinted", {10, 10, 160, 160}, {0, 0, 1, 1}, {0.5f, 1, 1, 1}, {{40, 90, {0.5f, 0, 0, 1}}, {140, 90, blue}}},
+        {"half transparent", {10, 10, 160, 160}, {0, 0, 1, 1}, {1, 1, 1, 0.5f}, {{40, 90, {0.75f, 0.25f, 0.25f, 1}}}},
+        {"mirrored", {10, 10, 160, 160}, {1, 0, -1, 1}, {1, 1, 1, 1}, {{40, 90, blue}, {140, 90, red}, {27, 90, grey}, {161, 90, green}}},
+        {"running off the left and the top", {-50, -40, 160, 160}, {0, 0, 1, 1}, {1, 1, 1, 1},
+         {{0, 10, red}, {50, 10, blue}, {5, 105, grey}, {95, 50, grey}}},
+        {"doubled", {0, 0, 320, 320}, {0, 0, 1, 1}, {1, 1, 1, 1}, {{60, 150, red}, {200, 150, blue}, {20, 150, green}, {34, 150, grey}, {150, 18, green}, {150, 34, grey}}},
+    };
+    for (const Case& c : cases)
+        for (int frame = 0; frame < 3; ++frame) {  // the first frames and the copies kept for later ones
+            device->BeginFrame(grey);
+            device->DrawRect(tex.get(), c.destination, c.uv, c.color);
+            device->EndFrame();
+            for (const Probe& p : c.probes)
+                EXPECT_TRUE(Near(device->PixelAt(p.x, p.y), p.expected, 0.03f)) << c.what << ", frame " << frame << " at " << p.x << "," << p.y;
+        }
+}
+
+TEST_F(RenderTest, OpaqueTiltedArtShowsTheSamePixelsWhenItHoldsStillAsWhenItFirstShows) {
+    Make(300, 300);
+    std::string error;
+    auto tex = device->RasteriseSvg(kFramedHalves, 160, 160, error);
+    ASSERT_TRUE(tex) << error;
+    const engine::DeviceVertex a{20.3f, 40.6f, 0, 1}, b{270.2f, 20.1f, 1, 1}, c{260.7f, 270.4f, 1, 0}, d{30.9f, 285.2f, 0, 0};
+    const engine::DeviceVertex quad[6] = {a, b, c, a, c, d};
+    std::vector<Color> frames[3];
+    for (auto& pixels : frames) {
+        device->BeginFrame({0.5f, 0.5f, 0.5f, 1});
+        device->DrawTriangles(tex.get(), quad, 6, {1, 1, 1, 1});
+        device->EndFrame();
+        for (int y = 0; y < 300; y += 5)
+            for (int x = 0; x < 300; x += 5) pixels.push_back(device->PixelAt(x, y));
+    }
+    for (std::size_t i = 0; i < frames[0].size(); ++i) {
+        EXPECT_TRUE(Near(frames[1][i], frames[0][i], 0.02f)) << i;
+        EXPECT_TRUE(Near(frames[2][i], frames[0][i], 0.02f)) << i;
+    }
+}
+
+TEST_F(RenderTest, ArtDrawnTintedAndPlainInOneFrameShowsEachWayEveryFrame) {
+    // A label's shadow and the label: one texture, shaded and half transparent, then as it is.
+    Make(300, 300);
+    std::string error;
+    auto tex = device->RasteriseSvg(kFramedHalves, 160, 160, error);
+    ASSERT_TRUE(tex) << error;
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    for (int frame = 0; frame < 4; ++frame) {
+        device->BeginFrame(grey);
+        device->DrawRect(tex.get(), {0, 0, 160, 160}, {0, 0, 1, 1}, {0, 0, 0, 0.5f});
+        device->DrawRect(tex.get(), {120, 120, 160, 160}, {0, 0, 1, 1}, {1, 1, 1, 1});
+        device->DrawRect(tex.get(), {120, 0, 160, 160}, {0, 0, 1, 1}, {0, 1, 1, 1});
+        device->EndFrame();
+        EXPECT_TRUE(Near(device->PixelAt(50, 50), {0.25f, 0.25f, 0.25f, 1}, 0.03f)) << frame;
+        EXPECT_TRUE(Near(device->PixelAt(150, 200), {1, 0, 0, 1}, 0.03f)) << frame;
+        EXPECT_TRUE(Near(device->PixelAt(250, 50), {0, 0, 1, 1}, 0.03f)) << frame;
+        EXPECT_TRUE(Near(device->PixelAt(150, 50), {0, 0, 0, 1}, 0.03f)) << frame;  // red tinted cyan
+    }
+}
+
+TEST_F(RenderTest, AFrameStartsFromItsClearColourOrFromAnOpaqueFillOverAllOfIt) {
+    Make(100, 100);
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    device->BeginFrame(red);
+    device->EndFrame();
+    EXPECT_TRUE(Near(device->PixelAt(50, 50), red));
+
+    device->BeginFrame(red);
+    device->DrawRect(nullptr, {-10, -10, 120, 120}, {0, 0, 1, 1}, blue);
+    device->EndFrame();
+    EXPECT_TRUE(Near(device->PixelAt(0, 0), blue));
+    EXPECT_TRUE(Near(device->PixelAt(99, 99), blue));
+
+    // A fill that leaves a part of the output out, by its size, a clip or its transparency.
+    const engine::PixelRect left{0, 0, 50, 100};
+    const Color halfBlue{0, 0, 1, 0.5f};
+    struct Case {
+        const char* what;
+        const engine::PixelRect* clip;
+        engine::Rect destination;
+        Color color;
+        Color at10, at90;
+    };
+    const Case cases[] = {
+        {"smaller", nullptr, {0, 0, 50, 100}, blue, blue, red},
+        {"clipped", &left, {0, 0, 100, 100}, blue, blue, red},
+        {"half transparent", nullptr, {0, 0, 100, 100}, halfBlue, {0.5f, 0, 0.5f, 1}, {0.5f, 0, 0.5f, 1}},
+    };
+    for (const Case& c : cases) {
+        device->BeginFrame(red);
+        device->SetClip(c.clip);
+        device->DrawRect(nullptr, c.destination, {0, 0, 1, 1}, c.color);
+        device->SetClip(nullptr);
+        device->EndFrame();
+        EXPECT_TRUE(Near(device->PixelAt(10, 50), c.at10)) << c.what;
+        EXPECT_TRUE(Near(device->PixelAt(90, 50), c.at90)) << c.what;
+    }
 }
 
 }  // namespace
