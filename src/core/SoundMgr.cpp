@@ -32,6 +32,7 @@ std::shared_ptr<engine::AudioClip> SoundMgr::Clip(const std::string& name) {
 
 void SoundMgr::PlayMusic(const std::string& name) {
     auto clip = Clip(name);
+    wantedMusic_ = clip ? "" : name;
     if (!clip) return;
     music_ = clip;
     engine::Audio().PlayMusic(clip, true);
@@ -50,3 +51,10 @@ bool SoundMgr::PlaySound(const std::string& name) {
 void SoundMgr::SetMusicVol(float vol, bool close) { engine::Audio().SetMusicVolume(close ? 0.f : vol); }
 
 void SoundMgr::SetSoundVo(float vol, bool close) { engine::Audio().SetSoundVolume(close ? 0.f : vol); }
+
+void SoundMgr::SoundsArrived() {
+    // Found clips stay; only the misses are forgotten, so each is reported again at most
+    // once if it is still missing.
+    for (auto it = clips_.begin(); it != clips_.end();) it = it->second ? std::next(it) : clips_.erase(it);
+    if (!wantedMusic_.empty()) PlayMusic(std::string(wantedMusic_));
+}

@@ -115,4 +115,32 @@ TEST_F(AssetsTest, AMissingSoundIsReportedOnceAndStaysSilent) {
     EXPECT_TRUE(engine::SilentAudioRecord()->music.empty());
 }
 
+TEST_F(AssetsTest, SoundsThatArriveLaterAreTakenAndTheWantedMusicStarts) {
+    engine::Scene::Current().CreateRoot("Launch")->AddComponent<SoundMgr>();
+    SoundMgr& sound = SoundMgr::Instance();
+    engine::LogCapture capture;
+    EXPECT_FALSE(sound.PlaySound("late"));
+    sound.PlayMusic("tune");
+    EXPECT_TRUE(engine::SilentAudioRecord()->music.empty());
+
+    std::ofstream(assets.Path() / "Sound" / "late.wav") << "RIFF";
+    std::ofstream(assets.Path() / "Sound" / "tune.wav") << "RIFF";
+    engine::Time::BeginFrame(0.2f);
+    EXPECT_FALSE(sound.PlaySound("late"));  // still the remembered miss until told
+    sound.SoundsArrived();
+    EXPECT_EQ(engine::SilentAudioRecord()->music, "Sound/tune");
+    EXPECT_TRUE(engine::SilentAudioRecord()->musicLoops);
+    engine::Time::BeginFrame(0.2f);
+    EXPECT_TRUE(sound.PlaySound("late"));
+    EXPECT_TRUE(sound.PlaySound("click"));
+
+    // Music chosen after the miss is not overridden by the earlier wish.
+    sound.PlayMusic("absent");
+    sound.PlayMusic("tune");
+    int starts = engine::SilentAudioRecord()->musicStarts;
+    sound.SoundsArrived();
+    EXPECT_EQ(engine::SilentAudioRecord()->musicStarts, starts);
+    EXPECT_EQ(engine::SilentAudioRecord()->music, "Sound/tune");
+}
+
 }  // namespace
