@@ -62,22 +62,18 @@ void RectTransform::SyncIn(const RectTransform* parent, Vec2 parentSize) {
     SceneObject* o = gameObject();
     if (!o) return;
     Vec2 ref = AnchorReferenceIn(parent, parentSize);
-    const SceneObject* parentObject = o->Parent();
-    // Most rectangles stay put from one frame to the next: leaving their bookkeeping
-    // unwritten keeps the layout pass from dirtying a cache line per rectangle.
-    if (!pending_ && synced_ && syncedParent_ == parentObject && ref == syncedReference_) return;
     if (pending_) {
         pending_ = false;
         o->localPosition.x = ref.x + pendingPosition_.x;
         o->localPosition.y = ref.y + pendingPosition_.y;
         synced_ = false;
     }
-    if (synced_ && syncedParent_ == parentObject && !(ref == syncedReference_)) {
+    if (synced_ && syncedParent_ == o->Parent() && !(ref == syncedReference_)) {
         o->localPosition.x += ref.x - syncedReference_.x;
         o->localPosition.y += ref.y - syncedReference_.y;
     }
     synced_ = true;
-    syncedParent_ = parentObject;
+    syncedParent_ = o->Parent();
     syncedReference_ = ref;
 }
 
