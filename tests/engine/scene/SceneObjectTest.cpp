@@ -230,4 +230,30 @@ TEST_F(SceneObjectTest, KeptFrameListsMatchAFullWalkAfterAnyChanges) {
     }
 }
 
+TEST_F(SceneObjectTest, ARectangleLeftStillForFramesFollowsItsParentAndItsOwnMoves) {
+    engine::Scene& scene = engine::Scene::Current();
+    engine::SceneObject* top = scene.CreateRoot("Top");
+    auto* parent = top->AddComponent<engine::RectTransform>();
+    parent->sizeDelta = {200, 100};
+    engine::SceneObject* child = top->AddChild("Child");
+    auto* rect = child->AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {1, 1};
+    rect->SetAnchoredPosition({-10, -5});
+    for (int i = 0; i < 3; ++i) host.StepFrame(0.1);  // settled: nothing moves
+    EXPECT_FLOAT_EQ(child->localPosition.x, 90);
+    EXPECT_FLOAT_EQ(child->localPosition.y, 45);
+
+    parent->sizeDelta = {300, 100};
+    host.StepFrame(0.1);
+    EXPECT_FLOAT_EQ(child->localPosition.x, 140);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, -10);
+
+    child->localPosition.x = 0;  // moved by hand while still: the new place stays
+    host.StepFrame(0.1);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, -150);
+    parent->sizeDelta = {200, 100};
+    host.StepFrame(0.1);
+    EXPECT_FLOAT_EQ(child->localPosition.x, -50);
+}
+
 }  // namespace
