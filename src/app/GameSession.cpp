@@ -355,6 +355,7 @@ std::optional<int> GameSession::Start(const Options& options, const char* progra
             else player_->Mark();
         };
         player_->SetFocus([this](bool focus) { host_->Focus(focus); });
+        config.beforeQuit = [this] { player_->BeforeQuit(); };
     }
     host_ = std::make_unique<engine::Host>(config);
 

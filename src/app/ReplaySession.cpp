@@ -240,6 +240,12 @@ void ReplayPlayer::FrameStart() {
 
 void ReplayPlayer::Mark() { Apply(++point_); }
 
+void ReplayPlayer::BeforeQuit() {
+    while (!differed_ && nextCheckpoint_ < replay_.checkpoints.size() &&
+           replay_.checkpoints[nextCheckpoint_].frame == frame_ && !replay_.checkpoints[nextCheckpoint_].final)
+        Compare(replay_.checkpoints[nextCheckpoint_++]);
+}
+
 void ReplayPlayer::Apply(std::uint32_t point) {
     if (differed_ || frame_ == 0 || frame_ > replay_.frames.size()) return;
     const auto& events = replay_.frames[frame_ - 1].events;
@@ -270,6 +276,9 @@ void ReplayPlayer::Compare(const ReplayCheckpoint& c) {
     for (const auto& [path, value] : replayed)
         if (recorded_.count(path)) known[path] = value;
     std::string diff = DiffStates(recorded_, known);
+    // Every value known and the same, yet another hash: the checkpoint itself is damaged.
+    if (diff.empty() && known.size() == replayed.size())
+        diff = fmt::format("  the checkpoint's hash does not match its own values (a damaged file)\n");
     if (diff.empty()) {
         ++matched_;
         return;

@@ -66,6 +66,9 @@ public:
     void FrameStart();
     // One more of the frame's marks passed: what was recorded before it is played.
     void Mark();
+    // After the last frame, before the quit: the checkpoints taken between the last frame
+    // and the quit (the page's download of a run still going, a run that was killed).
+    void BeforeQuit();
     // After the quit: the final checkpoint, when the run got there. The exit code.
     int End(bool stoppedEarly);
     bool Differed() const { return differed_; }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Fixtures.h"
+#include "app/ReplayFile.h"
 #include "GameProcess.h"
 #include "core/SaveKeys.h"
 #include "engine/store/PrefStore.h"
@@ -40,7 +41,7 @@ void PrepareFeatureSave(const std::filesystem::path& dir) {
     store.Close();
 }
 
-RunResult Replay(const std::filesystem::path& file, const std::string& more = "") {
+RunResult PlayBack(const std::filesystem::path& file, const std::string& more = "") {
     return RunGame("--replay " + file.string() + more);
 }
 
@@ -55,7 +56,7 @@ TEST(ReplayRun, HalfAnHourOfGreedyPlayReplaysTheSameTwice) {
     // Compact: a half hour of play in well under half of 200 KB.
     EXPECT_LT(std::filesystem::file_size(file), 100u * 1024);
     for (int run = 0; run < 2; ++run) {
-        RunResult r = Replay(file, " --dump-state");
+        RunResult r = PlayBack(file, " --dump-state");
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.err, "");
         // The playback ends where the recorded run ended.
@@ -79,12 +80,12 @@ TEST(ReplayRun, HalfAnHourAfterScriptedTapsReplaysTheSameTwice) {
                             " --record " + file.string() + " --record-every 600");
     ASSERT_EQ(rec.code, 0) << rec.err.substr(rec.err.size() > 2000 ? rec.err.size() - 2000 : 0);
     for (int run = 0; run < 2; ++run) {
-        RunResult r = Replay(file);
+        RunResult r = PlayBack(file);
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.err, "");
     }
     // A moment of it, shown.
-    RunResult shot = Replay(file, " --until 120 --screenshot " + (save.Path() / "at120.png").string());
+    RunResult shot = PlayBack(file, " --until 120 --screenshot " + (save.Path() / "at120.png").string());
     EXPECT_EQ(shot.code, 0) << shot.err;
     EXPECT_GT(std::filesystem::file_size(save.Path() / "at120.png"), 1000u);
 }
@@ -97,7 +98,7 @@ TEST(ReplayRun, AWindowedRunFollowsTheRealClockAndReplaysHeadless) {
                                 " --record-every 60",
                             "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
     ASSERT_EQ(rec.code, 0) << rec.err.substr(0, 2000);
-    RunResult r = Replay(file);
+    RunResult r = PlayBack(file);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
 }
@@ -119,14 +120,14 @@ TEST(ReplayRun, AChangedOutcomeStopsAtItsCheckpointWithTheCommandBeforeItAndTheD
                             (save.Path() / "play.script").string() + " --record " + file.string() +
                             " --record-every 60");
     ASSERT_EQ(rec.code, 0) << rec.err;
-    ASSERT_EQ(Replay(file).code, 0);
+    ASSERT_EQ(PlayBack(file).code, 0);
     // The same commands from another starting cash: everything after the start differs.
     std::string bytes = Slurp(file);
     std::size_t at = bytes.find("1234");
     ASSERT_NE(at, std::string::npos);
     bytes.replace(at, 4, "9234");
     Spit(file, bytes);
-    RunResult r = Replay(file);
+    RunResult r = PlayBack(file);
     EXPECT_EQ(r.code, 1);
     // The checksum covers the stored values too, so the other start shows at the first
     // checkpoint, before the first frame has loaded the cash into the economy.
@@ -134,6 +135,39 @@ TEST(ReplayRun, AChangedOutcomeStopsAtItsCheckpointWithTheCommandBeforeItAndTheD
     EXPECT_NE(r.err.find("/save/values/Gold: recorded \"1234\", replayed \"9234\""), std::string::npos) << r.err;
     // The collect came later: before the first differing checkpoint no command was played.
     EXPECT_NE(r.err.find("no command before it"), std::string::npos) << r.err;
+}
+
+// A recording that was never closed (the page's download of a run still going, a killed
+// run) ends at the checkpoint written out with it: that last checkpoint is compared too.
+TEST(ReplayRun, ARecordingEndingAtACheckpointComparesThatCheckpoint) {
+    TempDir save;
+    std::filesystem::path file = save.Path() / "run.rpl";
+    RunResult rec = RunGame("--headless --seconds 2 --seed 5 --save-dir " + save.Path().string() + " --record " +
+                            file.string() + " --record-every 60");
+    ASSERT_EQ(rec.code, 0) << rec.err;
+    // The longest beginning of the file that ends at the checkpoint after frame 60.
+    std::string bytes = Slurp(file), cut, why;
+    std::optional<Replay> read;
+    for (std::size_t n = bytes.size(); n > 0 && cut.empty(); --n) {
+        read = ReadReplay(bytes.substr(0, n), why);
+        if (read && !read->complete && !read->checkpoints.empty() && read->frames.size() == 60 &&
+            read->checkpoints.back().frame == 60)
+            cut = bytes.substr(0, n);
+    }
+    ASSERT_FALSE(cut.empty());
+    Spit(file, cut);
+    RunResult r = PlayBack(file);
+    EXPECT_EQ(r.code, 0) << r.err;
+    // A changed byte in that checkpoint's hash is a difference at its frame.
+    std::uint64_t hash = read->checkpoints.back().hash;
+    std::string le(reinterpret_cast<const char*>(&hash), 8);
+    std::size_t at = cut.rfind(le);
+    ASSERT_NE(at, std::string::npos);
+    cut[at] = static_cast<char>(cut[at] ^ 0x01);
+    Spit(file, cut);
+    r = PlayBack(file);
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.err.find("the replay differs from the recording at frame 60 "), std::string::npos) << r.err;
 }
 
 TEST(ReplayRun, AFileThatCannotBePlayedIsRefusedByName) {
@@ -162,11 +196,11 @@ TEST(ReplayRun, AFileThatCannotBePlayedIsRefusedByName) {
     };
     for (const Case& c : cases) {
         Spit(file, c.bytes);
-        RunResult r = Replay(file);
+        RunResult r = PlayBack(file);
         EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << ": " << r.err;
     }
-    RunResult missing = Replay(save.Path() / "none.rpl");
+    RunResult missing = PlayBack(save.Path() / "none.rpl");
     EXPECT_EQ(missing.code, 2);
     EXPECT_NE(missing.err.find("cannot read it"), std::string::npos) << missing.err;
     // A boost the scripted player starts itself is no command: it is not recorded.

@@ -82,6 +82,7 @@ bool Host::RunFrame() {
     if (QuitRequested() || (config_.maxFrames && frames_ >= *config_.maxFrames) ||
         (config_.maxSeconds && Time::GameTime() >= *config_.maxSeconds - 1e-9)) {
         finished_ = true;
+        if (config_.beforeQuit) config_.beforeQuit();
         Quit();
         return false;
     }

@@ -37,6 +37,8 @@ struct HostConfig {
     std::function<void(Point)> framePoint;
     // Runs before a focus change is delivered to the scene.
     std::function<void(bool focus)> beforeFocus;
+    // Runs once the last frame is done, before the quit notification.
+    std::function<void()> beforeQuit;
 };
 
 class Host {
