@@ -218,6 +218,9 @@ void ReplayPlayer::Begin() {
 }
 
 double ReplayPlayer::FrameStep(double measured) {
+    // What came after the previous frame's last mark happened between the frames (the
+    // browser's page hidden or shown): it is played before this frame, as it was.
+    Apply(static_cast<std::uint32_t>(-1));
     while (!differed_ && nextCheckpoint_ < replay_.checkpoints.size() &&
            replay_.checkpoints[nextCheckpoint_].frame == frame_ && !replay_.checkpoints[nextCheckpoint_].final)
         Compare(replay_.checkpoints[nextCheckpoint_++]);

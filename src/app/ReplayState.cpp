@@ -4,6 +4,7 @@
 
 #include "app/ReplayFile.h"
 #include "app/StateDump.h"
+#include "core/SaveKeys.h"
 #include "core/SaveSchema.h"
 
 namespace {
@@ -41,7 +42,14 @@ FlatState ModelState() {
             for (auto it = v->begin(); it != v->end();) {
                 const auto* entry = SaveSchema::Find(it.key());
                 bool look = entry && (entry->owner == "AdManager" || entry->owner == "SettingsMgr" ||
-                                      entry->owner == "EnvironmentSettings");
+                                      entry->owner == "EnvironmentSettings" ||
+                                      // where the first-time guide's hand points: the
+                                      // presentation alone reads it, and it advances on what
+                                      // the screen showed (a window closed, a label seen)
+                                      entry->owner == "FirstGuideProxy" ||
+                                      // minutes played outside an ad: it follows the ads
+                                      // shown, which a playback does not show
+                                      it.key() == SaveKeys::VantoSdkCountRealMinute);
                 it = look ? v->erase(it) : std::next(it);
             }
     return Flatten(j);

@@ -6,6 +6,7 @@
 
 #include "core/CoDelegator.h"
 #include "core/DecimalText.h"
+#include "core/Power.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string ToolMgr::Shorten(double num, bool getFloat, int unitCount, bool roun
     // Infinite or undefined values would divide forever; they get a fixed text.
     if (std::isnan(num)) return "NaN";
     if (std::isinf(num)) return num > 0 ? "∞" : "-∞";
-    double limit = std::pow(10.0, unitCount);
+    double limit = IntPower(10.0, unitCount);
     if (num < limit) return FixedText(num, getFloat ? 1 : 0);
     int count = 0;
     while (num >= limit) {

@@ -7,6 +7,7 @@
 
 #include "core/DesignEvents.h"
 #include "core/LocalSave.h"
+#include "core/Power.h"
 #include "core/Random.h"
 #include "core/SaveKeys.h"
 #include "core/SaveLimits.h"
@@ -145,7 +146,7 @@ double FloorInfo::GetGain() const {
     if (m_level < 1) return 0;
     float levelTerm = static_cast<float>((m_level - 1) * BASE_LEVEL_GAIN + BASE_GAIN);
     float ceoTerm = 1 + bonuses_->CrewShare(CEOSkillType::Profits);
-    double base = std::pow(10.0, refFloor->FloorID - 1) * static_cast<double>(levelTerm) * static_cast<double>(ceoTerm) *
+    double base = IntPower(10.0, refFloor->FloorID - 1) * static_cast<double>(levelTerm) * static_cast<double>(ceoTerm) *
                   BASE_DATA_MUL;
     return CurPrestigeProfit * base * productPriceMul * revenueMul * achieveProfit;
 }
@@ -159,7 +160,7 @@ double FloorInfo::GetPerSecondIncome() const {
 }
 
 double FloorInfo::GetUpgradeCost() const {
-    double p = std::pow(static_cast<double>(baseCost), refFloor->FloorID);
+    double p = IntPower(static_cast<double>(baseCost), refFloor->FloorID);
     double c = p * 4 * refFloor->GrindRate * 3 * m_level;
     CEOSkillType skill = N10() <= 5 ? CEOSkillType::UpgradePrice1 : CEOSkillType::UpgradePrice2;
     float addition = 1 + bonuses_->CrewShare(skill);
@@ -173,7 +174,7 @@ double FloorInfo::GetUnlockCost() const {
     const RefFloor* prev = RefFloor::cacheMap.Find(refFloor->FloorID - 1);
     if (!prev) return 0;
     float factor = static_cast<float>(prev->GrindRate * 3 + 1);
-    return std::pow(static_cast<double>(baseCost), refFloor->FloorID + 1) * baseCostMul * static_cast<double>(factor);
+    return IntPower(static_cast<double>(baseCost), refFloor->FloorID + 1) * baseCostMul * static_cast<double>(factor);
 }
 
 bool FloorInfo::IsFreeCost() const {
@@ -331,7 +332,7 @@ bool FloorInfo::TrySkipUnlockTime(UnLockType unLockType) {
 
 bool FloorInfo::IsPrestigeMax() const { return m_prestigeLv >= N10(); }
 
-double FloorInfo::GetPrestigeProfit(int _lv) const { return std::pow(2.0, _lv == 0 ? m_prestigeLv : _lv); }
+double FloorInfo::GetPrestigeProfit(int _lv) const { return IntPower(2.0, _lv == 0 ? m_prestigeLv : _lv); }
 
 void FloorInfo::PrestigeUpgrade() {
     SetPrestigeLv(m_prestigeLv + 1);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/LocalSave.h"
+#include "core/Power.h"
 #include "core/SaveKeys.h"
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
@@ -57,7 +58,7 @@ double UpgradeInfo::GetCost() const {
             float g = (static_cast<float>(m_Lv + 1) * 0.43f * refUpgrade->GrindRate) * 2;
             float frac = 1 + std::fmod(g, 1.f);
             float discount = 1 - UpgradeMgr::Instance().GetProfit(ProfitType::ResearchCost);
-            return std::pow(10.0, std::trunc(g)) * (std::pow(10.0, n) * refUpgrade->BaseCost) * static_cast<double>(frac) *
+            return IntPower(10.0, static_cast<int>(std::trunc(g))) * (IntPower(10.0, n) * refUpgrade->BaseCost) * static_cast<double>(frac) *
                    static_cast<double>(discount);
         }
     }

@@ -2,7 +2,11 @@
 // file is refused with a reason, never read past its end.
 #include <gtest/gtest.h>
 
+#include "Fixtures.h"
 #include "app/ReplayFile.h"
+#include "app/ReplayState.h"
+#include "core/LocalSave.h"
+#include "core/SaveKeys.h"
 
 namespace {
 
@@ -117,4 +121,17 @@ TEST(ReplayFile, ADamagedOrCutFileIsRefusedWithAReason) {
     later[4] = 9;
     EXPECT_FALSE(ReadReplay(later, error));
     EXPECT_EQ(error, "a recording in format version 9; this build reads version 1");
+}
+
+// Values only the look moves are no part of what a playback must reproduce: the guide's
+// hand advances on what the screen showed, and the minutes outside an ad follow the ads
+// shown, which a playback does not show.
+TEST_F(GameTest, TheCheckpointLeavesOutTheGuidesStepAndTheMinutesOutsideAds) {
+    LocalSave::SetString(SaveKeys::Diamond, "7");
+    LocalSave::SetInt(SaveKeys::FirstGuideStep, 2);
+    LocalSave::SetInt(SaveKeys::VantoSdkCountRealMinute, 4);
+    FlatState state = ModelState();
+    EXPECT_EQ(state.count("/save/values/" + SaveKeys::FirstGuideStep), 0u);
+    EXPECT_EQ(state.count("/save/values/" + SaveKeys::VantoSdkCountRealMinute), 0u);
+    EXPECT_EQ(state.count("/save/values/" + SaveKeys::Diamond), 1u);
 }

@@ -213,3 +213,62 @@ TEST(ReplayRun, AFileThatCannotBePlayedIsRefusedByName) {
     EXPECT_EQ(both.code, 2);
     EXPECT_NE(both.err.find("no --script or --autoplay"), std::string::npos) << both.err;
 }
+
+namespace {
+
+// The recording written again: what the writer of a live run would have made of it.
+std::string Rewrite(const Replay& r) {
+    ReplayWriter w;
+    w.Header(r.header);
+    std::map<std::string, std::string> state;
+    std::size_t next = 0;
+    auto checkpointsAt = [&](std::uint64_t frame) {
+        for (; next < r.checkpoints.size() && r.checkpoints[next].frame == frame; ++next) {
+            std::vector<std::string> previous;
+            for (const auto& kv : state) previous.push_back(kv.first);
+            w.Checkpoint(r.checkpoints[next], previous);
+            for (const auto& p : r.checkpoints[next].removed) state.erase(p);
+            for (const auto& kv : r.checkpoints[next].changed) state[kv.first] = kv.second;
+        }
+    };
+    for (std::size_t i = 0; i < r.frames.size(); ++i) {
+        checkpointsAt(i);
+        w.Frame(r.frames[i].step, r.header.baseStep);
+        if (r.frames[i].clock) w.Clock(*r.frames[i].clock);
+        for (const auto& e : r.frames[i].events) w.Event(e);
+    }
+    checkpointsAt(r.frames.size());
+    if (r.complete) w.End();
+    return w.Take();
+}
+
+}  // namespace
+
+// A page hidden between two frames: its focus change comes after the frame's last mark
+// and is played before the next frame, as it happened.
+TEST(ReplayRun, AFocusChangeBetweenFramesIsPlayedBeforeTheNextFrame) {
+    TempDir save;
+    std::filesystem::path script = save.Path() / "focus.txt", file = save.Path() / "run.rpl";
+    Spit(script, "wait 0.5\nfocus lost\nwait 90\nfocus gained\nwait 0.5\n");
+    RunResult rec = RunGame("--headless --seconds 92 --seed 5 --save-dir " + (save.Path() / "s").string() +
+                            " --record " + file.string() + " --record-every 60 --script " + script.string());
+    ASSERT_EQ(rec.code, 0) << rec.err;
+    std::string why;
+    std::optional<Replay> read = ReadReplay(Slurp(file), why);
+    ASSERT_TRUE(read) << why;
+    int moved = 0;
+    for (std::size_t i = 1; i < read->frames.size(); ++i) {
+        auto& events = read->frames[i].events;
+        if (events.empty() || events.front().type != ReplayEvent::Type::Focus || events.front().point != 0) continue;
+        // Recorded at the start of this frame: the same moment as after the previous frame's marks.
+        ReplayEvent e = events.front();
+        events.erase(events.begin());
+        e.point = 1000;
+        read->frames[i - 1].events.push_back(e);
+        ++moved;
+    }
+    ASSERT_EQ(moved, 2);
+    Spit(file, Rewrite(*read));
+    RunResult r = PlayBack(file);
+    EXPECT_EQ(r.code, 0) << r.err;
+}

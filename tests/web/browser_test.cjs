@@ -651,12 +651,9 @@ async function recordAndReplay() {
       console.log('skipped: no native build (build/debug/idlefactory) to replay the recording with');
       return;
     }
-    // The browser's build does not yet reach the desktop's state bit for bit (its pow()
-    // differs in the last place, and the guide's step): said, not counted as a failure.
     const played = replayNatively(file);
-    if (played.code === 0) check(true, "the desktop game replays the browser's recording");
-    else console.log(`NOT YET the desktop game replays the browser's recording (exit ${played.code}): ${played.err.trim()}`);
-    check(played.code === 0 || played.code === 1, `the desktop game reads the browser's recording (exit ${played.code})`);
+    check(played.code === 0, `the desktop game replays the browser's recording bit for bit (exit ${played.code})` +
+          (played.code === 0 ? '' : `: ${played.err.trim()}`));
     const hash = firstCheckpointHash(bytes);
     if (check(hash > 0, 'the recording starts with a checkpoint')) {
       const changed = Buffer.from(bytes);
