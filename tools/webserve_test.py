@@ -21,8 +21,8 @@ class WebServeTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.site = tempfile.TemporaryDirectory()
-        files = {"index.html": PAGE, "index.html.br": b"brotli form of the page", "index.html.gz": gzip.compress(PAGE),
-                 VERSIONED: MODULE, VERSIONED + ".gz": gzip.compress(MODULE), "plain.txt": b"no compressed copy"}
+        files = {"index.html": PAGE, "index.html.br": b"brotli form of the page", "index.html.gz": gzip.compress(PAGE, mtime=0),
+                 VERSIONED: MODULE, VERSIONED + ".gz": gzip.compress(MODULE, mtime=0), "plain.txt": b"no compressed copy"}
         for name, data in files.items():
             with open(os.path.join(cls.site.name, name), "wb") as f:
                 f.write(data)
@@ -49,8 +49,8 @@ class WebServeTest(unittest.TestCase):
     def test_sends_the_form_the_browser_accepts_with_validators(self):
         cases = [  # path, Accept-Encoding, the encoding sent, the body
             ("/", "gzip, deflate, br", "br", b"brotli form of the page"),
-            ("/index.html", "gzip", "gzip", gzip.compress(PAGE)),
-            ("/index.html", "br;q=0, gzip", "gzip", gzip.compress(PAGE)),
+            ("/index.html", "gzip", "gzip", gzip.compress(PAGE, mtime=0)),
+            ("/index.html", "br;q=0, gzip", "gzip", gzip.compress(PAGE, mtime=0)),
             ("/index.html", None, None, PAGE),
             ("/plain.txt", "br, gzip", None, b"no compressed copy"),
         ]
@@ -90,7 +90,7 @@ class WebServeTest(unittest.TestCase):
         # The gzip form is another body: the brotli form's ETag does not stand for it.
         r, body = self.get("/", Accept_Encoding="gzip", If_None_Match=etag)
         self.assertEqual(r.status, 200)
-        self.assertEqual(body, gzip.compress(PAGE))
+        self.assertEqual(body, gzip.compress(PAGE, mtime=0))
         self.assertNotEqual(r.getheader("ETag"), etag)
 
     def test_only_content_named_files_are_kept_for_long(self):
