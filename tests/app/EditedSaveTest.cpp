@@ -11,20 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "SqlFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-void Sql(const fs::path& dir, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dir / "progress.db").string().c_str(), &db), SQLITE_OK);
-    char* msg = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
-    sqlite3_free(msg);
-    sqlite3_close(db);
-}
+void Sql(const fs::path& dir, const std::string& sql) { ExecSql(dir / "progress.db", sql); }
 
 // One key written as a player's editor would: an integer (kind 0) or text (kind 2).
 std::string Put(const std::string& key, const std::string& value, bool text) {

@@ -18,6 +18,7 @@
 
 #include "GameProcess.h"
 #include "engine/store/PrefStore.h"
+#include "SqlFile.h"
 
 namespace {
 
@@ -29,14 +30,7 @@ bool MovedAside(const fs::path& dir) {
     return false;
 }
 
-void Sql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-    char* msg = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
-    sqlite3_free(msg);
-    sqlite3_close(db);
-}
+void Sql(const fs::path& file, const std::string& sql) { ExecSql(file, sql); }
 
 // The options and inputs that used to run for ever, run something else than asked, or
 // go on with an empty game.

@@ -14,6 +14,7 @@
 #include "GameProcess.h"
 #include "features/SaveCode.h"
 #include "features/SaveFormat.h"
+#include "SqlFile.h"
 
 namespace {
 
@@ -27,14 +28,7 @@ std::string Bytes(const fs::path& p) {
 
 void WriteText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
-void Sql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-    char* msg = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
-    sqlite3_free(msg);
-    sqlite3_close(db);
-}
+void Sql(const fs::path& file, const std::string& sql) { ExecSql(file, sql); }
 
 // The state dump at the end of stdout (an export or import prints its line first).
 json Dump(const RunResult& r) {

@@ -18,6 +18,7 @@
 #include "Fixtures.h"
 #include "engine/base/Log.h"
 #include "engine/store/PrefStore.h"
+#include "SqlFile.h"
 
 namespace {
 
@@ -230,14 +231,7 @@ void MakeSave(const std::filesystem::path& file) {
     ASSERT_TRUE(s.Close());
 }
 
-void Sql(const std::filesystem::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-    char* msg = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
-    sqlite3_free(msg);
-    sqlite3_close(db);
-}
+void Sql(const std::filesystem::path& file, const char* sql) { ExecSql(file, sql); }
 
 bool AnyMovedAside(const std::filesystem::path& dir) {
     for (auto& e : std::filesystem::directory_iterator(dir))
