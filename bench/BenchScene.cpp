@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -284,8 +285,50 @@ void BM_MemoryAfterTenMinutes(benchmark::State& state) {
         state.counters["rss_MiB"] = ResidentMiB();
         state.counters["grown_MiB"] = ResidentMiB() - before;
         state.counters["texture_cache_MiB"] = static_cast<double>(renderer.LastStats().cachedBytes) / (1 << 20);
+        state.counters["text_cache_MiB"] = static_cast<double>(renderer.LastStats().textBytes) / (1 << 20);
     }
 }
 BENCHMARK(BM_MemoryAfterTenMinutes)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+namespace {
+
+// Bytes the allocator hands out at present, in MiB: what the game holds, against which the
+// resident figure also shows the allocator's own keep (freed room not returned).
+double HeapInUseMiB() {
+    struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / (1 << 20);
+}
+
+// An hour of play, drawn twice a second, in six ten-minute stretches: whatever the caches
+// take, they take in the first stretch; after it the resident memory must stay level
+// (`grown_after_10min_MiB` near zero), however long the game stays open.
+void BM_MemoryOverAnHour(benchmark::State& state) {
+    for (auto _ : state) {
+        BuiltGame& game = Game();
+        std::string error;
+        auto device = engine::MakeOffscreenDevice(1080, 1920, error);
+        engine::SceneRenderer renderer(*device);
+        const double fresh = ResidentMiB();
+        double afterTen = 0, mostAfterTen = 0;
+        for (int stretch = 1; stretch <= 6; ++stretch) {
+            for (int frame = 0; frame < 60 * 600; ++frame) {
+                game.host->StepFrame(1.0 / 60);
+                if (frame % 30 == 0) renderer.Render(engine::Scene::Current());
+            }
+            const double rss = ResidentMiB();
+            state.counters["rss_" + std::to_string(stretch * 10) + "min_MiB"] = rss;
+            if (stretch == 1) afterTen = rss;
+            mostAfterTen = std::max(mostAfterTen, rss);
+        }
+        state.counters["fresh_rss_MiB"] = fresh;
+        state.counters["grown_after_10min_MiB"] = mostAfterTen - afterTen;
+        state.counters["heap_in_use_MiB"] = HeapInUseMiB();
+        state.counters["texture_cache_MiB"] = static_cast<double>(renderer.LastStats().cachedBytes) / (1 << 20);
+        state.counters["text_cache_MiB"] = static_cast<double>(renderer.LastStats().textBytes) / (1 << 20);
+    }
+}
+BENCHMARK(BM_MemoryOverAnHour)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -196,7 +196,11 @@ EMSCRIPTEN_KEEPALIVE void idlefactory_page_shown() { SetVisible(true); }
 // The phone turned on its side (1) or upright again (0).
 EMSCRIPTEN_KEEPALIVE void idlefactory_turned(int turned) { SetTurned(turned != 0); }
 // The page's history popped (a phone's back key): the game's back key, in the next frame.
-EMSCRIPTEN_KEEPALIVE void idlefactory_back() { engine::Input::QueueBack(true); }
+// A paused game drops it: acted on when the game resumes, it would close what the player
+// sees only later, or hold them on a leave they never saw offered.
+EMSCRIPTEN_KEEPALIVE void idlefactory_back() {
+    if (g_running) engine::Input::QueueBack(true);
+}
 
 // Where the object at a scene path (as scripts name it) is on the canvas: its centre as
 // fractions of the canvas's width and height from the top left, as JSON {"x":…,"y":…},

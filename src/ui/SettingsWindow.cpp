@@ -4,6 +4,7 @@
 
 #include "core/GameVersion.h"
 #include "core/Util.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/web/BrowserPage.h"
 #include "features/SettingsMgr.h"
 #include "scene/Controls.h"
@@ -73,8 +74,25 @@ void SettingsWindow::Refresh() {
     bool keyboard = engine::BrowserPage::HasKeyboard();
     if (txtHint && hintShown_ != static_cast<int>(keyboard)) {
         hintShown_ = static_cast<int>(keyboard);
-        txtHint->gameObject()->SetActive(keyboard);
+        ShowHint(keyboard);
     }
+}
+
+void SettingsWindow::ShowHint(bool shown) {
+    txtHint->gameObject()->SetActive(shown);
+    if (closedUp_ == !shown) return;
+    closedUp_ = !shown;
+    // The panel shrinks about its centre: the switches above the hint's place come down
+    // with its top edge, the buttons below go up with its bottom edge (the title, the
+    // version and the close button follow the edges they are anchored to).
+    const float half = (shown ? 1.f : -1.f) * HINT_ROOM / 2;
+    engine::SceneObject* bg = txtHint->gameObject()->Parent();
+    if (auto* panel = engine::RectTransform::Of(bg)) panel->SetHeight(panel->Size().y + 2 * half);
+    auto move = [&](const char* row, float dy) {
+        if (auto* r = engine::RectTransform::Of(bg->Find(row))) r->SetAnchoredPosition(r->AnchoredPosition() + engine::Vec2{0, dy});
+    };
+    for (const char* row : {"Music", "Vibrate"}) move(row, half);
+    for (const char* row : {"btnExport", "btnImport", "btnBackups"}) move(row, -half);
 }
 
 void SettingsWindow::ShowSwitch(engine::Image* face, engine::Text* caption, bool on, int& shown) {

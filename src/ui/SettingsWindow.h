@@ -4,7 +4,8 @@
 // version. A switch shows ON on a green face and OFF on a grey one; tapping it turns it
 // over, stores it and takes effect at once. The mute key turns the sound switch over too,
 // also while this panel is open, so the panel follows the switches every frame it shows.
-// The mute key's hint shows only to a player who has a keyboard (not on a bare phone).
+// The mute key's hint shows only to a player who has a keyboard (not on a bare phone);
+// without it the rows close up over its place and the panel is as much shorter.
 // Below the switches, "Export progress", "Import progress" and "Backups" open their windows.
 #include "engine/controls/Button.h"
 #include "engine/ui/Image.h"
@@ -43,6 +44,11 @@ protected:
 
 private:
     void ShowSwitch(engine::Image* face, engine::Text* caption, bool on, int& shown);
+    void ShowHint(bool shown);
+    // The panel as its template lays it out has room for the hint; this is how much of it
+    // goes when the hint does.
+    static constexpr float HINT_ROOM = 120.f;
+    bool closedUp_ = false;
     // What each switch shows (-1 not yet), so the faces are set only when they change.
     int musicShown_ = -1, vibrateShown_ = -1, hintShown_ = -1;
 };

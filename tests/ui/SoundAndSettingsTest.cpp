@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "RewardWindowsFixture.h"
 #include "core/GameSounds.h"
 #include "engine/audio/Audio.h"
+#include "engine/web/BrowserPage.h"
+#include "scene/ScreenRect.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/OfflineWindow.h"
 
@@ -193,6 +196,59 @@ TEST_F(SoundTest, TheMuteKeyTurnsTheSoundSwitchOverAndTheOpenPanelFollows) {
     EXPECT_TRUE(SoundOn());
     Frame();
     EXPECT_EQ(TextAt(SETTINGS + "Music/btnSwitch/Text"), "ON");
+}
+
+// A phone without a keyboard is not told to press M, and its panel has no hole where the
+// hint would be: the rows close up and the panel is as much shorter, keeping its margins.
+// A key pressed while the panel is open brings the hint and its room back.
+TEST_F(SoundTest, ThePanelClosesUpWhereTheMuteKeyHintIsNotShown) {
+    struct Keyboard {
+        explicit Keyboard(bool has) { engine::BrowserPage::AssumeKeyboard(has); }
+        ~Keyboard() { engine::BrowserPage::AssumeKeyboard(true); }
+    };
+    struct Look {
+        float switchesGap, toButtons, topMargin, bottomMargin;  // screen pixels
+        std::optional<engine::Rect> hint;
+    };
+    auto rect = [&](const std::string& row) {
+        auto r = ScreenRectOf(At(SETTINGS + row));
+        EXPECT_TRUE(r) << row;
+        return r.value_or(engine::Rect{});
+    };
+    auto look = [&] {
+        const engine::Rect panel = rect(""), music = rect("Music"), vibrate = rect("Vibrate");
+        const engine::Rect exportButton = rect("btnExport"), backups = rect("btnBackups");
+        Look l{music.y - vibrate.YMax(), vibrate.y - exportButton.YMax(), panel.YMax() - music.YMax(),
+               backups.y - panel.y, std::nullopt};
+        if (Shown(SETTINGS + "txtHint")) l.hint = rect("txtHint");
+        return l;
+    };
+    StartGame();
+    Tap(GEAR);
+    Run(0.5);
+    const Look desktop = look();
+    ASSERT_TRUE(desktop.hint);
+    EXPECT_GT(desktop.toButtons, desktop.hint->height);  // the hint has its room between the rows
+    WindowMgr::Instance().CloseWindow("SettingsWindow");
+    Run(0.5);
+
+    Keyboard none(false);
+    Tap(GEAR);
+    Run(0.5);
+    ASSERT_TRUE(Open("SettingsWindow"));
+    const Look phone = look();
+    EXPECT_FALSE(phone.hint);
+    EXPECT_LE(phone.toButtons, 1.5f * phone.switchesGap) << "a hole where the hint would be";
+    EXPECT_NEAR(phone.switchesGap, desktop.switchesGap, 1.f);
+    EXPECT_NEAR(phone.topMargin, desktop.topMargin, 1.f);
+    EXPECT_NEAR(phone.bottomMargin, desktop.bottomMargin, 1.f);
+
+    engine::BrowserPage::AssumeKeyboard(true);
+    Frame();
+    const Look keyed = look();
+    ASSERT_TRUE(keyed.hint);
+    EXPECT_NEAR(keyed.toButtons, desktop.toButtons, 1.f);
+    EXPECT_NEAR(keyed.topMargin, desktop.topMargin, 1.f);
 }
 
 TEST_F(SoundTest, TheVibrationSwitchIsStoredAndGatesTheHaptics) {

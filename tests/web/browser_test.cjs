@@ -399,6 +399,34 @@ async function turnThePhone(page) {
   check(!(await page.locator('#turn').isVisible()), 'upright again, the hint goes and the game runs on');
 }
 
+// A back pressed on the turn hint is dropped: the game stays, and turned upright again the
+// settings panel it was over is still open (the back is not acted on late). The panel,
+// on a phone without a keyboard, has no hole where the mute key's hint would be.
+async function backOnTheHint(page) {
+  await tapUntil(page, GEAR, 'the settings panel', st => st.openWindows.includes('SettingsWindow'));
+  await page.waitForTimeout(500);  // its opening animation
+  const music = await locate(page, SETTINGS + 'Music/btnSwitch');
+  const vibrate = await locate(page, SETTINGS + 'Vibrate/btnSwitch');
+  const exportButton = await locate(page, SETTINGS + 'btnExport');
+  check(!music.error && !vibrate.error && !exportButton.error &&
+        exportButton.y - vibrate.y < vibrate.y - music.y,
+        `without the mute key's hint the panel's rows close up (${JSON.stringify([music.y, vibrate.y, exportButton.y])})`);
+  if (process.env.SETTINGS_SCREENSHOT) await page.screenshot({ path: process.env.SETTINGS_SCREENSHOT });
+  const where = page.url();
+  await page.setViewportSize({ width: 780, height: 390 });
+  const at = (await waitFor(page, 'the sideways pause', st => st.turned && st.paused, 10)).frames;
+  await back(page);
+  await page.waitForFunction(() => !!(history.state && history.state.idlefactory), null, { timeout: 10000 });
+  check(page.url() === where && await page.locator('#turn').isVisible(), 'a back on the turn hint stays in the game');
+  await page.setViewportSize({ width: 390, height: 780 });
+  const s = await waitFor(page, 'the game running on', st => !st.paused && st.frames > at + 30, 10);
+  check(s.openWindows.includes('SettingsWindow') && page.url() === where,
+        'upright again, the back pressed on the hint is not acted on late: the panel is still open');
+  await back(page);
+  await waitFor(page, 'the back key closing the settings', st => !st.openWindows.includes('SettingsWindow'), 10);
+  check(page.url() === where, 'upright, the back key closes the panel again');
+}
+
 // A desktop's wide window keeps the game framed in it, running; the address's options are
 // checked as the command line's. A phone opened on its side waits under the hint.
 async function desktopAndSideways() {
@@ -752,6 +780,7 @@ async function recordAndReplay() {
   s = await state(page);
   check(s.floors === 1 && s.cash >= lastCash, `closing and reopening the browser keeps them (${s.cash})`);
   await turnThePhone(page);
+  await backOnTheHint(page);
   await phoneKeysAndVibration(page);
   await saveRoundTrip(page);
   await context.close();

@@ -78,6 +78,7 @@ void SceneRenderer::Render(Scene& scene) {
     device_.EndFrame();
     Trim();
     stats_.cachedBytes = bytes_;
+    stats_.textBytes = textBytes_;
 }
 
 void SceneRenderer::DrawBackdrop(const Viewport& view) {
@@ -663,6 +664,7 @@ const Texture* SceneRenderer::TextTexture(const DrawItem& item, int pixelSize, i
         }
         ++stats_.rasterised;
         if (tex) bytes_ += tex->Bytes();
+        if (tex) textBytes_ += tex->Bytes();
         it = text_.emplace(std::make_tuple(item.text, item.font, pixelSize, wrapWidth, align), Cached{std::move(tex), frame_, false, {}})
                  .first;
     }
@@ -675,6 +677,18 @@ void SceneRenderer::Trim() {
         it = it->second.seen + 120 < frame_ ? lastSize_.erase(it) : std::next(it);
     for (auto it = textDrawn_.begin(); it != textDrawn_.end();)
         it = it->second.second + 120 < frame_ ? textDrawn_.erase(it) : std::next(it);
+    if (frame_ % 60 == 0) {
+        for (auto it = text_.begin(); it != text_.end();) {
+            if (it->second.lastFrame + TEXT_KEPT_FRAMES < frame_) {
+                const std::size_t size = it->second.texture ? it->second.texture->Bytes() : 0;
+                bytes_ -= size;
+                textBytes_ -= size;
+                it = text_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     if (bytes_ <= CACHE_BUDGET) return;
     // Drop what has not been drawn for the longest time, never what this frame drew, until
     // there is room again for a while (a little at a time would trim every frame).
@@ -701,7 +715,9 @@ void SceneRenderer::Trim() {
         }
     };
     drop(art_);
+    const std::size_t before = bytes_;
     drop(text_);
+    textBytes_ -= before - bytes_;
 }
 
 }  // namespace engine

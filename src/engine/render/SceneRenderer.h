@@ -39,11 +39,15 @@ public:
         int culled = 0;       // left out of the last frame: wholly outside the view
         int rasterised = 0;   // textures made in the last frame
         std::size_t cachedBytes = 0;
+        std::size_t textBytes = 0;  // of them, the labels' textures
     };
     const Stats& LastStats() const { return stats_; }
     // Upper bound of the texture caches; the least recently drawn go first. A full frame
     // of the late game draws about 25 MiB of textures at 1080 x 1920.
     static constexpr std::size_t CACHE_BUDGET = 40u << 20;
+    // A label's texture not drawn for this many frames goes whatever the budget: a counter
+    // leaves a texture behind for every value it showed, and none of them comes back.
+    static constexpr std::uint64_t TEXT_KEPT_FRAMES = 300;
 
     // The font size in output pixels a label was drawn at in the last frame, after any
     // shrinking to fit its box; 0 when it was not drawn. What a reader actually gets.
@@ -126,6 +130,7 @@ private:
     static constexpr std::uint64_t SETTLE_FRAMES = 30;
     std::map<const void*, LastSize> lastSize_;
     std::size_t bytes_ = 0;
+    std::size_t textBytes_ = 0;
     std::map<const void*, std::pair<float, std::uint64_t>> textDrawn_;  // size, frame
     static inline std::shared_ptr<const Sprite> backdrop_;
     // Kept from frame to frame so that a frame reuses their room instead of allocating it.

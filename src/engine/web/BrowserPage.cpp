@@ -35,6 +35,7 @@ EM_JS(int, browser_query, (char* out, int size), {
 namespace engine {
 void BrowserPage::LeaveOnNextBack(double seconds) { browser_leave_on_next_back(seconds); }
 bool BrowserPage::HasKeyboard() { return browser_has_keyboard() != 0; }
+void BrowserPage::AssumeKeyboard(bool) {}
 void BrowserPage::Vibrate(int milliseconds) { browser_vibrate(milliseconds); }
 std::string BrowserPage::Query() {
     std::string q(static_cast<std::size_t>(browser_query(nullptr, 0)), '\0');
@@ -51,7 +52,11 @@ void BrowserPage::ShowStopped(const char* message) { browser_show_stopped(messag
 
 namespace engine {
 void BrowserPage::LeaveOnNextBack(double) {}
-bool BrowserPage::HasKeyboard() { return true; }
+namespace {
+bool g_keyboard = true;
+}
+bool BrowserPage::HasKeyboard() { return g_keyboard; }
+void BrowserPage::AssumeKeyboard(bool keyboard) { g_keyboard = keyboard; }
 void BrowserPage::Vibrate(int) {}
 std::string BrowserPage::Query() { return {}; }
 void BrowserPage::RequestSync() {}

@@ -25,6 +25,9 @@ public:
     // Whether the player has a keyboard: the page has a fine pointer (a mouse), or has seen
     // a key pressed. A phone's touch screen alone has none.
     static bool HasKeyboard();
+    // Outside a browser the player is taken to have a keyboard; a test of what a phone
+    // shows says otherwise here (the browser asks the page, and ignores this).
+    static void AssumeKeyboard(bool keyboard);
     // A buzz of the phone, where the browser can (navigator.vibrate).
     static void Vibrate(int milliseconds);
     // The query of the page's address without its "?" (empty when there is none).

@@ -261,6 +261,7 @@ function holdTheBackKey() {
     var forward = to >= at;
     at = to;
     if (forward || window.gameStopped) return;
+    if (Module.sideways) { hold(); return; }
     if (performance.now() < (Module.leaveBefore || 0)) {
       Module.leaveBefore = 0;
       history.go(-to - 1);  // past every entry of the game's
@@ -288,6 +289,9 @@ addEventListener('keydown', function (e) {
   if (!window.matchMedia) return;
   var sideways = matchMedia('(orientation: landscape) and (pointer: coarse) and (max-height: 500px)');
   function apply() {
+    // A back pressed on the hint is dropped (the game stays, nothing closes when the phone
+    // is turned back): the player looking at the hint cannot see what it would act on.
+    Module.sideways = sideways.matches;
     document.getElementById('turn').hidden = !sideways.matches;
     if (Module._idlefactory_turned) Module._idlefactory_turned(sideways.matches ? 1 : 0);
   }

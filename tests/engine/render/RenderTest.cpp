@@ -2,6 +2,9 @@
 // the letterbox and the 3D scene's sprites.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "Fixtures.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SceneRenderer.h"
@@ -96,6 +99,35 @@ TEST_F(RenderTest, ArtTextAndPlaceholdersAreDrawnAndAWideOutputIsLetterboxed) {
     engine::Vec2 wide = device->MeasureText("MMMM", style), two = device->MeasureText("ii\nii", style);
     EXPECT_GT(wide.x, 2 * two.x);
     EXPECT_GT(two.y, 1.8f * wide.y);
+}
+
+// A counter shows a new value every frame for as long as the game stays open: the
+// textures of the values it no longer shows go, and the labels' cache levels off far
+// below the budget, while a label that stays and one hidden for a moment keep theirs.
+TEST_F(RenderTest, ACountersOldValuesLeaveTheTextCacheWhileShownLabelsKeepTheirs) {
+    Make(270, 480);
+    engine::SceneObject* ui = Canvas(R"({"name": "Counter", "rect": {"size": [600, 100], "pos": [0, 300]},
+               "components": [{"type": "Text", "text": "0", "fontSize": 60, "wrap": false, "color": "#FFFFFFFF"}]},
+              {"name": "Title", "rect": {"size": [600, 100], "pos": [0, -300]},
+               "components": [{"type": "Text", "text": "SETTINGS", "fontSize": 60, "wrap": false, "color": "#FFFFFFFF"}]})");
+    auto* counter = ui->Find("Counter")->GetComponent<engine::Text>();
+    engine::SceneObject* title = ui->Find("Title");
+    const int frames = 3 * static_cast<int>(engine::SceneRenderer::TEXT_KEPT_FRAMES);
+    std::size_t most = 0, atTwoThirds = 0;
+    for (int frame = 1; frame <= frames; ++frame) {
+        counter->text = std::to_string(1000000 + frame);
+        title->SetActive(frame % 100 < 90);  // hidden a moment now and then
+        renderer->Render(engine::Scene::Current());
+        most = std::max(most, renderer->LastStats().textBytes);
+        if (frame == 2 * frames / 3) atTwoThirds = renderer->LastStats().textBytes;
+    }
+    EXPECT_LE(renderer->LastStats().textBytes, atTwoThirds + atTwoThirds / 10) << "still growing";
+    EXPECT_LE(most, atTwoThirds + atTwoThirds / 4);
+    EXPECT_LT(most, engine::SceneRenderer::CACHE_BUDGET / 20);
+    title->SetActive(true);
+    counter->text = "1";
+    renderer->Render(engine::Scene::Current());
+    EXPECT_EQ(renderer->LastStats().rasterised, 1) << "the title kept its texture";
 }
 
 TEST_F(RenderTest, ALabelTooLongForItsBoxIsDrawnSmallerUnlessItMayOverflow) {
