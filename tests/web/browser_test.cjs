@@ -460,6 +460,25 @@ async function checkLoading(page) {
         `${Math.round(r.lastByte)} ms)`);
 }
 
+// The sounds come after the first frame, in a package of their own that the loading bar
+// does not count; once it is in, the game plays the music it asked for at the start.
+async function checkLateSounds(page) {
+  const s = await waitFor(page, 'the music, once the late sounds are in', st => st.music > 0, 60);
+  const r = await page.evaluate(() => {
+    const late = performance.getEntriesByType('resource').filter(e => /idlefactory-sounds\.[0-9a-f]{10}\.data$/.test(e.name));
+    const drawn = performance.getEntriesByName('idlefactory:first-frame')[0];
+    return { fetched: late.length, askedAt: late.length ? late[0].startTime : null, drawnAt: drawn ? drawn.startTime : null,
+             counted: Object.keys(loading.files).filter(n => /sounds/.test(n)).length, state: Module.lateSoundsState };
+  });
+  check(r.fetched === 1 && r.counted === 0 && r.state === 'arrived',
+        `the sounds come in one package of their own, not counted on the loading bar (fetched ${r.fetched}, ` +
+        `counted ${r.counted}, ${r.state})`);
+  check(r.drawnAt !== null && r.askedAt >= r.drawnAt,
+        `the sounds are asked for only after the first frame (at ${Math.round(r.askedAt)} ms, first frame at ` +
+        `${Math.round(r.drawnAt)} ms)`);
+  check(s.music > 0, `once they are in, the music plays (${s.music.toFixed(1)} s long)`);
+}
+
 // Install readiness: the page links a manifest a phone installs from (standalone, portrait,
 // its icons at their sizes), and once the game plays a service worker controls the page
 // with the whole build stored.
@@ -679,6 +698,7 @@ async function recordAndReplay() {
   let page = await openGame(context, 'first visit');
   checkConsoleLevels(consoleLines);
   await checkLoading(page);
+  await checkLateSounds(page);
   let s = await state(page);
   check(s.floors === 0 && s.cash >= 0, `a new game starts with no floor built (cash ${s.cash})`);
   const box = await page.locator('#canvas').boundingBox();
