@@ -339,27 +339,33 @@ Module.fetchLateSounds = function () {
     if (!response.ok) throw new Error(Module.lateSounds + ': ' + response.status);
     return response.arrayBuffer();
   }).then(function (buffer) {
-    var length = buffer.byteLength >= 4 ? new DataView(buffer).getUint32(0, true) : -1;
-    if (length < 0 || 4 + length > buffer.byteLength) throw new Error('the package is cut off');
-    var files = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, length)));
-    var at = 4 + length;
-    var ok = Array.isArray(files) && files.every(function (f) {
-      return f && typeof f.path === 'string' && /^[\w-]+(\/[\w.-]+)+$/.test(f.path) && !/(^|\/)\.\.?(\/|$)/.test(f.path) &&
-             f.size >= 0 && (at += f.size) <= buffer.byteLength;
-    });
-    if (!ok || at !== buffer.byteLength) throw new Error('the package does not match its list of files');
-    at = 4 + length;
-    files.forEach(function (f) {
-      var path = '/assets/' + f.path;
-      FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
-      FS.writeFile(path, new Uint8Array(buffer, at, f.size));
-      at += f.size;
-    });
+    Module.unpackLateSounds(buffer);
     Module.lateSoundsState = 'arrived';
     if (Module._idlefactory_sounds_arrived) Module._idlefactory_sounds_arrived();
   }).catch(function (e) {
     Module.lateSoundsState = 'missing';
     console.warn('The game\'s sounds could not be fetched (' + e + '); it plays without them for now');
     addEventListener('online', Module.fetchLateSounds, { once: true });
+  });
+};
+// Throws, having written nothing, unless the whole package is as its list says.
+Module.unpackLateSounds = function (buffer) {
+  var length = buffer.byteLength >= 4 ? new DataView(buffer).getUint32(0, true) : -1;
+  if (length < 0 || 4 + length > buffer.byteLength) throw new Error('the package is cut off');
+  var files = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, length)));
+  var listed = 4 + length;
+  var ok = Array.isArray(files) && files.every(function (f) {
+    var fine = f && typeof f.path === 'string' && /^[\w-]+(\/[\w-][\w.-]*)+$/.test(f.path) &&
+               Number.isInteger(f.size) && f.size >= 0;
+    if (fine) listed += f.size;
+    return fine;
+  });
+  if (!ok || listed !== buffer.byteLength) throw new Error('the package does not match its list of files');
+  var at = 4 + length;
+  files.forEach(function (f) {
+    var path = '/assets/' + f.path;
+    FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+    FS.writeFile(path, new Uint8Array(buffer, at, f.size));
+    at += f.size;
   });
 };
