@@ -138,14 +138,15 @@ build "$b/fmt"
 # and no extension loading in the browser; -Os because it is the largest part of the code.
 # The save store asks for none of the SQL functions, statements and interfaces left out
 # here; the ones that change the grammar are given to the amalgamation's own generators
-# too (OPTS), so its parser is made without them.
+# too (OPTS), so its parser is made without them. (Virtual tables stay: SQLite's grammar
+# has ALTER TABLE, which the store uses to rebuild an old table, only with them.)
 step "SQLite ($(basename "$SQL"))"
 mkdir -p "$b/sqlite"
 sqlite_omit="-DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_JSON"
 sqlite_omit+=" -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_COMPLETE"
 sqlite_omit+=" -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_AUTHORIZATION"
 sqlite_omit+=" -DSQLITE_OMIT_INTROSPECTION_PRAGMAS -DSQLITE_OMIT_DATETIME_FUNCS -DSQLITE_OMIT_TRIGGER"
-sqlite_omit+=" -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_VIRTUALTABLE -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_UTF16"
+sqlite_omit+=" -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_UTF16"
 (cd "$b/sqlite" && run "$SQL/configure" --quiet && run make -s "OPTS=$sqlite_omit" sqlite3.c)
 # shellcheck disable=SC2086  # (the options are words)
 run emcc -Os -DSQLITE_THREADSAFE=0 $sqlite_omit -DSQLITE_DEFAULT_MEMSTATUS=0 \
