@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Packages the game's assets for the browser build.
 
-    tools/webassets.py ASSETS STAGE DATA FILE_PACKAGER
+    tools/webassets.py ASSETS STAGE DATA FILE_PACKAGER SOUNDS
 
 Copies ASSETS into STAGE, cuts the fonts down to the characters the game can show (every
 character of printable ASCII, Latin-1 and the punctuation and currency blocks, and any
@@ -11,10 +11,17 @@ with emscripten's file packager into DATA (and DATA.js, the script that loads it
 /assets). The fonts are most of what a player downloads, and the full DejaVu fonts cover
 scripts and symbols the game never draws.
 
+The sounds are not in DATA: the first frame waits for every byte of it, and plays no
+sound. They go into SOUNDS, which the page fetches once the game draws (page.js): a
+little-endian 32-bit length, that many bytes of JSON listing each file's path under
+/assets and size, then the files one after the other.
+
 Debian's python3 (fontTools comes from python3-fonttools).
 """
+import json
 import os
 import shutil
+import struct
 import subprocess
 import sys
 
@@ -59,13 +66,35 @@ def subset_font(path, chars):
     os.replace(out, path)
 
 
+LATE = "Sound"  # the folder of the assets that come after the first frame
+
+
+def pack_late(stage, out):
+    """Moves the late folder out of the stage into one file (the format is above)."""
+    folder = os.path.join(stage, LATE)
+    entries, blobs = [], []
+    for root, dirs, files in os.walk(folder) if os.path.isdir(folder) else []:
+        dirs.sort()
+        for name in sorted(files):
+            path = os.path.join(root, name)
+            with open(path, "rb") as f:
+                blobs.append(f.read())
+            entries.append({"path": os.path.relpath(path, stage).replace(os.sep, "/"), "size": len(blobs[-1])})
+    index = json.dumps(entries, separators=(",", ":")).encode("utf-8")
+    with open(out, "wb") as f:
+        f.write(struct.pack("<I", len(index)) + index + b"".join(blobs))
+    if os.path.isdir(folder):
+        shutil.rmtree(folder)
+
+
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         sys.exit(__doc__)
-    assets, stage, data, packager = sys.argv[1:]
+    assets, stage, data, packager, late = sys.argv[1:]
     if os.path.exists(stage):
         shutil.rmtree(stage)
     shutil.copytree(assets, stage)
+    pack_late(stage, late)
     chars = characters(assets)
     fonts = os.path.join(stage, "fonts")
     for name in sorted(os.listdir(fonts)) if os.path.isdir(fonts) else []:

@@ -8,6 +8,7 @@ From emscripten's output in BUILD (idlefactory.html, .js, .wasm, .data) writes S
   idlefactory.HASH.js    the script, the module and the packaged assets, each named after
   idlefactory.HASH.wasm  its content, so a host may let browsers keep them for good; the
   idlefactory.HASH.data  script names the module and the package it was built with
+  idlefactory-sounds.HASH.data   the sounds, which the page fetches after the first frame
   sw.js                  the service worker, which keeps this build whole for offline play
                          under a cache named after the whole site's content
   manifest.webmanifest   what installs the page as an app, with its icons (tools/webicons.py)
@@ -34,6 +35,7 @@ import webicons  # noqa: E402
 # What the page names before the build is versioned, and the placeholders it leaves for
 # the build's own figures.
 SCRIPT, MODULE, PACKAGE = "idlefactory.js", "idlefactory.wasm", "idlefactory.data"
+SOUNDS = "idlefactory-sounds.data"
 FILES_PLACEHOLDER = "/*files*/{}"
 BUILD_PLACEHOLDER = "const BUILD = { version: 'unbuilt', files: [] };"
 COMPRESSED = (".html", ".js", ".wasm", ".data", ".svg", ".webmanifest")
@@ -73,9 +75,10 @@ def main():
     os.makedirs(site)
 
     module, package = read(os.path.join(build, MODULE)), read(os.path.join(build, PACKAGE))
-    names = {MODULE: versioned(MODULE, module), PACKAGE: versioned(PACKAGE, package)}
+    sounds = read(os.path.join(build, SOUNDS))
+    names = {MODULE: versioned(MODULE, module), PACKAGE: versioned(PACKAGE, package), SOUNDS: versioned(SOUNDS, sounds)}
     script = read(os.path.join(build, SCRIPT)).decode("utf-8")
-    for old in (MODULE, PACKAGE):
+    for old in (MODULE, PACKAGE, SOUNDS):
         script = replace_all(script, f'"{old}"', f'"{names[old]}"', SCRIPT)
     script = script.encode("utf-8")
     names[SCRIPT] = versioned(SCRIPT, script)
@@ -92,6 +95,8 @@ def main():
     contents["index.html"] = page.encode("utf-8")
     contents["manifest.webmanifest"] = read(os.path.join(WEB, "manifest.webmanifest"))
     contents["icon.svg"] = read(os.path.join(ROOT, "packaging", "icons", "idlefactory.svg"))
+    # (not on the loading bar: the first frame does not wait for it)
+    contents[names[SOUNDS]] = sounds
     for name, data in contents.items():
         write(site, name, data)
     webicons.write_icons(site)
@@ -118,7 +123,8 @@ def main():
     mb = lambda b: f"{b / 1048576:.1f} MB"
     print(f"Browser build in {site}: {mb(sum(size(n + '.br') for n in first))} to download compressed "
           f"(brotli; {mb(sum(size(n + '.gz') for n in first))} with gzip, {mb(sum(size(n) for n in first))} "
-          f"uncompressed), version {build_info['version']}")
+          f"uncompressed) before the first frame, {size(names[SOUNDS] + '.br') / 1024:.0f} KB of sounds after it, "
+          f"version {build_info['version']}")
 
 
 if __name__ == "__main__":

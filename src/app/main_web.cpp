@@ -18,6 +18,7 @@
 #include "app/GameSession.h"
 #include "app/PageOptions.h"
 #include "app/ScriptPlayer.h"
+#include "core/SoundMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
@@ -42,6 +43,7 @@ bool g_visible = true;
 bool g_turned = false;   // a phone on its side
 bool g_running = true;   // neither: frames run and the game has focus
 bool g_stopped = false;
+bool g_soundsCame = false;  // the page has put the late sounds under /assets
 
 // Publishes every this many frames (six times a second at 60 fps).
 constexpr std::uint64_t kPublishEvery = 10;
@@ -85,6 +87,8 @@ void Publish() {
     j["coin"] = current ? current->Coin() : 0.0;
     j["floors"] = built;
     j["openWindows"] = WindowMgr::Instance().OpenList();
+    // (the music's length once it plays: the late sounds have come and were taken)
+    j["music"] = SoundMgr::Exists() ? SoundMgr::Instance().GetMusicLength() : 0.f;
     engine::BrowserPage::Publish(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }
 
@@ -101,8 +105,19 @@ EM_JS(void, browser_restart_game, (), {
     else location.reload();
 });
 
+// The sounds are fetched once the first frame is drawn, so that none of their bytes holds
+// it up; the game plays what it asked for meanwhile (the music) once they are in.
+void TakeLateSounds(std::uint64_t framesRun) {
+    if (framesRun == kDrawingAfterFrames) engine::BrowserPage::FetchLateSounds();
+    if (g_soundsCame && SoundMgr::Exists()) {
+        g_soundsCame = false;
+        SoundMgr::Instance().SoundsArrived();
+    }
+}
+
 void Frame() {
     engine::Host& host = g_session->Host();
+    TakeLateSounds(host.FramesRun());
     if (!host.RunFrame()) {
         g_session->Finish();
         // The page opens itself again on the replaced progress, as the player asked.
@@ -193,6 +208,8 @@ extern "C" {
 // pagehide (a reload, a closed tab, a page put in the back-forward cache) and pageshow.
 EMSCRIPTEN_KEEPALIVE void idlefactory_page_hidden() { SetVisible(false); }
 EMSCRIPTEN_KEEPALIVE void idlefactory_page_shown() { SetVisible(true); }
+// The page has put the late sounds under /assets (BrowserPage::FetchLateSounds).
+EMSCRIPTEN_KEEPALIVE void idlefactory_sounds_arrived() { g_soundsCame = true; }
 // The phone turned on its side (1) or upright again (0).
 EMSCRIPTEN_KEEPALIVE void idlefactory_turned(int turned) { SetTurned(turned != 0); }
 // The page's history popped (a phone's back key): the game's back key, in the next frame.
@@ -256,6 +273,7 @@ int main() {
             engine::Log::Info(note.text);
     }
     Haptics::Install(std::make_unique<PageHaptics>());
+    SoundMgr::SoundsComeLater();
     if (PageAsksForRecording()) opt.record = kRecording;
     // Copy and paste go through the page: the browser's clipboard, not one in memory.
     engine::Clipboard::Use(engine::MakeBrowserClipboard());

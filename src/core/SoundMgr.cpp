@@ -26,7 +26,11 @@ std::shared_ptr<engine::AudioClip> SoundMgr::Clip(const std::string& name) {
     // Decoding is not free and a missing file would be reported on every play: one look
     // per name, found or not.
     auto it = clips_.find(name);
-    if (it == clips_.end()) it = clips_.emplace(name, LocalAssetMgr::Instance().Load_Music(name)).first;
+    if (it == clips_.end()) {
+        auto clip = soundsLater_ ? engine::Audio().Load(LocalAssetMgr::basic_music + name)
+                                 : LocalAssetMgr::Instance().Load_Music(name);
+        it = clips_.emplace(name, std::move(clip)).first;
+    }
     return it->second;
 }
 
@@ -55,6 +59,7 @@ void SoundMgr::SetSoundVo(float vol, bool close) { engine::Audio().SetSoundVolum
 void SoundMgr::SoundsArrived() {
     // Found clips stay; only the misses are forgotten, so each is reported again at most
     // once if it is still missing.
+    soundsLater_ = false;
     for (auto it = clips_.begin(); it != clips_.end();) it = it->second ? std::next(it) : clips_.erase(it);
     if (!wantedMusic_.empty()) PlayMusic(std::string(wantedMusic_));
 }

@@ -28,6 +28,9 @@ public:
     // first frame): names that were missing are looked up again on their next play, and
     // music asked for while it was missing starts now.
     void SoundsArrived();
+    // Said before the game starts where the sound files come later (the browser): until
+    // SoundsArrived, a missing one is expected and not reported as an error.
+    static void SoundsComeLater() { soundsLater_ = true; }
 
     static constexpr float playCD = 0.1f;
 
@@ -41,4 +44,5 @@ private:
     std::map<std::string, std::shared_ptr<engine::AudioClip>> clips_;
     std::shared_ptr<engine::AudioClip> music_;
     std::string wantedMusic_;  // asked for but missing, "" for none
+    static inline bool soundsLater_ = false;
 };

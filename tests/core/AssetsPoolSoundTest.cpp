@@ -143,4 +143,23 @@ TEST_F(AssetsTest, SoundsThatArriveLaterAreTakenAndTheWantedMusicStarts) {
     EXPECT_EQ(engine::SilentAudioRecord()->music, "Sound/tune");
 }
 
+// Where the sounds are known to come later, a miss before they do is no error; one still
+// missing once they have come is.
+TEST_F(AssetsTest, SoundsAnnouncedAsLateAreMissedQuietlyUntilTheyArrive) {
+    SoundMgr::SoundsComeLater();
+    engine::Scene::Current().CreateRoot("Launch")->AddComponent<SoundMgr>();
+    SoundMgr& sound = SoundMgr::Instance();
+    engine::LogCapture capture;
+    sound.PlayMusic("tune");
+    EXPECT_FALSE(sound.PlaySound("late"));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+
+    std::ofstream(assets.Path() / "Sound" / "tune.wav") << "RIFF";
+    sound.SoundsArrived();
+    EXPECT_EQ(engine::SilentAudioRecord()->music, "Sound/tune");
+    engine::Time::BeginFrame(0.2f);
+    EXPECT_FALSE(sound.PlaySound("late"));
+    EXPECT_TRUE(capture.Contains("Failed Load_Music from Sound/late"));
+}
+
 }  // namespace

@@ -488,6 +488,45 @@ async function checkLoading(page) {
         `${Math.round(r.lastByte)} ms)`);
 }
 
+// The sounds come after the first frame, in a package of their own that the loading bar
+// does not count; once it is in, the game plays the music it asked for at the start.
+async function checkLateSounds(page) {
+  const s = await waitFor(page, 'the music, once the late sounds are in', st => st.music > 0, 60);
+  const r = await page.evaluate(() => {
+    const late = performance.getEntriesByType('resource').filter(e => /idlefactory-sounds\.[0-9a-f]{10}\.data$/.test(e.name));
+    const drawn = performance.getEntriesByName('idlefactory:first-frame')[0];
+    return { fetched: late.length, askedAt: late.length ? late[0].startTime : null, drawnAt: drawn ? drawn.startTime : null,
+             counted: Object.keys(loading.files).filter(n => /sounds/.test(n)).length, state: Module.lateSoundsState };
+  });
+  check(r.fetched === 1 && r.counted === 0 && r.state === 'arrived',
+        `the sounds come in one package of their own, not counted on the loading bar (fetched ${r.fetched}, ` +
+        `counted ${r.counted}, ${r.state})`);
+  check(r.drawnAt !== null && r.askedAt >= r.drawnAt,
+        `the sounds are asked for only after the first frame (at ${Math.round(r.askedAt)} ms, first frame at ` +
+        `${Math.round(r.drawnAt)} ms)`);
+  check(s.music > 0, `once they are in, the music plays (${s.music.toFixed(1)} s long)`);
+
+  // A package that does not hold what its list says (cut off, or naming a place outside
+  // the assets) is refused whole: not one file of it is written.
+  const bad = await page.evaluate(() => {
+    const pack = (files, bytes) => {
+      const list = new TextEncoder().encode(JSON.stringify(files));
+      const out = new Uint8Array(4 + list.length + bytes);
+      new DataView(out.buffer).setUint32(0, list.length, true);
+      out.set(list, 4);
+      return out.buffer;
+    };
+    const music = '/assets/Sound/music_main.ogg', size = FS.stat(music).size;
+    const tries = [pack([{ path: 'Sound/button_tap.ogg', size: 2 }, { path: 'Sound/music_main.ogg', size: 10 }], 5),
+                   pack([{ path: 'Sound/music_main.ogg', size: 1 }, { path: '../save/x', size: 1 }], 2),
+                   new ArrayBuffer(3)];
+    let refused = 0;
+    for (const t of tries) try { Module.unpackLateSounds(t); } catch (e) { refused++; }
+    return { refused, kept: FS.stat(music).size === size && FS.stat('/assets/Sound/button_tap.ogg').size > 2 };
+  });
+  check(bad.refused === 3 && bad.kept, `a broken sounds package is refused whole (${bad.refused} of 3, files kept: ${bad.kept})`);
+}
+
 // Install readiness: the page links a manifest a phone installs from (standalone, portrait,
 // its icons at their sizes), and once the game plays a service worker controls the page
 // with the whole build stored.
@@ -551,6 +590,18 @@ async function checkOffline(context, page, floors, cash) {
   } finally {
     await context.setOffline(false);
   }
+}
+
+// The page reloaded offline took its sounds from the stored build, at the first try.
+async function checkSoundsOffline(page) {
+  const s = await waitFor(page, 'the music after the offline reload', st => st.music > 0, 30);
+  const r = await page.evaluate(() => {
+    const late = performance.getEntriesByType('resource').filter(e => /idlefactory-sounds\.[0-9a-f]{10}\.data$/.test(e.name));
+    return { fetched: late.length, stored: late.length > 0 && late[0].workerStart > 0, state: Module.lateSoundsState };
+  });
+  check(r.fetched === 1 && r.stored && r.state === 'arrived' && s.music > 0,
+        `offline, the sounds come from the stored build and the music plays (fetched ${r.fetched}, ` +
+        `from the worker: ${r.stored}, ${r.state})`);
 }
 
 // A new build deployed over the served folder, as a host is updated: the worker and the
@@ -707,6 +758,7 @@ async function recordAndReplay() {
   let page = await openGame(context, 'first visit');
   checkConsoleLevels(consoleLines);
   await checkLoading(page);
+  await checkLateSounds(page);
   let s = await state(page);
   check(s.floors === 0 && s.cash >= 0, `a new game starts with no floor built (cash ${s.cash})`);
   const box = await page.locator('#canvas').boundingBox();
@@ -753,6 +805,7 @@ async function recordAndReplay() {
   // Installable, and playable without the network.
   await checkInstallable(page);
   await checkOffline(context, page, 1, lastCash);
+  await checkSoundsOffline(page);
   if (servedFolder) {
     s = await state(page);
     await checkNewBuild(page, servedFolder, 1, s.cash);

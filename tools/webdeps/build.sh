@@ -69,7 +69,16 @@ build() { run cmake --build "$1" -j "$jobs" --target install; }
 step "SDL2 ($(basename "$SDL2"))"
 seedopt=()
 [[ -f $seed ]] && seedopt=(-C "$seed")
-run emcmake cmake -S "$SDL2" -B "$b/sdl2" "${seedopt[@]}" "${C[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# The page has only a WebGL canvas, touch, a mouse and the Web Audio output: the other
+# subsystems and drivers are left out, and so are the parts of the surface code for pixel
+# formats the game never makes (palettes, YUV, run-length colour keys) and the software
+# renderer, which a WebGL page does not draw with (its blended blits fall back to SDL's
+# generic one). Every byte of the library is a byte a first visit waits for.
+sdl_lean="-DSDL_VIDEO_RENDER_SW=0 -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0"
+sdl_lean+=" -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_AUTO=0 -DSDL_HAVE_BLIT_N_RGB565=0"
+run emcmake cmake -S "$SDL2" -B "$b/sdl2" "${seedopt[@]}" "${C[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
+  -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF "-DCMAKE_C_FLAGS=$sdl_lean"
 build "$b/sdl2"
 if [[ ! -f $seed ]]; then
   # SDL2's configure runs ~160 checks, each a full emcc link: save their results so later
@@ -84,7 +93,8 @@ run emcmake cmake -S "$IMG" -B "$b/img" "${C[@]}" -DSDL2IMAGE_VENDORED=OFF -DSDL
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=OFF -DSDL2IMAGE_JPG=OFF \
   -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
   -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF \
-  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+  -DCMAKE_C_FLAGS=-DSDL_IMAGE_SAVE_PNG=0   # (the page takes no screenshots of its own)
 build "$b/img"
 
 step "SDL2_mixer ($(basename "$MIX"))"
@@ -94,10 +104,27 @@ run emcmake cmake -S "$MIX" -B "$b/mix" "${C[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL
 build "$b/mix"
 
 step "freetype and SDL2_ttf ($(basename "$FT"), $(basename "$TTF"))"
+# Only what draws the game's TrueType fonts: their driver, the font tables, glyph names and
+# the anti-aliasing renderer. The fonts carry their own hinting, which the TrueType driver
+# runs (the auto-hinter is for fonts without), and the other font formats, their
+# compressed files and the other renderers are never asked for; nor are compressed (WOFF)
+# or Mac resource-fork fonts, variable fonts, colour and SVG glyphs or BDF properties.
+# (SDL_ttf is built with the same settings.)
+mkdir -p "$b/ftconfig"
+sed -E '/^#define (FT_CONFIG_OPTION_(USE_ZLIB|USE_LZW|MAC_FONTS|GUESSING_EMBEDDED_RFORK|INCREMENTAL|SVG)|TT_CONFIG_OPTION_(GX_VAR_SUPPORT|BDF|COLOR_LAYERS))\b/d' \
+  "$FT/include/freetype/config/ftoption.h" >"$b/ftconfig/ftoption-web.h"
+ftweb="-I$b/ftconfig -DFT_CONFIG_MODULES_H='<ftmodule-web.h>' -DFT_CONFIG_OPTIONS_H='<ftoption-web.h>'"
+cat >"$b/ftconfig/ftmodule-web.h" <<'MODULES'
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
 run emcmake cmake -S "$FT" -B "$b/ft" "${C[@]}" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON "-DCMAKE_C_FLAGS=$ftweb"
 build "$b/ft"
-run emcmake cmake -S "$TTF" -B "$b/ttf" "${C[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+run emcmake cmake -S "$TTF" -B "$b/ttf" "${C[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
+  "-DCMAKE_C_FLAGS=$ftweb"
 build "$b/ttf"
 
 # fmt throws its format errors, which the game catches: built with the same WebAssembly
@@ -109,11 +136,21 @@ build "$b/fmt"
 
 # SQLite: its amalgamation is made on the host from Debian's full source tree. No threads
 # and no extension loading in the browser; -Os because it is the largest part of the code.
+# The save store asks for none of the SQL functions, statements and interfaces left out
+# here; the ones that change the grammar are given to the amalgamation's own generators
+# too (OPTS), so its parser is made without them. (Virtual tables stay: SQLite's grammar
+# has ALTER TABLE, which the store uses to rebuild an old table, only with them.)
 step "SQLite ($(basename "$SQL"))"
 mkdir -p "$b/sqlite"
-(cd "$b/sqlite" && run "$SQL/configure" --quiet && run make -s sqlite3.c)
-run emcc -Os -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_DEPRECATED \
-  -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_OMIT_SHARED_CACHE -c "$b/sqlite/sqlite3.c" -o "$b/sqlite/sqlite3.o"
+sqlite_omit="-DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_JSON"
+sqlite_omit+=" -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_COMPLETE"
+sqlite_omit+=" -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_AUTHORIZATION"
+sqlite_omit+=" -DSQLITE_OMIT_INTROSPECTION_PRAGMAS -DSQLITE_OMIT_DATETIME_FUNCS -DSQLITE_OMIT_TRIGGER"
+sqlite_omit+=" -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_UTF16"
+(cd "$b/sqlite" && run "$SQL/configure" --quiet && run make -s "OPTS=$sqlite_omit" sqlite3.c)
+# shellcheck disable=SC2086  # (the options are words)
+run emcc -Os -DSQLITE_THREADSAFE=0 $sqlite_omit -DSQLITE_DEFAULT_MEMSTATUS=0 \
+  -c "$b/sqlite/sqlite3.c" -o "$b/sqlite/sqlite3.o"
 run emar rcs "$prefix/lib/libsqlite3.a" "$b/sqlite/sqlite3.o"
 cp "$b/sqlite/sqlite3.h" "$b/sqlite/sqlite3ext.h" "$prefix/include/"
 

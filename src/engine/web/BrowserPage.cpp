@@ -32,7 +32,10 @@ EM_JS(int, browser_query, (char* out, int size), {
     return lengthBytesUTF8(q);
 });
 
+EM_JS(void, browser_fetch_late_sounds, (), { if (Module.fetchLateSounds) Module.fetchLateSounds(); });
+
 namespace engine {
+void BrowserPage::FetchLateSounds() { browser_fetch_late_sounds(); }
 void BrowserPage::LeaveOnNextBack(double seconds) { browser_leave_on_next_back(seconds); }
 bool BrowserPage::HasKeyboard() { return browser_has_keyboard() != 0; }
 void BrowserPage::AssumeKeyboard(bool) {}
@@ -51,6 +54,7 @@ void BrowserPage::ShowStopped(const char* message) { browser_show_stopped(messag
 #else
 
 namespace engine {
+void BrowserPage::FetchLateSounds() {}
 void BrowserPage::LeaveOnNextBack(double) {}
 namespace {
 bool g_keyboard = true;

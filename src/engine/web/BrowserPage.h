@@ -32,6 +32,10 @@ public:
     static void Vibrate(int milliseconds);
     // The query of the page's address without its "?" (empty when there is none).
     static std::string Query();
+    // Asks the page for the package it holds back until the game draws (the sounds): it
+    // puts the files under /assets and then calls idlefactory_sounds_arrived. Asking again
+    // while it comes, or once it has, does nothing.
+    static void FetchLateSounds();
 };
 
 }  // namespace engine

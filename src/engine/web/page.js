@@ -327,3 +327,49 @@ addEventListener('keydown', function (e) {
   if (document.body) document.body.appendChild(link);
   else addEventListener('DOMContentLoaded', function () { document.body.appendChild(link); });
 })();
+
+// The sounds come in a package of their own, asked for by the game once it has drawn
+// (BrowserPage::FetchLateSounds): the first frame waits for none of their bytes, and the
+// loading bar does not count them. The package (tools/webassets.py) is a 32-bit length,
+// that much JSON naming each file and its size, then the files; they go under /assets
+// beside the others, and the game is told. Checked whole before a file is written: a
+// broken or cut-off package leaves the game silent, never with half a sound. Without the
+// network (and no stored copy) the game plays on silent and asks again once back online.
+Module.lateSounds = "idlefactory-sounds.data";
+Module.fetchLateSounds = function () {
+  if (Module.lateSoundsState === 'fetching' || Module.lateSoundsState === 'arrived') return;
+  Module.lateSoundsState = 'fetching';
+  fetch(Module.lateSounds, { credentials: 'same-origin' }).then(function (response) {
+    if (!response.ok) throw new Error(Module.lateSounds + ': ' + response.status);
+    return response.arrayBuffer();
+  }).then(function (buffer) {
+    Module.unpackLateSounds(buffer);
+    Module.lateSoundsState = 'arrived';
+    if (Module._idlefactory_sounds_arrived) Module._idlefactory_sounds_arrived();
+  }).catch(function (e) {
+    Module.lateSoundsState = 'missing';
+    console.warn('The game\'s sounds could not be fetched (' + e + '); it plays without them for now');
+    addEventListener('online', Module.fetchLateSounds, { once: true });
+  });
+};
+// Throws, having written nothing, unless the whole package is as its list says.
+Module.unpackLateSounds = function (buffer) {
+  var length = buffer.byteLength >= 4 ? new DataView(buffer).getUint32(0, true) : -1;
+  if (length < 0 || 4 + length > buffer.byteLength) throw new Error('the package is cut off');
+  var files = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, length)));
+  var listed = 4 + length;
+  var ok = Array.isArray(files) && files.every(function (f) {
+    var fine = f && typeof f.path === 'string' && /^[\w-]+(\/[\w-][\w.-]*)+$/.test(f.path) &&
+               Number.isInteger(f.size) && f.size >= 0;
+    if (fine) listed += f.size;
+    return fine;
+  });
+  if (!ok || listed !== buffer.byteLength) throw new Error('the package does not match its list of files');
+  var at = 4 + length;
+  files.forEach(function (f) {
+    var path = '/assets/' + f.path;
+    FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+    FS.writeFile(path, new Uint8Array(buffer, at, f.size));
+    at += f.size;
+  });
+};
