@@ -31,6 +31,10 @@ namespace engine {
 
 struct Sprite;
 class Animator;
+class Image;
+class Graphic;
+class CanvasGroup;
+class SpriteRenderer;
 
 class StateMachineBehaviour {
 public:
@@ -122,7 +126,18 @@ private:
     // SubtreeStamp): the targets are found below it, so only a change there moves them.
     std::uint64_t targetsStamp_ = ~std::uint64_t{0};
     SceneObject* framesTarget_ = nullptr;
-    std::vector<SceneObject*> curveTargets_;
+    // What the frames and curves write to, found with the targets: every frame writes
+    // the same components, and a curve's next key lies at or after the last one found.
+    Image* framesImage_ = nullptr;
+    SpriteRenderer* framesRenderer_ = nullptr;
+    struct CurveTarget {
+        SceneObject* object = nullptr;
+        CanvasGroup* group = nullptr;  // the alpha's holder, in the order it is looked for
+        Graphic* graphic = nullptr;
+        SpriteRenderer* renderer = nullptr;
+        std::size_t key = 1;  // a hint only: checked before it is used
+    };
+    std::vector<CurveTarget> curveTargets_;
     bool entered_ = false;
     float time_ = 0;
     std::map<std::string, int> ints_;
