@@ -242,7 +242,7 @@ void Animator::Enter(const std::string& state) {
     for (auto& [id, l] : listeners) l(*this, state);
 }
 
-const AnimatorController::State* Animator::Current() {
+const AnimatorController::State* Animator::Resolve() {
     if (!controller) return nullptr;
     if (resolvedController_ != controller || resolvedSerial_ != stateSerial_) {
         resolvedController_ = controller;
@@ -250,11 +250,13 @@ const AnimatorController::State* Animator::Current() {
         resolvedState_ = controller->Find(state_);
         targetsStamp_ = ~std::uint64_t{0};
         leaving_.clear();
+        untriggered_.clear();
         for (std::size_t i = 0; i < controller->transitions.size(); ++i) {
             const auto& t = controller->transitions[i];
             if (t.from != "any" && t.from != state_) continue;
             if (t.trigger.empty() && t.intName.empty() && !t.exitTime) continue;
             leaving_.push_back(i);
+            if (t.trigger.empty()) untriggered_.push_back(i);
         }
     }
     return resolvedState_;
@@ -288,7 +290,7 @@ void Animator::Update() {
     if (!s) return;
     time_ += Time::DeltaTime();
     bool ended = time_ >= s->duration;
-    for (std::size_t i : leaving_) {
+    for (std::size_t i : triggers_.empty() ? untriggered_ : leaving_) {
         const auto& t = controller->transitions[i];
         if (t.exitTime && !ended) continue;
         if (!t.trigger.empty() && !IsTriggerSet(t.trigger)) continue;

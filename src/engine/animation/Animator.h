@@ -111,7 +111,11 @@ private:
     void Apply();
     // The current state's record and the objects its frames and curves move, looked up
     // once per state (and again only when the trees have changed since).
-    const AnimatorController::State* Current();
+    const AnimatorController::State* Current() {
+        if (controller && resolvedSerial_ == stateSerial_ && resolvedController_ == controller) return resolvedState_;
+        return Resolve();
+    }
+    const AnimatorController::State* Resolve();
     void ResolveTargets(const AnimatorController::State& s);
 
     std::string state_;
@@ -122,6 +126,8 @@ private:
     // The transitions that can leave the current state, in their order (those from it or
     // from any state that have a condition at all).
     std::vector<std::size_t> leaving_;
+    // Those of them without a trigger: with no trigger set, only these can be taken.
+    std::vector<std::size_t> untriggered_;
     // The stamp of this object's subtree when the targets were looked up (SceneObject::
     // SubtreeStamp): the targets are found below it, so only a change there moves them.
     std::uint64_t targetsStamp_ = ~std::uint64_t{0};

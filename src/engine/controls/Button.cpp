@@ -24,16 +24,14 @@ void ClickEvent::Invoke() {
         if (listener) listener();
 }
 
-const Button::Around& Button::Surroundings() const {
+const Button::Around& Button::Gather() const {
     const SceneObject* self = gameObject();
-    if (around_.version != SceneObject::StructureVersion() || around_.owner != self) {
-        around_.groups.clear();
-        for (const SceneObject* o = self; o; o = o->Parent())
-            if (const CanvasGroup* g = o->GetComponent<CanvasGroup>()) around_.groups.push_back(g);
-        around_.ownGraphic = self ? self->GetComponent<Graphic>() : nullptr;
-        around_.version = SceneObject::StructureVersion();
-        around_.owner = self;
-    }
+    around_.groups.clear();
+    for (const SceneObject* o = self; o; o = o->Parent())
+        if (const CanvasGroup* g = o->GetComponent<CanvasGroup>()) around_.groups.push_back(g);
+    around_.ownGraphic = self ? self->GetComponent<Graphic>() : nullptr;
+    around_.version = SceneObject::StructureVersion();
+    around_.owner = self;
     return around_;
 }
 

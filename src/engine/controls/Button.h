@@ -94,7 +94,11 @@ private:
         Around(const Around&) {}
         Around& operator=(const Around&) { return *this; }
     };
-    const Around& Surroundings() const;
+    const Around& Surroundings() const {
+        if (around_.version == SceneObject::StructureVersion() && around_.owner == gameObject()) return around_;
+        return Gather();
+    }
+    const Around& Gather() const;
     mutable Around around_;
 };
 
