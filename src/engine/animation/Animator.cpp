@@ -124,11 +124,15 @@ void ReadInto(const json& node, Controller& c, const std::string& where, std::ve
     if (!c.entry.empty() && !c.Find(c.entry)) r.Problem(fmt::format("the entry state \"{}\" does not exist", c.entry));
 }
 
-Vec3 Sample(const Controller::Curve& c, float t) {
+// `hint` is where the key was found last time: when t lies past the key before it, every
+// earlier key lies before t too, so the search can begin there and finds the same key.
+Vec3 Sample(const Controller::Curve& c, float t, std::size_t& hint) {
     if (c.keys.empty()) return {};
     if (t <= c.keys.front().first) return c.keys.front().second;
-    for (std::size_t i = 1; i < c.keys.size(); ++i) {
+    std::size_t from = hint >= 1 && hint < c.keys.size() && t > c.keys[hint - 1].first ? hint : 1;
+    for (std::size_t i = from; i < c.keys.size(); ++i) {
         if (t <= c.keys[i].first) {
+            hint = i;
             float span = c.keys[i].first - c.keys[i - 1].first;
             float f = span > 0 ? (t - c.keys[i - 1].first) / span : 1;
             return Vec3::Lerp(c.keys[i - 1].second, c.keys[i].second, Evaluate(c.ease, f));
@@ -238,7 +242,7 @@ void Animator::Enter(const std::string& state) {
     for (auto& [id, l] : listeners) l(*this, state);
 }
 
-const AnimatorController::State* Animator::Current() {
+const AnimatorController::State* Animator::Resolve() {
     if (!controller) return nullptr;
     if (resolvedController_ != controller || resolvedSerial_ != stateSerial_) {
         resolvedController_ = controller;
@@ -246,11 +250,13 @@ const AnimatorController::State* Animator::Current() {
         resolvedState_ = controller->Find(state_);
         targetsStamp_ = ~std::uint64_t{0};
         leaving_.clear();
+        untriggered_.clear();
         for (std::size_t i = 0; i < controller->transitions.size(); ++i) {
             const auto& t = controller->transitions[i];
             if (t.from != "any" && t.from != state_) continue;
             if (t.trigger.empty() && t.intName.empty() && !t.exitTime) continue;
             leaving_.push_back(i);
+            if (t.trigger.empty()) untriggered_.push_back(i);
         }
     }
     return resolvedState_;
@@ -260,8 +266,20 @@ void Animator::ResolveTargets(const AnimatorController::State& s) {
     SceneObject* self = gameObject();
     if (targetsStamp_ == self->SubtreeStamp()) return;
     framesTarget_ = s.framesTarget.empty() ? self : self->Find(s.framesTarget);
+    // A component added or destroyed below the object changes its stamp too.
+    framesImage_ = framesTarget_ ? framesTarget_->GetComponent<Image>() : nullptr;
+    framesRenderer_ = framesTarget_ && !framesImage_ ? framesTarget_->GetComponent<SpriteRenderer>() : nullptr;
     curveTargets_.clear();
-    for (const auto& c : s.curves) curveTargets_.push_back(c.target.empty() ? self : self->Find(c.target));
+    for (const auto& c : s.curves) {
+        CurveTarget ct;
+        ct.object = c.target.empty() ? self : self->Find(c.target);
+        if (ct.object && c.property == AnimatorController::Property::Alpha) {
+            ct.group = ct.object->GetComponent<CanvasGroup>();
+            if (!ct.group) ct.graphic = ct.object->GetComponent<Graphic>();
+            if (!ct.group && !ct.graphic) ct.renderer = ct.object->GetComponent<SpriteRenderer>();
+        }
+        curveTargets_.push_back(ct);
+    }
     targetsStamp_ = self->SubtreeStamp();
 }
 
@@ -272,7 +290,7 @@ void Animator::Update() {
     if (!s) return;
     time_ += Time::DeltaTime();
     bool ended = time_ >= s->duration;
-    for (std::size_t i : leaving_) {
+    for (std::size_t i : triggers_.empty() ? untriggered_ : leaving_) {
         const auto& t = controller->transitions[i];
         if (t.exitTime && !ended) continue;
         if (!t.trigger.empty() && !IsTriggerSet(t.trigger)) continue;
@@ -296,27 +314,26 @@ void Animator::Apply() {
         i = s->loop ? i % s->frames.size() : std::min(i, s->frames.size() - 1);
         // A frame already showing is not set again (setting art takes a reference to it).
         const std::shared_ptr<Sprite>& frame = s->frames[i];
-        if (SceneObject* target = framesTarget_) {
-            if (auto* img = target->GetComponent<Image>()) {
-                if (!frame || img->sprite() != frame) img->SetSprite(frame, s->frameNames[i]);
-            } else if (auto* sr = target->GetComponent<SpriteRenderer>()) {
-                if (!frame || sr->sprite() != frame) sr->SetSprite(frame, s->frameNames[i]);
-            }
+        if (Image* img = framesImage_) {
+            if (!frame || img->sprite() != frame) img->SetSprite(frame, s->frameNames[i]);
+        } else if (SpriteRenderer* sr = framesRenderer_) {
+            if (!frame || sr->sprite() != frame) sr->SetSprite(frame, s->frameNames[i]);
         }
     }
     for (std::size_t k = 0; k < s->curves.size(); ++k) {
         const auto& c = s->curves[k];
-        SceneObject* target = curveTargets_[k];
+        CurveTarget& ct = curveTargets_[k];
+        SceneObject* target = ct.object;
         if (!target || c.keys.empty()) continue;
-        Vec3 v = Sample(c, t);
+        Vec3 v = Sample(c, t, ct.key);
         switch (c.property) {
             case AnimatorController::Property::Position: target->localPosition = v; break;
             case AnimatorController::Property::Rotation: target->localEulerAngles = v; break;
             case AnimatorController::Property::Scale: target->localScale = v; break;
             case AnimatorController::Property::Alpha:
-                if (auto* g = target->GetComponent<CanvasGroup>()) g->alpha = v.x;
-                else if (auto* gr = target->GetComponent<Graphic>()) gr->color.a = v.x;
-                else if (auto* sr = target->GetComponent<SpriteRenderer>()) sr->color.a = v.x;
+                if (ct.group) ct.group->alpha = v.x;
+                else if (ct.graphic) ct.graphic->color.a = v.x;
+                else if (ct.renderer) ct.renderer->color.a = v.x;
                 break;
         }
     }

@@ -31,6 +31,10 @@ namespace engine {
 
 struct Sprite;
 class Animator;
+class Image;
+class Graphic;
+class CanvasGroup;
+class SpriteRenderer;
 
 class StateMachineBehaviour {
 public:
@@ -107,7 +111,11 @@ private:
     void Apply();
     // The current state's record and the objects its frames and curves move, looked up
     // once per state (and again only when the trees have changed since).
-    const AnimatorController::State* Current();
+    const AnimatorController::State* Current() {
+        if (controller && resolvedSerial_ == stateSerial_ && resolvedController_ == controller) return resolvedState_;
+        return Resolve();
+    }
+    const AnimatorController::State* Resolve();
     void ResolveTargets(const AnimatorController::State& s);
 
     std::string state_;
@@ -118,11 +126,24 @@ private:
     // The transitions that can leave the current state, in their order (those from it or
     // from any state that have a condition at all).
     std::vector<std::size_t> leaving_;
+    // Those of them without a trigger: with no trigger set, only these can be taken.
+    std::vector<std::size_t> untriggered_;
     // The stamp of this object's subtree when the targets were looked up (SceneObject::
     // SubtreeStamp): the targets are found below it, so only a change there moves them.
     std::uint64_t targetsStamp_ = ~std::uint64_t{0};
     SceneObject* framesTarget_ = nullptr;
-    std::vector<SceneObject*> curveTargets_;
+    // What the frames and curves write to, found with the targets: every frame writes
+    // the same components, and a curve's next key lies at or after the last one found.
+    Image* framesImage_ = nullptr;
+    SpriteRenderer* framesRenderer_ = nullptr;
+    struct CurveTarget {
+        SceneObject* object = nullptr;
+        CanvasGroup* group = nullptr;  // the alpha's holder, in the order it is looked for
+        Graphic* graphic = nullptr;
+        SpriteRenderer* renderer = nullptr;
+        std::size_t key = 1;  // a hint only: checked before it is used
+    };
+    std::vector<CurveTarget> curveTargets_;
     bool entered_ = false;
     float time_ = 0;
     std::map<std::string, int> ints_;

@@ -24,6 +24,7 @@ void ParticleEffect::Awake() {
 }
 
 void ParticleEffect::Play() {
+    CatchUp();
     playing_ = true;
     clock_ = 0;
     owed_ = 0;
@@ -32,8 +33,14 @@ void ParticleEffect::Play() {
 }
 
 void ParticleEffect::Stop(bool clear) {
+    if (clear) Clear();
+    CatchUp();
     playing_ = false;
-    if (clear) particles_.clear();
+}
+
+void ParticleEffect::Clear() {
+    particles_.clear();
+    owedSteps_.clear();
 }
 
 void ParticleEffect::Emit(int count) {
@@ -48,7 +55,7 @@ void ParticleEffect::Emit(int count) {
     }
 }
 
-void ParticleEffect::Simulate(float dt) {
+void ParticleEffect::Age(float dt) const {
     for (auto& p : particles_) {
         p.age += dt;
         p.velocity = p.velocity + gravity * dt;
@@ -56,6 +63,48 @@ void ParticleEffect::Simulate(float dt) {
     }
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
                      particles_.end());
+}
+
+void ParticleEffect::Owe(float dt) {
+    if (owedSteps_.empty()) {
+        longestLeft_ = 0;
+        float longestLife = 0;
+        for (const Particle& p : particles_) {
+            longestLeft_ = std::max(longestLeft_, p.life - p.age);
+            longestLife = std::max(longestLife, p.life);
+        }
+        owedTime_ = 0;
+        // The owed time tells for sure when all are gone only while a step is far above the
+        // rounding of the largest age (2^-24 of it): 16 times it, or the steps are taken now.
+        if (!(dt >= longestLife * 0x1p-20f) || !std::isfinite(longestLeft_)) {
+            Age(dt);
+            return;
+        }
+    } else if (!(dt >= owedSteps_.front().first * 0.5f) || !(dt <= owedSteps_.front().first * 2)) {
+        // A step far from the first owed one: the bound above is not known to hold for it.
+        CatchUp();
+        Age(dt);
+        return;
+    }
+    if (!owedSteps_.empty() && owedSteps_.back().first == dt) ++owedSteps_.back().second;
+    else owedSteps_.emplace_back(dt, 1);
+    owedTime_ += dt;
+    // Each owed step (at least half the first, so at least 8 times the rounding) adds 7/8
+    // of itself to every age or more: past twice the most life left, every particle has
+    // gone, whatever else the steps did to them.
+    if (owedTime_ > 2.0 * longestLeft_ + 0.05) Clear();
+}
+
+void ParticleEffect::CatchUp() const {
+    if (owedSteps_.empty()) return;
+    for (const auto& [dt, count] : owedSteps_)
+        for (std::uint32_t i = 0; i < count && !particles_.empty(); ++i) Age(dt);
+    owedSteps_.clear();
+}
+
+void ParticleEffect::Simulate(float dt) {
+    CatchUp();
+    Age(dt);
     if (!playing_) return;
     clock_ += dt;
     while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= clock_) Emit(bursts[nextBurst_++].count);
@@ -75,9 +124,14 @@ void ParticleEffect::Simulate(float dt) {
     }
 }
 
-void ParticleEffect::Update() { Simulate(Time::DeltaTime()); }
+void ParticleEffect::Update() {
+    const float dt = Time::DeltaTime();
+    if (playing_) Simulate(dt);
+    else if (!particles_.empty()) Owe(dt);
+}
 
 void ParticleEffect::Populate(DrawContext& c) const {
+    CatchUp();
     if (particles_.empty()) return;
     const ScreenProjection& proj = *c.projection;
     // In the scene particles face the camera; in the interface they lie in its plane.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/resources/Sprite.h"
@@ -40,10 +41,16 @@ public:
     void SetSprite(std::shared_ptr<Sprite> sprite, const std::string& requested = {});
     void Play();
     void Stop(bool clear = false);
-    void Clear() { particles_.clear(); }
+    void Clear();
     bool IsPlaying() const { return playing_; }
-    bool IsAlive() const { return playing_ || !particles_.empty(); }
-    int ParticleCount() const { return static_cast<int>(particles_.size()); }
+    bool IsAlive() const {
+        CatchUp();
+        return playing_ || !particles_.empty();
+    }
+    int ParticleCount() const {
+        CatchUp();
+        return static_cast<int>(particles_.size());
+    }
     void SetSeed(std::uint32_t seed) { rng_ = seed ? seed : 1; }
 
     void Awake() override;
@@ -59,13 +66,25 @@ private:
     };
     float Random01();
     void Emit(int count);
+    // Moves and ages the particles by one step and lets those whose life is over go.
+    void Age(float dt) const;
+
+    // An effect that has stopped emitting only moves what it threw out, and nobody sees
+    // that until it is drawn or counted: its frames' steps wait until then (as runs of
+    // equal steps, taken one by one as they would have been), or are dropped together
+    // with the particles once they are sure to have outlived every one of them.
+    void Owe(float dt);
+    void CatchUp() const;
+    mutable std::vector<std::pair<float, std::uint32_t>> owedSteps_;
+    double owedTime_ = 0;  // the owed steps' sum
+    float longestLeft_ = 0;  // the most life any particle had left when the steps began to wait
 
     std::shared_ptr<Sprite> sprite_;
     std::string requested_;
     bool playing_ = false;
     float clock_ = 0, owed_ = 0;
     std::size_t nextBurst_ = 0;
-    std::vector<Particle> particles_;
+    mutable std::vector<Particle> particles_;
     std::uint32_t rng_ = 0x2545F491u;
 };
 

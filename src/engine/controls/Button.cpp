@@ -24,17 +24,28 @@ void ClickEvent::Invoke() {
         if (listener) listener();
 }
 
+const Button::Around& Button::Gather() const {
+    const SceneObject* self = gameObject();
+    around_.groups.clear();
+    for (const SceneObject* o = self; o; o = o->Parent())
+        if (const CanvasGroup* g = o->GetComponent<CanvasGroup>()) around_.groups.push_back(g);
+    around_.ownGraphic = self ? self->GetComponent<Graphic>() : nullptr;
+    around_.version = SceneObject::StructureVersion();
+    around_.owner = self;
+    return around_;
+}
+
 bool Button::IsInteractable() const {
     if (!interactable) return false;
-    for (const SceneObject* o = gameObject(); o; o = o->Parent())
-        if (const CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && !g->interactable) return false;
+    for (const CanvasGroup* g : Surroundings().groups)
+        if (!g->interactable) return false;
     return true;
 }
 
 Graphic* Button::Target() const {
     SceneObject* self = gameObject();
     if (!self) return nullptr;
-    if (targetGraphic.empty()) return self->GetComponent<Graphic>();
+    if (targetGraphic.empty()) return Surroundings().ownGraphic;
     if (found_.stamp != self->SubtreeStamp() || found_.path != targetGraphic) {
         SceneObject* o = self->Find(targetGraphic);
         found_.graphic = o ? o->GetComponent<Graphic>() : nullptr;

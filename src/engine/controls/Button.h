@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class CanvasGroup;
+
 class ClickEvent {
 public:
     using Listener = std::function<void()>;
@@ -79,6 +81,25 @@ private:
         FoundTarget& operator=(const FoundTarget&) { return *this; }
     };
     mutable FoundTarget found_;
+    // The canvas groups above the button (its own object's first) and the graphic on its
+    // own object, kept while the trees' structure stays (SceneObject::StructureVersion
+    // counts every move, reparenting and component added or destroyed): every frame asks,
+    // and only the groups' flags can change meanwhile.
+    struct Around {
+        std::vector<const CanvasGroup*> groups;
+        Graphic* ownGraphic = nullptr;
+        std::uint64_t version = ~std::uint64_t{0};
+        const SceneObject* owner = nullptr;
+        Around() = default;
+        Around(const Around&) {}
+        Around& operator=(const Around&) { return *this; }
+    };
+    const Around& Surroundings() const {
+        if (around_.version == SceneObject::StructureVersion() && around_.owner == gameObject()) return around_;
+        return Gather();
+    }
+    const Around& Gather() const;
+    mutable Around around_;
 };
 
 }  // namespace engine

@@ -4,7 +4,10 @@
 #include "Fixtures.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
+#include "engine/scene/Camera.h"
 #include "engine/templates/Template.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -123,6 +126,51 @@ TEST_F(AnimationTest, FramesAndCurvesFollowTheirTargetWhenItIsReplaced) {
     EXPECT_EQ(body->SpriteName(), "tip_icon");
 }
 
+TEST_F(AnimationTest, CurvesFollowTheirKeysThroughLoopsRestartsAndReplacedAlphaHolders) {
+    std::vector<std::string> problems;
+    auto t = engine::Template::Parse(R"({"name": "Sign", "components": [{"type": "Image"}, {"type": "Animator",
+        "entry": "sway", "states": [
+          {"name": "sway", "loop": true, "duration": 1, "curves": [
+            {"property": "position", "keys": [[0, [0, 0, 0]], [0.25, [4, 0, 0]], [0.5, [4, 8, 0]], [1, [0, 0, 0]]]},
+            {"property": "alpha", "keys": [[0, 0], [1, 1]]}]},
+          {"name": "still", "duration": 0.5, "curves": [{"property": "position", "keys": [[0, [1, 1, 1]], [0.5, [3, 3, 3]]]}]}]}]})",
+                                     "sign", problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    engine::SceneObject* o = t->Instantiate(nullptr);
+    auto* a = o->GetComponent<engine::Animator>();
+    // Where the sway puts the object at a time within the loop.
+    auto sway = [](float u) -> engine::Vec3 {
+        if (u <= 0.25f) return {16 * u, 0, 0};
+        if (u <= 0.5f) return {4, 32 * (u - 0.25f), 0};
+        return {4 - 8 * (u - 0.5f), 8 - 16 * (u - 0.5f), 0};
+    };
+    // Through three loops at an uneven step, then the same again after a restart.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int frame = 0; frame < 40; ++frame) {
+            host.StepFrame(0.07);
+            engine::Vec3 want = sway(a->StateTime());
+            ASSERT_NEAR(o->localPosition.x, want.x, 1e-3) << "pass " << pass << " frame " << frame;
+            ASSERT_NEAR(o->localPosition.y, want.y, 1e-3) << "pass " << pass << " frame " << frame;
+            ASSERT_NEAR(o->GetComponent<engine::Image>()->color.a, a->StateTime(), 1e-3);
+        }
+        a->Play("sway");
+    }
+    // A group added later takes the alpha from the image, as the first holder found.
+    auto* group = o->AddComponent<engine::CanvasGroup>();
+    o->GetComponent<engine::Image>()->color.a = 1;
+    host.StepFrame(0.07);
+    EXPECT_NEAR(group->alpha, a->StateTime(), 1e-3);
+    EXPECT_EQ(o->GetComponent<engine::Image>()->color.a, 1);
+    // A state that has ended keeps its last values, also when something else moved them.
+    a->Play("still");
+    host.StepFrame(0.3);
+    host.StepFrame(0.3);
+    EXPECT_EQ(o->localPosition, (engine::Vec3{3, 3, 3}));
+    o->localPosition = {};
+    host.StepFrame(0.1);
+    EXPECT_EQ(o->localPosition, (engine::Vec3{3, 3, 3}));
+}
+
 TEST_F(AnimationTest, ParticlesBurstStreamAndFade) {
     engine::SceneObject* o = engine::Scene::Current().CreateRoot("Fx");
     auto* fx = o->AddComponent<engine::ParticleEffect>();
@@ -142,6 +190,64 @@ TEST_F(AnimationTest, ParticlesBurstStreamAndFade) {
     fx->Simulate(2.0f);
     EXPECT_EQ(fx->ParticleCount(), 0);
     EXPECT_FALSE(fx->IsAlive());
+}
+
+TEST_F(AnimationTest, ParticlesLeftToFlyWhileUnseenAreWhereStepByStepFlightPutsThem) {
+    // The same effect twice: one in the scene's frames, one stepped by hand on a hidden object.
+    auto make = [](const char* name, bool active) {
+        engine::SceneObject* o = engine::Scene::Current().CreateRoot(name);
+        o->SetActive(active);
+        auto* fx = o->AddComponent<engine::ParticleEffect>();
+        fx->bursts = {{0, 30}, {0.1f, 20}};
+        fx->duration = 0.2f;
+        fx->lifetime = {0.3f, 1.2f};
+        fx->gravity = {0, -40};
+        fx->endScale = 0.5f;
+        fx->SetSeed(7);
+        return fx;
+    };
+    engine::ParticleEffect* framed = make("Framed", true);
+    engine::ParticleEffect* stepped = make("Stepped", false);
+    auto drawn = [](const engine::ParticleEffect* fx) {
+        engine::ScreenProjection proj = engine::ScreenProjection::Interface(1080, 1920);
+        engine::DrawList out;
+        engine::DrawContext c;
+        c.projection = &proj;
+        c.out = &out;
+        fx->Populate(c);
+        std::vector<float> corners;
+        for (const auto& item : out)
+            for (const auto& q : item.quad) corners.insert(corners.end(), {q.x, q.y});
+        return corners;
+    };
+    const double step = 1.0 / 60;
+    int frame = 0;
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i, ++frame) {
+            host.StepFrame(step);
+            stepped->Simulate(engine::Time::DeltaTime());
+        }
+    };
+    framed->Play();
+    stepped->Play();
+    // Looked at while emitting, while flying after it, and once nothing is left.
+    for (int frames : {5, 20, 1, 30, 200}) {
+        run(frames);
+        EXPECT_EQ(framed->ParticleCount(), stepped->ParticleCount()) << "frame " << frame;
+        EXPECT_EQ(framed->IsAlive(), stepped->IsAlive()) << "frame " << frame;
+        EXPECT_EQ(drawn(framed), drawn(stepped)) << "frame " << frame;
+    }
+    EXPECT_FALSE(framed->IsAlive());
+    framed->Play();
+    stepped->Play();
+    run(40);
+    framed->Play();  // again while the first play's particles still fly
+    stepped->Play();
+    for (int frames : {3, 45, 100}) {
+        run(frames);
+        EXPECT_EQ(drawn(framed), drawn(stepped)) << "frame " << frame;
+    }
+    EXPECT_FALSE(framed->IsAlive());
 }
 
 }  // namespace

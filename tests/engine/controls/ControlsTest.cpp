@@ -1,5 +1,7 @@
 // The pointer on interface controls: taps, blocking, groups, masks, drags, scroll views,
 // grid layouts and recycling lists.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
@@ -13,6 +15,7 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
@@ -162,6 +165,39 @@ TEST_F(ControlsTest, CanvasGroupsDecideWhetherTapsAreTakenAndMasksClipThem) {
     Tap(At(0, -480));  // on the button's upper part, which sticks out of the mask
     Tap(At(0, -520));  // inside both
     EXPECT_EQ(clipped, 1);
+}
+
+TEST_F(ControlsTest, AButtonsInteractabilityFollowsItsGroupsAsTheyChangeAppearAndGo) {
+    engine::SceneObject* ui = Canvas(R"({"name": "Outer", "rect": {"size": [600, 600]},
+        "children": [{"name": "Inner", "rect": {"size": [400, 400]}, "components": [{"type": "CanvasGroup"}],
+                      "children": [)" + ButtonEntry("B", 0, 0) + R"(]}]},
+        {"name": "Off", "rect": {"size": [100, 100], "pos": [400, 800]}, "components": [{"type": "CanvasGroup"}]})");
+    engine::SceneObject* outer = ui->Find("Outer");
+    engine::SceneObject* inner = ui->Find("Outer/Inner");
+    engine::SceneObject* b = ui->Find("Outer/Inner/B");
+    auto* button = b->GetComponent<engine::Button>();
+    auto* image = b->GetComponent<engine::Image>();
+    auto* innerGroup = inner->GetComponent<engine::CanvasGroup>();
+    ui->Find("Off")->GetComponent<engine::CanvasGroup>()->interactable = false;
+    // Each step changes the trees or a flag and says what the button must then be.
+    const std::vector<std::pair<std::function<void()>, bool>> steps = {
+        {[] {}, true},
+        {[&] { innerGroup->interactable = false; }, false},
+        {[&] { innerGroup->interactable = true; }, true},
+        {[&] { outer->AddComponent<engine::CanvasGroup>()->interactable = false; }, false},
+        {[&] { engine::Scene::Current().Destroy(outer->GetComponent<engine::CanvasGroup>()); }, true},
+        {[&] { b->SetParent(ui->Find("Off")); }, false},
+        {[&] { b->SetParent(inner); }, true},
+        {[&] { b->AddComponent<engine::CanvasGroup>()->interactable = false; }, false},
+        {[&] { b->GetComponent<engine::CanvasGroup>()->interactable = true; }, true},
+        {[&] { button->interactable = false; }, false},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].first();
+        engine::Scene::Current().Tick();  // shows the state as every frame does
+        EXPECT_EQ(button->IsInteractable(), steps[i].second) << "step " << i;
+        EXPECT_EQ(image->tint, steps[i].second ? engine::Color::White() : button->disabledColor) << "step " << i;
+    }
 }
 
 // A scroll view 400 x 300 whose content is 1000 high, with a button near its top.
