@@ -135,6 +135,12 @@ public:
     Mat4 LocalMatrix() const { return KeptLocal(); }
     Mat4 WorldMatrix() const { return KeptWorld(); }
     Vec3 WorldPosition() const { return KeptWorld().Translation(); }
+    // Changes whenever the world matrix may have (it counts the matrix's rebuilds), so that
+    // work derived from where an object is can be kept while it stays.
+    std::uint64_t WorldStamp() const {
+        KeptWorld();
+        return worldBuilds_;
+    }
     void SetWorldPosition(Vec3 world);
     // World rotation as Euler angles; setting it assumes unrotated parents, as in this game.
     Vec3 WorldEulerAngles() const;
