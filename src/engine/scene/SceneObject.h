@@ -262,9 +262,11 @@ private:
     // whenever any matrix on it was made again); the world one with that newest stamp and
     // the count of parent changes it was made under; the world inverse with the world
     // matrix it was made from.
+    // (The values and the stamp checked on every way up sit together, in one cache line.)
     mutable Vec3 keptPosition_{}, keptEuler_{}, keptScale_{};
+    mutable std::uint64_t localStamp_ = 0;
     mutable Mat4 keptLocal_, keptWorld_, keptInverse_;
-    mutable std::uint64_t localStamp_ = 0, worldKey_ = 0, worldTree_ = 0, worldBuilds_ = 0, inverseOf_ = 0;
+    mutable std::uint64_t worldKey_ = 0, worldTree_ = 0, worldBuilds_ = 0, inverseOf_ = 0;
     static inline std::uint64_t matrixStamps_ = 0;
     static inline std::uint64_t parentChanges_ = 0;
     // Stamps of switching objects off in the hierarchy, so that a frame pass rechecks the
