@@ -334,6 +334,38 @@ TEST_F(SceneTest, FloorLabelsStayReadableAtTheTopOfATallTower) {
         EXPECT_FLOAT_EQ(first->localScale.x, templateScale);
 }
 
+// A label is looked at again only when something it is read through changed: on a still
+// tower, labels whose texts are set smaller grow again to stay readable.
+TEST_F(SceneTest, StillFloorLabelsFollowTheirFontSize) {
+    for (int id = 1; id <= 10; ++id) LocalSave::SetInt(SaveKeys::FloorLevel(id, 1), 5);
+    engine::Screen::SetSize(540, 960);
+    StartScene();
+    Run(1);
+    const float templateScale = FloorViewOf(1)->floorUI.ItemGO->localScale.x;
+    Send::Instance().SendMsg<SendType::CameraToLastLockFloor>();
+    Run(3);
+    auto scales = [&] {
+        std::vector<float> out;
+        for (int id = 1; id <= 10; ++id) out.push_back(FloorViewOf(id)->floorUI.ItemGO->localScale.x);
+        return out;
+    };
+    const std::vector<float> before = scales();
+    for (int id = 1; id <= 10; ++id) {
+        const FloorUI& label = FloorViewOf(id)->floorUI;
+        for (engine::Text* t : {label.txtLevel, label.txtIncome, label.txtCost})
+            if (t) t->fontSize *= 0.7f;
+    }
+    Run(0.5);
+    const std::vector<float> after = scales();
+    for (int id = 1; id <= 10; ++id) {
+        const FloorUI& label = FloorViewOf(id)->floorUI;
+        const bool atMost = after[id - 1] >= 3.f * templateScale - 1e-3f;  // grows no further
+        EXPECT_TRUE(atMost || after[id - 1] > before[id - 1]) << "floor " << id;
+        EXPECT_TRUE(atMost || readable::ScreenTextHeight(*label.txtCost) >= readable::MinTextPixels(960) * 0.998f)
+            << "floor " << id;
+    }
+}
+
 // A model that lacks parts still builds its views: what is there is found, what is not
 // is left empty, and neither is worth a line in the log.
 TEST(SceneViewsOnAPartialModel, FindWhatIsThereAndSayNothingOfTheRest) {

@@ -4,9 +4,21 @@ namespace engine {
 
 Mat4 Mat4::TRS(Vec3 t, Vec3 e, Vec3 s) {
     constexpr float kDeg = 0.017453292f;
-    float cx = std::cos(e.x * kDeg), sx = std::sin(e.x * kDeg);
-    float cy = std::cos(e.y * kDeg), sy = std::sin(e.y * kDeg);
-    float cz = std::cos(e.z * kDeg), sz = std::sin(e.z * kDeg);
+    // Most axes are not turned at all: cos(±0) is 1 and sin(±0) is that same zero, exactly.
+    auto turn = [](float degrees, float& c, float& s) {
+        const float radians = degrees * kDeg;
+        if (degrees == 0) {
+            c = 1;
+            s = radians;
+        } else {
+            c = std::cos(radians);
+            s = std::sin(radians);
+        }
+    };
+    float cx, sx, cy, sy, cz, sz;
+    turn(e.x, cx, sx);
+    turn(e.y, cy, sy);
+    turn(e.z, cz, sz);
     // R = Ry * Rx * Rz, the usual yaw-pitch-roll order of game engines.
     float r00 = cy * cz + sy * sx * sz, r01 = -cy * sz + sy * sx * cz, r02 = sy * cx;
     float r10 = cx * sz, r11 = cx * cz, r12 = -sx;

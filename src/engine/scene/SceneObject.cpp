@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <utility>
 
@@ -113,6 +114,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::ActivityChanged(bool nowActive) {
+    if (!nowActive) deactivatedAt_ = ++deactivations_;
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->destroyed_ || !c->awakened_) continue;
@@ -138,6 +140,7 @@ SceneObject* SceneObject::AddChild(std::string name) {
 
 SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     ++structureChanges_;
+    ++parentChanges_;
     bool before = child->active_;
     child->parent_ = this;
     children_.push_back(std::move(child));
@@ -149,6 +152,7 @@ SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     ++structureChanges_;
+    ++parentChanges_;
     MarkMoved();
     if (parent_) {
         auto& sib = parent_->children_;
@@ -170,6 +174,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     bool before = ActiveInHierarchy();
     std::unique_ptr<SceneObject> self = Detach();
     if (!self) return;
+    ++parentChanges_;
     if (parent) {
         self->parent_ = parent;
         parent->children_.push_back(std::move(self));
@@ -235,10 +240,47 @@ std::string SceneObject::Path() const {
     return path;
 }
 
-Mat4 SceneObject::WorldMatrix() const {
-    Mat4 m = LocalMatrix();
-    for (const SceneObject* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
-    return m;
+namespace {
+// Bitwise, so that a sign of zero flipped is seen as the change it is for the matrix.
+bool Same(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+}  // namespace
+
+const Mat4& SceneObject::KeptLocal() const {
+    if (localStamp_ == 0 || !Same(keptPosition_, localPosition) || !Same(keptEuler_, localEulerAngles) ||
+        !Same(keptScale_, localScale)) {
+        keptPosition_ = localPosition;
+        keptEuler_ = localEulerAngles;
+        keptScale_ = localScale;
+        keptLocal_ = Mat4::TRS(localPosition, localEulerAngles, localScale);
+        localStamp_ = ++matrixStamps_;
+    }
+    return keptLocal_;
+}
+
+const Mat4& SceneObject::KeptWorld() const {
+    std::uint64_t key = 0;
+    for (const SceneObject* o = this; o; o = o->parent_) {
+        o->KeptLocal();
+        key = std::max(key, o->localStamp_);
+    }
+    if (key == worldKey_ && worldTree_ == parentChanges_) return keptWorld_;
+    // Multiplied from the object up to the root, in the order it has always been made in.
+    Mat4 m = keptLocal_;
+    for (const SceneObject* p = parent_; p; p = p->parent_) m = p->keptLocal_ * m;
+    keptWorld_ = m;
+    worldKey_ = key;
+    worldTree_ = parentChanges_;
+    ++worldBuilds_;
+    return keptWorld_;
+}
+
+const Mat4& SceneObject::KeptWorldInverse() const {
+    const Mat4& world = KeptWorld();
+    if (inverseOf_ != worldBuilds_) {
+        keptInverse_ = world.InverseAffine();
+        inverseOf_ = worldBuilds_;
+    }
+    return keptInverse_;
 }
 
 void SceneObject::SetWorldPosition(Vec3 world) {
@@ -246,7 +288,7 @@ void SceneObject::SetWorldPosition(Vec3 world) {
         localPosition = world;
         return;
     }
-    localPosition = parent_->WorldMatrix().InverseAffine().TransformPoint(world);
+    localPosition = parent_->KeptWorldInverse().TransformPoint(world);
 }
 
 Vec3 SceneObject::WorldEulerAngles() const {
@@ -338,6 +380,7 @@ SceneObject* Scene::CreateRoot(std::string name) {
 
 SceneObject* Scene::AddRoot(std::unique_ptr<SceneObject> root) {
     ++SceneObject::structureChanges_;
+    ++SceneObject::parentChanges_;
     root->MarkMoved();
     roots_.push_back(std::move(root));
     return roots_.back().get();
@@ -428,15 +471,20 @@ void Scene::RunPass(std::vector<Component*>& all, F&& f) {
         for (Component*& c : all)
             if (c && c->owner_ == gone) c = nullptr;
     });
-    // Everything collected was active; only a switch during the pass makes checking worth it.
-    const std::uint64_t switches = SceneObject::activitySwitches_;
+    // Everything collected was active; only an object switched off in the hierarchy during
+    // the pass (every such object is stamped) can have stopped being so.
+    const std::uint64_t deactivations = SceneObject::deactivations_;
     for (std::size_t i = 0; i < all.size(); ++i) {
         Component* c = all[i];
+        // The components are scattered over the heap: ask for the next ones early.
+        if (i + 4 < all.size() && all[i + 4]) __builtin_prefetch(all[i + 4]);
         if (!c || c->destroyed_ || !c->awakened_) continue;
         if (!pendingDestroy_.empty() &&
             std::find(pendingDestroy_.begin(), pendingDestroy_.end(), c->owner_) != pendingDestroy_.end())
             continue;
-        if (SceneObject::activitySwitches_ != switches && !c->owner_->ActiveInHierarchy()) continue;
+        if (SceneObject::deactivations_ != deactivations && c->owner_->deactivatedAt_ > deactivations &&
+            !c->owner_->ActiveInHierarchy())
+            continue;
         f(*c);
     }
     SceneObject::RemoveDestroyObserver(observer);
@@ -461,6 +509,7 @@ void Scene::ForEachComponent(F&& f) {
 
 void Scene::RefreshTickList() {
     if (tickWalk_.UpToDate(this)) return;
+    maybeUnstarted_ = true;
     tickWalk_.Rebuild(
         this, roots_, 0,
         [](SceneObject& o, int context, std::vector<Component*>& out) {
@@ -478,12 +527,16 @@ void Scene::Tick() {
     // something to do; the list is brought up to date only where the trees have changed.
     RefreshTickList();
     std::vector<Component*>& tickList = tickWalk_.Items();
+    // Components join the list only when it is rebuilt, so a list found all started stays so.
     bool unstarted = false;
-    for (Component* c : tickList)
-        if (!c->started_) {
-            unstarted = true;
-            break;
-        }
+    if (maybeUnstarted_) {
+        for (Component* c : tickList)
+            if (!c->started_) {
+                unstarted = true;
+                break;
+            }
+        maybeUnstarted_ = unstarted;
+    }
     if (unstarted) {
         pass_ = tickList;
         RunPass(pass_, [](Component& c) {
@@ -523,6 +576,7 @@ void Scene::Gui() {
 void Scene::Clear() {
     pendingDestroy_.clear();
     tickWalk_.Reset();
+    maybeUnstarted_ = true;
     // Roots are destroyed one by one so that hooks running meanwhile see a consistent list.
     while (!roots_.empty()) {
         std::unique_ptr<SceneObject> last = std::move(roots_.back());

@@ -129,9 +129,18 @@ public:
     std::string Path() const;
 
     Vec3 localPosition{}, localEulerAngles{}, localScale = Vec3::One();
-    Mat4 LocalMatrix() const { return Mat4::TRS(localPosition, localEulerAngles, localScale); }
-    Mat4 WorldMatrix() const;
-    Vec3 WorldPosition() const { return WorldMatrix().Translation(); }
+    // Both are kept between calls and made again only when a position, rotation or scale
+    // on the way to the root (or the way itself) differs from what they were made from;
+    // a kept matrix is the very one a fresh computation gives.
+    Mat4 LocalMatrix() const { return KeptLocal(); }
+    Mat4 WorldMatrix() const { return KeptWorld(); }
+    Vec3 WorldPosition() const { return KeptWorld().Translation(); }
+    // Changes whenever the world matrix may have (it counts the matrix's rebuilds), so that
+    // work derived from where an object is can be kept while it stays.
+    std::uint64_t WorldStamp() const {
+        KeptWorld();
+        return worldBuilds_;
+    }
     void SetWorldPosition(Vec3 world);
     // World rotation as Euler angles; setting it assumes unrotated parents, as in this game.
     Vec3 WorldEulerAngles() const;
@@ -230,6 +239,9 @@ private:
     void ActivityChanged(bool nowActive);
     // The object sits elsewhere now (moved, switched on or off): its old stretches say nothing.
     void MarkMoved() const;
+    const Mat4& KeptLocal() const;
+    const Mat4& KeptWorld() const;
+    const Mat4& KeptWorldInverse() const;
 
     std::string name_;
     bool active_ = true;
@@ -245,6 +257,22 @@ private:
     mutable std::uint64_t subtreeStamp_ = 0;
     static inline std::uint64_t walkStamp_ = 0;
     static inline std::uint64_t walkIds_ = 0;
+    // Kept matrices: the local one with the values it was made from and the stamp it got
+    // then (stamps only grow, so the newest stamp along the way to the root changes
+    // whenever any matrix on it was made again); the world one with that newest stamp and
+    // the count of parent changes it was made under; the world inverse with the world
+    // matrix it was made from.
+    // (The values and the stamp checked on every way up sit together, in one cache line.)
+    mutable Vec3 keptPosition_{}, keptEuler_{}, keptScale_{};
+    mutable std::uint64_t localStamp_ = 0;
+    mutable Mat4 keptLocal_, keptWorld_, keptInverse_;
+    mutable std::uint64_t worldKey_ = 0, worldTree_ = 0, worldBuilds_ = 0, inverseOf_ = 0;
+    static inline std::uint64_t matrixStamps_ = 0;
+    static inline std::uint64_t parentChanges_ = 0;
+    // Stamps of switching objects off in the hierarchy, so that a frame pass rechecks the
+    // activity of only the objects switched off since it began.
+    mutable std::uint64_t deactivatedAt_ = 0;
+    static inline std::uint64_t deactivations_ = 0;
 };
 
 // Copies an object with its components under a parent (a root of the scene when
@@ -300,6 +328,7 @@ private:
     // Components of active objects, in tree order, that still need a Start or have an
     // Update of their own; brought up to date where the trees changed.
     FlatWalk<Component*> tickWalk_{SceneObject::UPDATE_WALK};
+    bool maybeUnstarted_ = true;             // the list may hold components not yet started
     std::vector<Component*> pass_;           // the list a pass runs through (reused)
     std::vector<SceneObject*> walkStack_;    // reused by the walks
 };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <random>
 
@@ -254,6 +256,146 @@ TEST_F(SceneObjectTest, ARectangleLeftStillForFramesFollowsItsParentAndItsOwnMov
     parent->sizeDelta = {200, 100};
     host.StepFrame(0.1);
     EXPECT_FLOAT_EQ(child->localPosition.x, -50);
+}
+
+// The matrices as they were always made: every level's TRS from its current values with
+// the full trigonometry, multiplied from the object up to the root.
+engine::Mat4 FreshTRS(engine::Vec3 t, engine::Vec3 e, engine::Vec3 s) {
+    constexpr float kDeg = 0.017453292f;
+    float cx = std::cos(e.x * kDeg), sx = std::sin(e.x * kDeg);
+    float cy = std::cos(e.y * kDeg), sy = std::sin(e.y * kDeg);
+    float cz = std::cos(e.z * kDeg), sz = std::sin(e.z * kDeg);
+    float r00 = cy * cz + sy * sx * sz, r01 = -cy * sz + sy * sx * cz, r02 = sy * cx;
+    float r10 = cx * sz, r11 = cx * cz, r12 = -sx;
+    float r20 = -sy * cz + cy * sx * sz, r21 = sy * sz + cy * sx * cz, r22 = cy * cx;
+    engine::Mat4 out;
+    out.m = {r00 * s.x, r10 * s.x, r20 * s.x, 0, r01 * s.y, r11 * s.y, r21 * s.y, 0,
+             r02 * s.z, r12 * s.z, r22 * s.z, 0, t.x,       t.y,       t.z,       1};
+    return out;
+}
+engine::Mat4 FreshWorld(const engine::SceneObject& o) {
+    engine::Mat4 m = FreshTRS(o.localPosition, o.localEulerAngles, o.localScale);
+    for (const engine::SceneObject* p = o.Parent(); p; p = p->Parent())
+        m = FreshTRS(p->localPosition, p->localEulerAngles, p->localScale) * m;
+    return m;
+}
+bool SameBits(const engine::Mat4& a, const engine::Mat4& b) { return std::memcmp(a.m.data(), b.m.data(), sizeof(a.m)) == 0; }
+
+TEST(MathTest, TransformsWithoutTurnsAreBitForBitTheTrigonometricOnes) {
+    const float z = 0.f, nz = -0.f;
+    const engine::Vec3 scales[] = {{1, 1, 1}, {-2, 0.5f, 3}, {0, -1, 1e-3f}};
+    const engine::Vec3 turns[] = {{z, z, z}, {nz, nz, nz}, {z, 90, z}, {nz, 270, 0}, {30, z, nz}, {z, nz, -45},
+                                  {12.5f, -7, 180}, {360, 0, 0}, {1e-30f, 0, 0}};
+    for (engine::Vec3 s : scales)
+        for (engine::Vec3 e : turns) {
+            SCOPED_TRACE(::testing::Message() << e.x << ' ' << e.y << ' ' << e.z << " / " << s.x << ' ' << s.y);
+            EXPECT_TRUE(SameBits(engine::Mat4::TRS({1, -2, 3}, e, s), FreshTRS({1, -2, 3}, e, s)));
+        }
+}
+
+// World matrices are kept between calls: after any run of moves, turns, scalings (a zero's
+// sign flipped included), new parents and new objects, each is the very matrix a fresh
+// product gives, and placing an object at a world position puts it where a fresh inverse does.
+TEST_F(SceneObjectTest, KeptWorldMatricesAreBitForBitFreshOnesAfterAnyChanges) {
+    engine::Scene& scene = engine::Scene::Current();
+    std::vector<engine::SceneObject*> objects;
+    std::mt19937 rng(7);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+    auto value = [&] { return static_cast<float>(static_cast<int>(pick(41)) - 20) * 0.75f; };
+    auto isUnder = [](engine::SceneObject* o, engine::SceneObject* top) {
+        for (; o; o = o->Parent())
+            if (o == top) return true;
+        return false;
+    };
+    for (int r = 0; r < 2; ++r) objects.push_back(scene.CreateRoot("R" + std::to_string(r)));
+    for (int i = 0; i < 30; ++i) objects.push_back(objects[pick(objects.size())]->AddChild("O" + std::to_string(i)));
+    for (int step = 0; step < 600; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        engine::SceneObject* o = objects[pick(objects.size())];
+        switch (pick(8)) {
+            case 0: o->localPosition = {value(), value(), value()}; break;
+            case 1: o->localEulerAngles = {pick(2) ? 0.f : value() * 12, value() * 12, pick(2) ? 0.f : value()}; break;
+            case 2: o->localScale = {1 + value() / 40, pick(4) ? 1.f : -1.f, 1}; break;
+            case 3: o->localPosition.x = -o->localPosition.x; break;  // 0 becomes -0
+            case 4: {
+                engine::SceneObject* to = objects[pick(objects.size())];
+                if (!isUnder(to, o)) o->SetParent(pick(6) == 0 ? nullptr : to);
+                break;
+            }
+            case 5: objects.push_back(o->AddChild("N" + std::to_string(step))); break;
+            case 6: {
+                // A copy of a subtree under another object.
+                engine::SceneObject* to = objects[pick(objects.size())];
+                if (!isUnder(to, o)) objects.push_back(engine::Instantiate(*o, to));
+                break;
+            }
+            case 7: {
+                const engine::Vec3 target{value(), value(), 0};
+                o->SetWorldPosition(target);
+                engine::Vec3 expect = target;
+                if (o->Parent()) expect = FreshWorld(*o->Parent()).InverseAffine().TransformPoint(target);
+                ASSERT_EQ(std::memcmp(&o->localPosition, &expect, sizeof(expect)), 0) << o->Path();
+                break;
+            }
+        }
+        // Asked in a random order, so that parents are sometimes kept from an older state.
+        for (std::size_t n = 0; n < 6; ++n) {
+            engine::SceneObject* q = objects[pick(objects.size())];
+            ASSERT_TRUE(SameBits(q->WorldMatrix(), FreshWorld(*q))) << q->Path();
+        }
+        if (step % 50 == 49)
+            for (engine::SceneObject* q : objects) ASSERT_TRUE(SameBits(q->WorldMatrix(), FreshWorld(*q))) << q->Path();
+    }
+}
+
+// Switched off by a component earlier in the same pass: the components below are not
+// updated that frame, and are again once switched back on; one switched off and on again
+// within the pass still is.
+class Switcher : public engine::Component {
+public:
+    std::function<void()> act;
+    void Update() override {
+        if (act) act();
+    }
+};
+
+TEST_F(SceneObjectTest, ObjectsSwitchedOffDuringAPassMissOnlyThatPartOfIt) {
+    engine::Scene& scene = engine::Scene::Current();
+    engine::SceneObject* first = scene.CreateRoot("First");
+    auto* sw = first->AddComponent<Switcher>();
+    engine::SceneObject* holder = scene.CreateRoot("Holder");
+    engine::SceneObject* deep = holder->AddChild("A")->AddChild("B");
+    auto* below = deep->AddComponent<Probe>();
+    engine::SceneObject* other = scene.CreateRoot("Other");
+    auto* bounced = other->AddChild("C")->AddComponent<Probe>();
+    host.StepFrame(0.1);
+    auto updates = [](const Probe* p) { return std::count(p->log.begin(), p->log.end(), "Update"); };
+    ASSERT_EQ(updates(below), 1);
+    sw->act = [&] {
+        holder->Find("A")->SetActive(false);
+        other->SetActive(false);
+        other->SetActive(true);
+    };
+    host.StepFrame(0.1);
+    EXPECT_EQ(updates(below), 1);
+    EXPECT_EQ(updates(bounced), 2);
+    sw->act = [&] { holder->Find("A")->SetActive(true); };
+    host.StepFrame(0.1);
+    host.StepFrame(0.1);
+    EXPECT_EQ(updates(below), 2);  // back in the list from the frame after
+}
+
+// A component whose creation hook has not run is not started, however many frames pass
+// with the same list; it starts in the first frame after its hook has run.
+TEST_F(SceneObjectTest, AComponentAwakenedLateStartsInTheNextFrame) {
+    engine::SceneObject* root = engine::Scene::Current().CreateRoot("Root");
+    auto* late = static_cast<StartOnly*>(root->AttachDeferred(std::make_unique<StartOnly>()));
+    for (int i = 0; i < 3; ++i) host.StepFrame(0.1);
+    EXPECT_EQ(late->starts, 0);
+    root->AwakeTree();
+    host.StepFrame(0.1);
+    host.StepFrame(0.1);
+    EXPECT_EQ(late->starts, 1);
 }
 
 }  // namespace
