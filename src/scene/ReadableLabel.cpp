@@ -80,11 +80,61 @@ void Read(ReadableWatch& w, engine::Vec3 templateScale, const engine::Text& text
     }
 }
 
+// Whether Read would find what it found last time, walked the same way but compared in
+// place: most frames nothing moved, and then nothing is written.
+class SameAsSeen {
+public:
+    explicit SameAsSeen(const ReadableWatch& w)
+        : value_(w.seen.data()), valuesEnd_(value_ + w.seen.size()), link_(w.seenChain.data()),
+          linksEnd_(link_ + w.seenChain.size()) {}
+
+    bool Check(engine::Vec3 templateScale, const engine::Text& text) {
+        if (!Put(templateScale) || !Put(text.fontSize) || !Put(static_cast<float>(engine::Screen::Width())) ||
+            !Put(static_cast<float>(engine::Screen::Height())))
+            return false;
+        if (const auto* rt = engine::RectTransform::Of(text.gameObject())) {
+            const engine::Vec2 centre = rt->LocalRect().Center();
+            if (!Put(centre.x) || !Put(centre.y)) return false;
+        }
+        if (!Chain(text.gameObject())) return false;
+        const engine::Camera* cam = engine::Camera::Main();
+        if (!Link(cam)) return false;
+        if (cam && (!Put(cam->orthographic ? 1.f : 0.f) || !Put(cam->orthographicSize) || !Put(cam->fieldOfView) ||
+                    !Put(cam->nearClipPlane) || !Put(cam->farClipPlane) || !Chain(cam->gameObject())))
+            return false;
+        return value_ == valuesEnd_ && link_ == linksEnd_;
+    }
+
+private:
+    bool Put(float v) {
+        if (value_ == valuesEnd_ || !(*value_ == v)) return false;
+        ++value_;
+        return true;
+    }
+    bool Put(engine::Vec3 v) { return Put(v.x) && Put(v.y) && Put(v.z); }
+    bool Link(const void* p) {
+        if (link_ == linksEnd_ || *link_ != p) return false;
+        ++link_;
+        return true;
+    }
+    bool Chain(const engine::SceneObject* o) {
+        for (; o; o = o->Parent())
+            if (!Link(o) || !Put(o->localPosition) || !Put(o->localEulerAngles) || !Put(o->localScale)) return false;
+        return Link(nullptr);
+    }
+
+    const float* value_;
+    const float* valuesEnd_;
+    const void* const* link_;
+    const void* const* linksEnd_;
+};
+
 }  // namespace
 
 void KeepReadable(engine::SceneObject* panel, engine::Vec3 templateScale, const engine::Text* smallest,
                   ReadableWatch& watch) {
     if (!panel || !smallest) return;
+    if (!watch.seen.empty() && SameAsSeen(watch).Check(templateScale, *smallest)) return;
     Read(watch, templateScale, *smallest);
     if (watch.now == watch.seen && watch.nowChain == watch.seenChain) return;
     const engine::Vec3 before = panel->localScale;
