@@ -118,8 +118,16 @@ private:
         return true;
     }
     bool Chain(const engine::SceneObject* o) {
-        for (; o; o = o->Parent())
-            if (!Link(o) || !Put(o->localPosition) || !Put(o->localEulerAngles) || !Put(o->localScale)) return false;
+        for (; o; o = o->Parent()) {
+            if (valuesEnd_ - value_ < 9 || !Link(o)) return false;
+            // One test for the nine values of a level: most levels are the same as before.
+            const float* v = value_;
+            const engine::Vec3 &p = o->localPosition, &e = o->localEulerAngles, &k = o->localScale;
+            const bool same = (v[0] == p.x) & (v[1] == p.y) & (v[2] == p.z) & (v[3] == e.x) & (v[4] == e.y) &
+                              (v[5] == e.z) & (v[6] == k.x) & (v[7] == k.y) & (v[8] == k.z);
+            if (!same) return false;
+            value_ += 9;
+        }
         return Link(nullptr);
     }
 
