@@ -45,7 +45,12 @@ SceneSteps& Cached() {
 // Returns the step its children hang from: its own, or none (a rectangle is placed in
 // its direct parent's rectangle only).
 int Collect(SceneObject& o, int parent, std::vector<Step>& out) {
-    Step s{&o, o.GetComponent<Canvas>(), RectTransform::Of(&o), o.GetComponent<GridLayoutGroup>(), parent, {}, {}, {}, {}, {}};
+    Step s{};
+    s.object = &o;
+    s.canvas = o.GetComponent<Canvas>();
+    s.rect = RectTransform::Of(&o);
+    s.grid = o.GetComponent<GridLayoutGroup>();
+    s.parent = parent;
     if (!s.canvas && !s.rect && !s.grid) return -1;
     out.push_back(s);
     return static_cast<int>(out.size()) - 1;
@@ -121,10 +126,10 @@ void Layout::Run(Scene& scene) {
         RunAll(c);
         return;
     }
-    // With the same trees and no rectangle changed since the last whole pass, every
-    // canvas and rectangle step would find its parent where it was and do nothing. Grids
-    // still place their cells (whatever moved a cell since goes back into its cell); only
-    // if that changed a rectangle does the whole pass run again, as it would have.
+    // With the same trees and no rectangle changed since the last pass, every canvas and
+    // rectangle step would find its parent where it was and do nothing. Grids still look
+    // at their cells (a cell moved since goes back into its cell); only if that changed
+    // a rectangle does the whole pass run again, as it would have.
     if (c.placed && c.placedAt == RectTransform::Changes()) {
         for (std::size_t i : c.grids) c.walk.Items()[i].grid->SetLayout();
         if (c.placedAt == RectTransform::Changes()) return;
