@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -120,12 +121,17 @@ private:
     bool Chain(const engine::SceneObject* o) {
         for (; o; o = o->Parent()) {
             if (valuesEnd_ - value_ < 9 || !Link(o)) return false;
-            // One test for the nine values of a level: most levels are the same as before.
             const float* v = value_;
             const engine::Vec3 &p = o->localPosition, &e = o->localEulerAngles, &k = o->localScale;
-            const bool same = (v[0] == p.x) & (v[1] == p.y) & (v[2] == p.z) & (v[3] == e.x) & (v[4] == e.y) &
-                              (v[5] == e.z) & (v[6] == k.x) & (v[7] == k.y) & (v[8] == k.z);
-            if (!same) return false;
+            // Most levels hold the very bits they held; the values are compared as numbers
+            // only when the bits differ (a zero that changed its sign is the same number).
+            // Equal bits of a value that is no number count as the same: worked out again,
+            // such a label would stay as it is anyway.
+            const bool sameBits = std::memcmp(v, &p, sizeof p) == 0 && std::memcmp(v + 3, &e, sizeof e) == 0 &&
+                                  std::memcmp(v + 6, &k, sizeof k) == 0;
+            if (!sameBits && !((v[0] == p.x) & (v[1] == p.y) & (v[2] == p.z) & (v[3] == e.x) & (v[4] == e.y) &
+                               (v[5] == e.z) & (v[6] == k.x) & (v[7] == k.y) & (v[8] == k.z)))
+                return false;
             value_ += 9;
         }
         return Link(nullptr);
