@@ -86,10 +86,12 @@ namespace {
 // tree by every child. A rectangle of a stretch kept from the last list is left alone
 // while no rectangle changed since the last pass and it stands in the same parent
 // rectangle, of the same pivot and size: it would find itself where it is.
-void RunAll(SceneSteps& c) {
+void RunAll(SceneSteps& c, bool rebuilt) {
     std::vector<Step>& steps = c.walk.Items();
+    if (rebuilt) c.grids.clear();
     for (std::size_t i = 0; i < steps.size(); ++i) {
         Step& s = steps[i];
+        if (rebuilt && s.grid) c.grids.push_back(i);
         if (s.canvas) {
             s.canvas->KeepReferenceSize();
             s.rect = RectTransform::Of(s.object);  // a screen canvas gets one if it had none
@@ -119,11 +121,7 @@ void Layout::Run(Scene& scene) {
     SceneSteps& c = Cached();
     if (!c.walk.UpToDate(&scene)) {
         c.walk.Rebuild(&scene, scene.Roots(), -1, Collect, CopySteps);
-        const std::vector<Step>& steps = c.walk.Items();
-        c.grids.clear();
-        for (std::size_t i = 0; i < steps.size(); ++i)
-            if (steps[i].grid) c.grids.push_back(i);
-        RunAll(c);
+        RunAll(c, true);
         return;
     }
     // With the same trees and no rectangle changed since the last pass, every canvas and
@@ -134,7 +132,7 @@ void Layout::Run(Scene& scene) {
         for (std::size_t i : c.grids) c.walk.Items()[i].grid->SetLayout();
         if (c.placedAt == RectTransform::Changes()) return;
     }
-    RunAll(c);
+    RunAll(c, false);
 }
 
 }  // namespace engine
