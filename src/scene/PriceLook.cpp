@@ -49,9 +49,8 @@ engine::SceneObject* MakeCover(engine::SceneObject* button) {
     cover->layer = button->layer;
     cover->SetAsFirstSibling();  // over the face, under the caption and the marks
     auto* rect = cover->AddComponent<engine::RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
     auto* image = cover->AddComponent<engine::Image>();
     bool greyed = false;
     image->SetSprite(CoverSprite(face->sprite(), greyed));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -80,11 +81,74 @@ void Read(ReadableWatch& w, engine::Vec3 templateScale, const engine::Text& text
     }
 }
 
+// Whether Read would find what it found last time, walked the same way but compared in
+// place: most frames nothing moved, and then nothing is written.
+class SameAsSeen {
+public:
+    explicit SameAsSeen(const ReadableWatch& w)
+        : value_(w.seen.data()), valuesEnd_(value_ + w.seen.size()), link_(w.seenChain.data()),
+          linksEnd_(link_ + w.seenChain.size()) {}
+
+    bool Check(engine::Vec3 templateScale, const engine::Text& text) {
+        if (!Put(templateScale) || !Put(text.fontSize) || !Put(static_cast<float>(engine::Screen::Width())) ||
+            !Put(static_cast<float>(engine::Screen::Height())))
+            return false;
+        if (const auto* rt = engine::RectTransform::Of(text.gameObject())) {
+            const engine::Vec2 centre = rt->LocalRect().Center();
+            if (!Put(centre.x) || !Put(centre.y)) return false;
+        }
+        if (!Chain(text.gameObject())) return false;
+        const engine::Camera* cam = engine::Camera::Main();
+        if (!Link(cam)) return false;
+        if (cam && (!Put(cam->orthographic ? 1.f : 0.f) || !Put(cam->orthographicSize) || !Put(cam->fieldOfView) ||
+                    !Put(cam->nearClipPlane) || !Put(cam->farClipPlane) || !Chain(cam->gameObject())))
+            return false;
+        return value_ == valuesEnd_ && link_ == linksEnd_;
+    }
+
+private:
+    bool Put(float v) {
+        if (value_ == valuesEnd_ || !(*value_ == v)) return false;
+        ++value_;
+        return true;
+    }
+    bool Put(engine::Vec3 v) { return Put(v.x) && Put(v.y) && Put(v.z); }
+    bool Link(const void* p) {
+        if (link_ == linksEnd_ || *link_ != p) return false;
+        ++link_;
+        return true;
+    }
+    bool Chain(const engine::SceneObject* o) {
+        for (; o; o = o->Parent()) {
+            if (valuesEnd_ - value_ < 9 || !Link(o)) return false;
+            const float* v = value_;
+            const engine::Vec3 &p = o->localPosition, &e = o->localEulerAngles, &k = o->localScale;
+            // Most levels hold the very bits they held; the values are compared as numbers
+            // only when the bits differ (a zero that changed its sign is the same number).
+            // Equal bits of a value that is no number count as the same: worked out again,
+            // such a label would stay as it is anyway.
+            const bool sameBits = std::memcmp(v, &p, sizeof p) == 0 && std::memcmp(v + 3, &e, sizeof e) == 0 &&
+                                  std::memcmp(v + 6, &k, sizeof k) == 0;
+            if (!sameBits && !((v[0] == p.x) & (v[1] == p.y) & (v[2] == p.z) & (v[3] == e.x) & (v[4] == e.y) &
+                               (v[5] == e.z) & (v[6] == k.x) & (v[7] == k.y) & (v[8] == k.z)))
+                return false;
+            value_ += 9;
+        }
+        return Link(nullptr);
+    }
+
+    const float* value_;
+    const float* valuesEnd_;
+    const void* const* link_;
+    const void* const* linksEnd_;
+};
+
 }  // namespace
 
 void KeepReadable(engine::SceneObject* panel, engine::Vec3 templateScale, const engine::Text* smallest,
                   ReadableWatch& watch) {
     if (!panel || !smallest) return;
+    if (!watch.seen.empty() && SameAsSeen(watch).Check(templateScale, *smallest)) return;
     Read(watch, templateScale, *smallest);
     if (watch.now == watch.seen && watch.nowChain == watch.seenChain) return;
     const engine::Vec3 before = panel->localScale;

@@ -79,9 +79,8 @@ void BuildBareRoot() {
     for (int i = 0; i < 4; ++i) {
         engine::SceneObject* layer = root->AddChild(names[i]);
         auto* rt = layer->AddComponent<engine::RectTransform>();
-        rt->anchorMin = {0, 0};
-        rt->anchorMax = {1, 1};
-        rt->sizeDelta = {0, 0};
+        rt->SetAnchors({0, 0}, {1, 1});
+        rt->SetSizeDelta({0, 0});
         auto* c = layer->AddComponent<engine::Canvas>();
         c->overrideSorting = true;
         c->sortingOrder = 10 * (i + 1);

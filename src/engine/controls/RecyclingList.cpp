@@ -87,9 +87,8 @@ void RecyclingList::Place(bool refill) {
             fresh = true;
         }
         if (RectTransform* rt = RectTransform::Of(shown)) {
-            rt->anchorMin = {rt->anchorMin.x, 1};
-            rt->anchorMax = {rt->anchorMax.x, 1};
-            rt->SetAnchoredPosition({rt->AnchoredPosition().x, -(paddingTop + row * step) - (1 - rt->pivot.y) * h});
+            rt->SetAnchors({rt->AnchorMin().x, 1}, {rt->AnchorMax().x, 1});
+            rt->SetAnchoredPosition({rt->AnchoredPosition().x, -(paddingTop + row * step) - (1 - rt->Pivot().y) * h});
         }
         shown->SetActive(true);
         if ((fresh || refill) && onFill) onFill(shown, row + 1);

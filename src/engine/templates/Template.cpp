@@ -36,19 +36,20 @@ void ReadRect(SceneObject& obj, TemplateReader& r) {
         bool known = false;
         for (const auto& a : kAnchors)
             if (preset == a.name) {
-                rt->anchorMin = a.min;
-                rt->anchorMax = a.max;
+                rt->SetAnchors(a.min, a.max);
                 known = true;
             }
         if (!known) r.Problem(fmt::format("unknown anchor \"{}\"", preset));
         // A stretched rectangle fills its parent unless told otherwise.
-        if (rt->anchorMin.x != rt->anchorMax.x) rt->sizeDelta.x = 0;
-        if (rt->anchorMin.y != rt->anchorMax.y) rt->sizeDelta.y = 0;
+        Vec2 size = rt->SizeDelta();
+        if (rt->AnchorMin().x != rt->AnchorMax().x) size.x = 0;
+        if (rt->AnchorMin().y != rt->AnchorMax().y) size.y = 0;
+        rt->SetSizeDelta(size);
     }
-    rt->anchorMin = r.Vector2("anchorMin", rt->anchorMin);
-    rt->anchorMax = r.Vector2("anchorMax", rt->anchorMax);
-    rt->pivot = r.Vector2("pivot", rt->pivot);
-    rt->sizeDelta = r.Vector2("size", rt->sizeDelta);
+    rt->SetAnchorMin(r.Vector2("anchorMin", rt->AnchorMin()));
+    rt->SetAnchorMax(r.Vector2("anchorMax", rt->AnchorMax()));
+    rt->SetPivot(r.Vector2("pivot", rt->Pivot()));
+    rt->SetSizeDelta(r.Vector2("size", rt->SizeDelta()));
     Vec2 pos = r.Vector2("pos", {obj.localPosition.x, obj.localPosition.y});
     obj.localPosition.x = pos.x;
     obj.localPosition.y = pos.y;

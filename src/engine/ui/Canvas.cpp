@@ -11,8 +11,8 @@ void Canvas::KeepReferenceSize() {
     if (gameObject()->Parent() && gameObject()->Parent()->GetComponentInParent<Canvas>()) return;
     RectTransform* rt = RectTransform::Of(gameObject());
     if (!rt) rt = gameObject()->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-    rt->sizeDelta = {REFERENCE_WIDTH, REFERENCE_HEIGHT};
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetSizeDelta({REFERENCE_WIDTH, REFERENCE_HEIGHT});
 }
 
 bool Canvas::DrawsSeparately() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -14,10 +15,48 @@ int GridLayoutGroup::ActiveChildCount() const {
     return n;
 }
 
+namespace {
+
+bool SameBits(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
+
+}  // namespace
+
+bool GridLayoutGroup::StillSettled() const {
+    const Settled& s = settled_;
+    if (!s.valid || s.changes != RectTransform::Changes() || s.walk != SceneObject::WalkStamp()) return false;
+    const float padding[4] = {paddingLeft, paddingRight, paddingTop, paddingBottom};
+    if (!SameBits(&s.cellSize, &cellSize, sizeof cellSize) || !SameBits(&s.spacing, &spacing, sizeof spacing) ||
+        !SameBits(s.padding, padding, sizeof padding) || s.constraint != constraint ||
+        s.constraintCount != constraintCount || s.childAlignment != childAlignment)
+        return false;
+    for (const auto& [cell, at] : s.cells) {
+        const Vec2 now{cell->localPosition.x, cell->localPosition.y};
+        if (!SameBits(&now, &at, sizeof now)) return false;
+    }
+    return true;
+}
+
+void GridLayoutGroup::Settle() {
+    Settled& s = settled_;
+    s.valid = true;
+    s.changes = RectTransform::Changes();
+    s.walk = SceneObject::WalkStamp();
+    s.cellSize = cellSize;
+    s.spacing = spacing;
+    const float padding[4] = {paddingLeft, paddingRight, paddingTop, paddingBottom};
+    std::memcpy(s.padding, padding, sizeof padding);
+    s.constraint = constraint;
+    s.constraintCount = constraintCount;
+    s.childAlignment = childAlignment;
+}
+
 void GridLayoutGroup::SetLayout() {
     SceneObject* o = gameObject();
     RectTransform* own = RectTransform::Of(o);
     if (!own) return;
+    // Run every frame by the layout pass; most frames nothing it reads has moved.
+    if (StillSettled()) return;
+    settled_.valid = false;
     // Kept from call to call: the layout pass runs every grid every frame.
     static std::vector<RectTransform*> cells;
     cells.clear();
@@ -53,11 +92,17 @@ void GridLayoutGroup::SetLayout() {
     for (int i = 0; i < count; ++i) {
         RectTransform* rt = cells[static_cast<std::size_t>(i)];
         int col = i % cols, row = i / cols;
-        rt->anchorMin = rt->anchorMax = {0, 1};
-        rt->sizeDelta = cellSize;
+        rt->SetAnchors({0, 1}, {0, 1});
+        rt->SetSizeDelta(cellSize);
         float left = startX + col * stepX, top = startY + row * stepY;
-        rt->SetAnchoredPosition({left + rt->pivot.x * cellSize.x, -(top + (1 - rt->pivot.y) * cellSize.y)});
+        rt->SetAnchoredPosition({left + rt->Pivot().x * cellSize.x, -(top + (1 - rt->Pivot().y) * cellSize.y)});
     }
+    settled_.cells.clear();
+    for (RectTransform* rt : cells) {
+        const SceneObject* cell = rt->gameObject();
+        settled_.cells.emplace_back(cell, Vec2{cell->localPosition.x, cell->localPosition.y});
+    }
+    Settle();
 }
 
 }  // namespace engine

@@ -4,10 +4,10 @@ namespace engine {
 
 RectTransform::RectTransform(const RectTransform& other)
     : Copyable<RectTransform>(other),
-      anchorMin(other.anchorMin),
-      anchorMax(other.anchorMax),
-      pivot(other.pivot),
-      sizeDelta(other.sizeDelta),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      sizeDelta_(other.sizeDelta_),
       pending_(other.pending_),
       pendingPosition_(other.pendingPosition_) {}
 
@@ -18,13 +18,19 @@ Vec2 RectTransform::ParentSize() const {
 }
 
 Vec2 RectTransform::Size() const {
-    Vec2 ps = ParentSize();
-    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    // Asked for by every child and by drawing each frame; worked out up the tree only
+    // after a rectangle or the trees changed.
+    if (sized_ && sizeChanges_ == changes_ && sizeWalk_ == SceneObject::WalkStamp()) return size_;
+    size_ = SizeIn(ParentSize());
+    sizeChanges_ = changes_;
+    sizeWalk_ = SceneObject::WalkStamp();
+    sized_ = true;
+    return size_;
 }
 
 Rect RectTransform::LocalRect() const {
     Vec2 s = Size();
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 Vec2 RectTransform::AnchorReference() const {
@@ -36,14 +42,16 @@ Vec2 RectTransform::AnchorReference() const {
 
 Vec2 RectTransform::AnchorReferenceIn(const RectTransform* p, Vec2 ps) const {
     if (!p) return {};
-    Vec2 parentMin{-p->pivot.x * ps.x, -p->pivot.y * ps.y};
-    Vec2 point{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x, anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
+    Vec2 parentMin{-p->pivot_.x * ps.x, -p->pivot_.y * ps.y};
+    Vec2 point{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
+               anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
     return {parentMin.x + ps.x * point.x, parentMin.y + ps.y * point.y};
 }
 
 void RectTransform::SetPendingAnchoredPosition(Vec2 position) {
     pending_ = true;
     pendingPosition_ = position;
+    ++changes_;
 }
 
 void RectTransform::ResolvePending(SceneObject& root) {
@@ -94,7 +102,7 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 
 void RectTransform::SetSize(Vec2 size) {
     Vec2 ps = ParentSize();
-    sizeDelta = {size.x - ps.x * (anchorMax.x - anchorMin.x), size.y - ps.y * (anchorMax.y - anchorMin.y)};
+    SetSizeDelta({size.x - ps.x * (anchorMax_.x - anchorMin_.x), size.y - ps.y * (anchorMax_.y - anchorMin_.y)});
 }
 
 void RectTransform::SetWidth(float width) { SetSize({width, Size().y}); }

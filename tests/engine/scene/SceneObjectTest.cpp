@@ -8,6 +8,7 @@
 #include <random>
 
 #include "Fixtures.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
@@ -149,9 +150,8 @@ TEST_F(SceneObjectTest, KeptFrameListsMatchAFullWalkAfterAnyChanges) {
         o->AddComponent<Named>("n" + std::to_string(named++), heard);
         if (pick(2) == 0) {
             auto* rt = o->AddComponent<engine::RectTransform>();
-            rt->anchorMin = {0.1f * static_cast<float>(pick(5)), 0};
-            rt->anchorMax = {1, 0.2f * static_cast<float>(pick(5))};
-            rt->sizeDelta = {static_cast<float>(pick(50)), static_cast<float>(pick(50))};
+            rt->SetAnchors({0.1f * static_cast<float>(pick(5)), 0}, {1, 0.2f * static_cast<float>(pick(5))});
+            rt->SetSizeDelta({static_cast<float>(pick(50)), static_cast<float>(pick(50))});
         }
         objects.push_back(o);
     };
@@ -184,11 +184,18 @@ TEST_F(SceneObjectTest, KeptFrameListsMatchAFullWalkAfterAnyChanges) {
             if (o == top) return true;
         return false;
     };
-    for (int step = 0; step < 400; ++step) {
+    // A size worked out from scratch, up the tree (sizes are kept between calls).
+    std::function<engine::Vec2(const engine::SceneObject*)> freshSize = [&](const engine::SceneObject* o) {
+        const auto* rt = engine::RectTransform::Of(o);
+        const auto* parent = o->Parent();
+        engine::Vec2 ps = parent && engine::RectTransform::Of(parent) ? freshSize(parent) : engine::Vec2{};
+        return rt->SizeIn(ps);
+    };
+    for (int step = 0; step < 600; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         engine::SceneObject* o = objects[pick(objects.size())];
         bool destroyed = false;
-        switch (pick(7)) {
+        switch (pick(10)) {
             case 0: o->SetActive(!o->ActiveSelf()); break;
             case 1: {
                 engine::SceneObject* to = objects[pick(objects.size())];
@@ -201,6 +208,16 @@ TEST_F(SceneObjectTest, KeptFrameListsMatchAFullWalkAfterAnyChanges) {
                 if (auto* rt = engine::RectTransform::Of(o)) rt->SetSize({static_cast<float>(pick(300)), 40});
                 break;
             case 5: o->AddComponent<StartOnly>(); break;
+            case 7:
+                if (auto* rt = engine::RectTransform::Of(o)) {
+                    rt->SetPivot({0.25f * static_cast<float>(pick(5)), 0.5f});
+                    if (pick(2) == 0) rt->SetAnchors({0, 0.1f * static_cast<float>(pick(5))}, {0.5f, 1});
+                }
+                break;
+            case 8:
+                if (auto* rt = engine::RectTransform::Of(o)) rt->SetPendingAnchoredPosition({3, 4});
+                break;
+            case 9: break;  // a still frame: nothing may move
             case 6:
                 if (objects.size() > 20) {
                     objects.erase(std::remove_if(objects.begin(), objects.end(),
@@ -228,6 +245,8 @@ TEST_F(SceneObjectTest, KeptFrameListsMatchAFullWalkAfterAnyChanges) {
         for (std::size_t i = 0; i < placed.size(); ++i) {
             ASSERT_FLOAT_EQ(placed[i].x, full[i].x) << objects[i]->Path();
             ASSERT_FLOAT_EQ(placed[i].y, full[i].y) << objects[i]->Path();
+            if (const auto* rt = engine::RectTransform::Of(objects[i]))
+                ASSERT_EQ(rt->Size(), freshSize(objects[i])) << objects[i]->Path();
         }
     }
 }
@@ -236,16 +255,16 @@ TEST_F(SceneObjectTest, ARectangleLeftStillForFramesFollowsItsParentAndItsOwnMov
     engine::Scene& scene = engine::Scene::Current();
     engine::SceneObject* top = scene.CreateRoot("Top");
     auto* parent = top->AddComponent<engine::RectTransform>();
-    parent->sizeDelta = {200, 100};
+    parent->SetSizeDelta({200, 100});
     engine::SceneObject* child = top->AddChild("Child");
     auto* rect = child->AddComponent<engine::RectTransform>();
-    rect->anchorMin = rect->anchorMax = {1, 1};
+    rect->SetAnchors({1, 1}, {1, 1});
     rect->SetAnchoredPosition({-10, -5});
     for (int i = 0; i < 3; ++i) host.StepFrame(0.1);  // settled: nothing moves
     EXPECT_FLOAT_EQ(child->localPosition.x, 90);
     EXPECT_FLOAT_EQ(child->localPosition.y, 45);
 
-    parent->sizeDelta = {300, 100};
+    parent->SetSizeDelta({300, 100});
     host.StepFrame(0.1);
     EXPECT_FLOAT_EQ(child->localPosition.x, 140);
     EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, -10);
@@ -253,7 +272,7 @@ TEST_F(SceneObjectTest, ARectangleLeftStillForFramesFollowsItsParentAndItsOwnMov
     child->localPosition.x = 0;  // moved by hand while still: the new place stays
     host.StepFrame(0.1);
     EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, -150);
-    parent->sizeDelta = {200, 100};
+    parent->SetSizeDelta({200, 100});
     host.StepFrame(0.1);
     EXPECT_FLOAT_EQ(child->localPosition.x, -50);
 }
@@ -396,6 +415,33 @@ TEST_F(SceneObjectTest, AComponentAwakenedLateStartsInTheNextFrame) {
     host.StepFrame(0.1);
     host.StepFrame(0.1);
     EXPECT_EQ(late->starts, 1);
+}
+
+// Frames where no rectangle changed skip the rectangles, not the grids: a cell moved by
+// hand is back in its cell on the next frame, and a grid's new cell size reaches what
+// the cells hold.
+TEST_F(SceneObjectTest, GridsKeepTheirCellsInStillFrames) {
+    engine::SceneObject* top = engine::Scene::Current().CreateRoot("Top");
+    top->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 100});
+    auto* grid = top->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = {100, 50};
+    engine::SceneObject* cells[2] = {top->AddChild("A"), top->AddChild("B")};
+    engine::SceneObject* label = cells[1]->AddChild("Label");
+    for (engine::SceneObject* c : cells) c->AddComponent<engine::RectTransform>();
+    auto* labelRect = label->AddComponent<engine::RectTransform>();
+    labelRect->SetAnchors({1, 1}, {1, 1});
+    for (int i = 0; i < 3; ++i) host.StepFrame(0.1);
+    const engine::Vec3 b = cells[1]->localPosition, l = label->localPosition;
+    EXPECT_FLOAT_EQ(b.x, -150 + 100 + 50);
+
+    cells[1]->localPosition = {7, 7, 0};
+    host.StepFrame(0.1);
+    EXPECT_EQ(cells[1]->localPosition, b);
+
+    grid->cellSize = {120, 50};
+    host.StepFrame(0.1);
+    EXPECT_FLOAT_EQ(cells[1]->localPosition.x, -150 + 120 + 60);
+    EXPECT_FLOAT_EQ(label->localPosition.x, l.x + 10);  // kept at the cell's grown corner
 }
 
 }  // namespace

@@ -96,14 +96,14 @@ TEST_F(TemplateTest, CopiesWakeWhenWholeAndPlaceTheirRectanglesInTheRealParent) 
     EXPECT_EQ(engine::RectTransform::Of(label)->AnchoredPosition(), (engine::Vec2{0, -20}));
 
     // A parent that grows keeps its children's anchored positions.
-    engine::RectTransform::Of(a)->sizeDelta = {0, -200};
+    engine::RectTransform::Of(a)->SetSizeDelta({0, -200});
     engine::Layout::Run(engine::Scene::Current());
     EXPECT_FLOAT_EQ(label->localPosition.y, 860 - 20);
 }
 
 TEST_F(TemplateTest, ACopiedObjectKeepsItsControlsSettingsButNotTheirListeners) {
     engine::SceneObject* original = engine::Scene::Current().CreateRoot("Item");
-    original->AddComponent<engine::RectTransform>()->sizeDelta = {300, 80};
+    original->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 80});
     auto* text = original->AddComponent<engine::Text>();
     text->text = "Row 1";
     text->fontSize = 30;
@@ -115,7 +115,7 @@ TEST_F(TemplateTest, ACopiedObjectKeepsItsControlsSettingsButNotTheirListeners) 
     EXPECT_EQ(copy->Name(), "Item");
     EXPECT_EQ(copy->GetComponent<engine::Text>()->text, "Row 1");
     EXPECT_EQ(copy->GetComponent<engine::Text>()->fontSize, 30);
-    EXPECT_EQ(engine::RectTransform::Of(copy)->sizeDelta, (engine::Vec2{300, 80}));
+    EXPECT_EQ(engine::RectTransform::Of(copy)->SizeDelta(), (engine::Vec2{300, 80}));
     EXPECT_EQ(copy->Find("Icon")->GetComponent<engine::Image>()->fillAmount, 0.25f);
     EXPECT_EQ(copy->GetComponent<engine::Button>()->onClick.ListenerCount(), 0u);
 }
