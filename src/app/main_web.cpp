@@ -32,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "engine/web/BrowserClipboard.h"
 #include "engine/web/BrowserPage.h"
+#include "engine/web/BrowserRasters.h"
 #include "features/Haptics.h"
 #include "ui/WindowMgr.h"
 
@@ -123,6 +124,8 @@ void Frame() {
     static bool wasReady = false;
     bool becameReady = !wasReady && Ready();
     wasReady = wasReady || becameReady;
+    // The art of the start is drawn: what it rasterised is kept for the next visit.
+    if (becameReady) engine::BrowserRasters::Keep();
     if (host.FramesRun() % kPublishEvery == 1 || host.FramesRun() == kDrawingAfterFrames || becameReady) Publish();
 }
 
@@ -255,6 +258,8 @@ int main() {
     if (PageAsksForRecording()) opt.record = kRecording;
     // Copy and paste go through the page: the browser's clipboard, not one in memory.
     engine::Clipboard::Use(engine::MakeBrowserClipboard());
+    // Before the first frame, which draws with it.
+    engine::BrowserRasters::Open();
     g_session = new GameSession();
     if (auto code = g_session->Start(opt, nullptr)) {
         g_stopped = true;

@@ -18,6 +18,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/PngEncode.h"
+#include "engine/resources/RasterCache.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/store/FileWrite.h"
 
@@ -247,6 +248,10 @@ public:
     }
 
     std::shared_ptr<Texture> RasteriseSvg(const std::string& svg, int width, int height, std::string& error) override {
+        RasterCache* cache = RasterCache::Active();
+        if (cache)
+            if (const RasterCache::Image* kept = cache->Find(svg, width, height))
+                if (auto texture = FromKeptPixels(*kept, error)) return texture;
         SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
         if (!rw) {
             error = SDL_GetError();
@@ -258,6 +263,26 @@ public:
             error = std::string("SVG: ") + IMG_GetError();
             return nullptr;
         }
+        if (cache && s->w == width && s->h == height && SDL_LockSurface(s) == 0) {
+            cache->Add(svg, s->w, s->h, s->format->format, s->pixels, s->pitch);
+            SDL_UnlockSurface(s);
+        }
+        return FromSurface(s, error);
+    }
+
+    // A raster kept from an earlier run, as the rasteriser would have handed it out.
+    std::shared_ptr<Texture> FromKeptPixels(const RasterCache::Image& kept, std::string& error) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kept.width, kept.height, 32, kept.format);
+        if (!s) return nullptr;
+        if (SDL_LockSurface(s) != 0) {
+            SDL_FreeSurface(s);
+            return nullptr;
+        }
+        const std::size_t row = static_cast<std::size_t>(kept.width) * 4;
+        auto* to = static_cast<std::uint8_t*>(s->pixels);
+        for (int y = 0; y < kept.height; ++y)
+            std::memcpy(to + static_cast<std::size_t>(s->pitch) * y, kept.pixels.data() + row * y, row);
+        SDL_UnlockSurface(s);
         return FromSurface(s, error);
     }
 
