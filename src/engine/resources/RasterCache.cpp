@@ -114,10 +114,8 @@ void Pack(const std::vector<std::uint8_t>& pixels, std::string& out) {
 }
 
 // False when the runs do not make exactly size bytes.
-bool Unpack(std::string_view packed, std::size_t size, std::vector<std::uint8_t>& pixels) {
-    pixels.resize(size);
+bool Unpack(std::string_view packed, std::size_t size, std::uint8_t* out) {
     const std::size_t n = size / 4;
-    std::uint8_t* out = pixels.data();
     Reader r{packed};
     std::size_t at = 0;
     while (at < n) {
@@ -205,17 +203,37 @@ bool RasterCache::Read(std::string bytes, std::string& why) {
 const RasterCache::Image* RasterCache::Find(std::string_view svg, int width, int height) {
     auto it = images_.find(KeyOf(svg, width, height));
     if (it == images_.end()) return nullptr;
-    Image& image = it->second;
-    if (image.pixels.empty() &&
-        !Unpack(image.packed, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, image.pixels)) {
-        // Checked, yet not whole: rasterised again and kept anew.
-        bytes_ -= static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-        images_.erase(it);
-        ++skipped_;
-        return nullptr;
+    it->second.used = true;
+    return &it->second;
+}
+
+bool RasterCache::Copy(const Image* image, void* to, int pitch) {
+    if (!image || pitch < image->width * 4) return false;
+    const std::size_t row = static_cast<std::size_t>(image->width) * 4;
+    const std::size_t size = row * static_cast<std::size_t>(image->height);
+    auto* out = static_cast<std::uint8_t*>(to);
+    bool whole = true;
+    if (!image->pixels.empty()) {
+        for (int y = 0; y < image->height; ++y)
+            std::memcpy(out + static_cast<std::size_t>(pitch) * y, image->pixels.data() + row * y, row);
+    } else if (static_cast<std::size_t>(pitch) == row) {
+        whole = Unpack(image->packed, size, out);  // straight into place, no copy between
+    } else {
+        std::vector<std::uint8_t> pixels(size);
+        whole = Unpack(image->packed, size, pixels.data());
+        for (int y = 0; whole && y < image->height; ++y)
+            std::memcpy(out + static_cast<std::size_t>(pitch) * y, pixels.data() + row * y, row);
     }
-    image.used = true;
-    return &image;
+    if (whole) return true;
+    // Checked, yet not whole: rasterised again and kept anew.
+    for (auto it = images_.begin(); it != images_.end(); ++it)
+        if (&it->second == image) {
+            bytes_ -= size;
+            images_.erase(it);
+            break;
+        }
+    ++skipped_;
+    return false;
 }
 
 bool RasterCache::Add(std::string_view svg, int width, int height, std::uint32_t format, const void* pixels,
@@ -253,7 +271,9 @@ std::string RasterCache::Write() {
         if (!image.used) continue;
         const auto& [hash, length, width, height] = key;
         packed.clear();
-        Pack(image.pixels, packed);
+        // What was read is written as it was; only fresh rasters are packed.
+        if (image.pixels.empty()) packed.assign(image.packed.data(), image.packed.size());
+        else Pack(image.pixels, packed);
         Put(out, hash);
         Put(out, length);
         Put(out, static_cast<std::int32_t>(width));

@@ -22,8 +22,8 @@ public:
     struct Image {
         int width = 0, height = 0;
         std::uint32_t format = 0;           // the pixel format the rasteriser handed out (opaque here)
-        std::vector<std::uint8_t> pixels;   // width * 4 bytes a row, no padding
-        std::string_view packed;            // as read, until first asked for
+        std::vector<std::uint8_t> pixels;   // when added: width * 4 bytes a row, no padding
+        std::string_view packed;            // when read: the runs, where Read keeps them
         bool used = false;                  // asked for or added in this run
     };
 
@@ -42,8 +42,11 @@ public:
     // reason when nothing of it can be used (the cache is then empty); entries that fail
     // their check are left out and counted in Skipped().
     bool Read(std::string bytes, std::string& why);
-    // The pixels of svg rasterised at width x height, or nothing.
+    // The raster of svg at width x height, or nothing.
     const Image* Find(std::string_view svg, int width, int height);
+    // Its pixels into rows pitch bytes apart. False when they do not come out whole (the
+    // entry is then dropped, and a fresh raster may take its place).
+    bool Copy(const Image* image, void* to, int pitch);
     // Keeps a fresh raster (rows pitch bytes apart); refused once the bound is reached.
     bool Add(std::string_view svg, int width, int height, std::uint32_t format, const void* pixels, int pitch);
     // Something was added since the bytes were read: worth writing again.

@@ -251,7 +251,7 @@ public:
         RasterCache* cache = RasterCache::Active();
         if (cache)
             if (const RasterCache::Image* kept = cache->Find(svg, width, height))
-                if (auto texture = FromKeptPixels(*kept, error)) return texture;
+                if (auto texture = FromKeptPixels(*cache, kept, error)) return texture;
         SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
         if (!rw) {
             error = SDL_GetError();
@@ -271,18 +271,19 @@ public:
     }
 
     // A raster kept from an earlier run, as the rasteriser would have handed it out.
-    std::shared_ptr<Texture> FromKeptPixels(const RasterCache::Image& kept, std::string& error) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kept.width, kept.height, 32, kept.format);
+    std::shared_ptr<Texture> FromKeptPixels(RasterCache& cache, const RasterCache::Image* kept, std::string& error) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kept->width, kept->height, 32, kept->format);
         if (!s) return nullptr;
         if (SDL_LockSurface(s) != 0) {
             SDL_FreeSurface(s);
             return nullptr;
         }
-        const std::size_t row = static_cast<std::size_t>(kept.width) * 4;
-        auto* to = static_cast<std::uint8_t*>(s->pixels);
-        for (int y = 0; y < kept.height; ++y)
-            std::memcpy(to + static_cast<std::size_t>(s->pitch) * y, kept.pixels.data() + row * y, row);
+        const bool whole = cache.Copy(kept, s->pixels, s->pitch);
         SDL_UnlockSurface(s);
+        if (!whole) {
+            SDL_FreeSurface(s);
+            return nullptr;
+        }
         return FromSurface(s, error);
     }
 

@@ -116,8 +116,12 @@ TEST(RasterCacheTest, DamagedOrForeignBytesAreNotUsed) {
     ASSERT_TRUE(cache.Read(good, why)) << why;
     const auto* image = cache.Find(kArt, W, H);
     ASSERT_TRUE(image);
-    EXPECT_EQ(0, std::memcmp(image->pixels.data(), pixels.data(), pixels.size() * 4));
     EXPECT_EQ(7u, image->format);
+    // Into rows with room to spare at their ends, as a surface may have them.
+    std::vector<std::uint32_t> copied((W + 3) * H, 0xdeadbeefu);
+    ASSERT_TRUE(cache.Copy(image, copied.data(), (W + 3) * 4));
+    for (int y = 0; y < H; ++y)
+        EXPECT_EQ(0, std::memcmp(&copied[y * (W + 3)], &pixels[y * W], W * 4)) << "row " << y;
 }
 
 TEST(RasterCacheTest, ItKeepsNoMoreThanItsBoundAndWritesOnlyWhatThisRunUsed) {
@@ -134,5 +138,7 @@ TEST(RasterCacheTest, ItKeepsNoMoreThanItsBoundAndWritesOnlyWhatThisRunUsed) {
     engine::RasterCache after("b", 1 << 20);
     ASSERT_TRUE(after.Read(next.Write(), why)) << why;
     EXPECT_EQ(1u, after.Entries());
-    EXPECT_TRUE(after.Find("<svg a/>", 10, 10));
+    std::vector<std::uint32_t> copied(10 * 10, 0);
+    EXPECT_TRUE(after.Copy(after.Find("<svg a/>", 10, 10), copied.data(), 40));  // written on as it was read
+    EXPECT_EQ(pixels, copied);
 }
