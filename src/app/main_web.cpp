@@ -49,6 +49,8 @@ constexpr std::uint64_t kPublishEvery = 10;
 // The page's cover lifts once the game has drawn a frame: the first one already shows the
 // main screen, under the game's own loading window as it fades.
 constexpr std::uint64_t kDrawingAfterFrames = 1;
+// Half a second at 60 fps: the loading screen has faded, its art is drawn too.
+constexpr std::uint64_t kKeepArtAfterFrames = 30;
 
 // Drawing: the game shows its own loading screen, so the page lifts its cover. Ready:
 // the main screen is up and the loading screen, which takes taps while it fades, gone
@@ -124,9 +126,13 @@ void Frame() {
     static bool wasReady = false;
     bool becameReady = !wasReady && Ready();
     wasReady = wasReady || becameReady;
-    // The art of the start is drawn: what it rasterised is kept for the next visit.
-    if (becameReady) engine::BrowserRasters::Keep();
     if (host.FramesRun() % kPublishEvery == 1 || host.FramesRun() == kDrawingAfterFrames || becameReady) Publish();
+    // The start is drawn and the main screen up: what it rasterised is kept for the next
+    // visit, a little later, so that the work of writing it out does not hold up the frame
+    // that tells the page the game is ready.
+    static std::uint64_t readyAt = 0;
+    if (becameReady) readyAt = host.FramesRun();
+    if (readyAt && host.FramesRun() == readyAt + kKeepArtAfterFrames) engine::BrowserRasters::Keep();
 }
 
 // Hidden or turned, the game pauses as a phone's engine pauses an app in the background;

@@ -89,9 +89,8 @@ std::uint32_t WordAt(const std::uint8_t* pixels, std::size_t i) {
 }
 
 // Pixels as runs of one word (three or more) and stretches of words as they are.
-void Pack(const std::vector<std::uint8_t>& pixels, std::string& out) {
-    const std::size_t n = pixels.size() / 4;
-    const std::uint8_t* p = pixels.data();
+void Pack(const std::uint8_t* p, std::size_t size, std::string& out) {
+    const std::size_t n = size / 4;
     std::size_t i = 0;
     while (i < n) {
         const std::uint32_t w = WordAt(p, i);
@@ -213,9 +212,9 @@ bool RasterCache::Copy(const Image* image, void* to, int pitch) {
     const std::size_t size = row * static_cast<std::size_t>(image->height);
     auto* out = static_cast<std::uint8_t*>(to);
     bool whole = true;
-    if (!image->pixels.empty()) {
+    if (image->pixels) {
         for (int y = 0; y < image->height; ++y)
-            std::memcpy(out + static_cast<std::size_t>(pitch) * y, image->pixels.data() + row * y, row);
+            std::memcpy(out + static_cast<std::size_t>(pitch) * y, image->pixels + row * y, row);
     } else if (static_cast<std::size_t>(pitch) == row) {
         whole = Unpack(image->packed, size, out);  // straight into place, no copy between
     } else {
@@ -248,10 +247,29 @@ bool RasterCache::Add(std::string_view svg, int width, int height, std::uint32_t
     image.height = height;
     image.format = format;
     image.used = true;
-    image.pixels.resize(size);
+    image.own.resize(size);
     const auto* from = static_cast<const std::uint8_t*>(pixels);
     for (int y = 0; y < height; ++y)
-        std::memcpy(image.pixels.data() + row * static_cast<std::size_t>(y), from + static_cast<std::size_t>(pitch) * y, row);
+        std::memcpy(image.own.data() + row * static_cast<std::size_t>(y), from + static_cast<std::size_t>(pitch) * y, row);
+    image.pixels = image.own.data();
+    bytes_ += size;
+    changed_ = true;
+    return true;
+}
+
+bool RasterCache::Add(std::string_view svg, int width, int height, std::uint32_t format, const void* pixels,
+                      std::shared_ptr<const void> keep) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || !pixels || !keep) return false;
+    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    Key key = KeyOf(svg, width, height);
+    if (images_.count(key) || bytes_ + size > maxBytes_) return false;
+    Image& image = images_[key];
+    image.width = width;
+    image.height = height;
+    image.format = format;
+    image.used = true;
+    image.pixels = static_cast<const std::uint8_t*>(pixels);
+    image.keep = std::move(keep);
     bytes_ += size;
     changed_ = true;
     return true;
@@ -272,8 +290,8 @@ std::string RasterCache::Write() {
         const auto& [hash, length, width, height] = key;
         packed.clear();
         // What was read is written as it was; only fresh rasters are packed.
-        if (image.pixels.empty()) packed.assign(image.packed.data(), image.packed.size());
-        else Pack(image.pixels, packed);
+        if (!image.pixels) packed.assign(image.packed.data(), image.packed.size());
+        else Pack(image.pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, packed);
         Put(out, hash);
         Put(out, length);
         Put(out, static_cast<std::int32_t>(width));

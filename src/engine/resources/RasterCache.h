@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -22,8 +23,11 @@ public:
     struct Image {
         int width = 0, height = 0;
         std::uint32_t format = 0;           // the pixel format the rasteriser handed out (opaque here)
-        std::vector<std::uint8_t> pixels;   // when added: width * 4 bytes a row, no padding
-        std::string_view packed;            // when read: the runs, where Read keeps them
+        // When added: width * 4 bytes a row, no padding, held in own or by keep.
+        const std::uint8_t* pixels = nullptr;
+        std::vector<std::uint8_t> own;
+        std::shared_ptr<const void> keep;
+        std::string_view packed;  // when read: the runs, where Read keeps them
         bool used = false;                  // asked for or added in this run
     };
 
@@ -47,8 +51,13 @@ public:
     // Its pixels into rows pitch bytes apart. False when they do not come out whole (the
     // entry is then dropped, and a fresh raster may take its place).
     bool Copy(const Image* image, void* to, int pitch);
-    // Keeps a fresh raster (rows pitch bytes apart); refused once the bound is reached.
+    // Keeps a fresh raster (rows pitch bytes apart) as a copy; refused once the bound is
+    // reached.
     bool Add(std::string_view svg, int width, int height, std::uint32_t format, const void* pixels, int pitch);
+    // The same without a copy, for rows width * 4 bytes apart that stay as they are while
+    // keep is held (the rasteriser's own image): a first visit's frame pays nothing more.
+    bool Add(std::string_view svg, int width, int height, std::uint32_t format, const void* pixels,
+             std::shared_ptr<const void> keep);
     // Something was added since the bytes were read: worth writing again.
     bool Changed() const { return changed_; }
     // The entries used in this run, for Read in a later one.

@@ -263,9 +263,12 @@ public:
             error = std::string("SVG: ") + IMG_GetError();
             return nullptr;
         }
-        if (cache && s->w == width && s->h == height && SDL_LockSurface(s) == 0) {
-            cache->Add(svg, s->w, s->h, s->format->format, s->pixels, s->pitch);
-            SDL_UnlockSurface(s);
+        if (cache && s->w == width && s->h == height && s->pitch == width * 4 && !SDL_MUSTLOCK(s)) {
+            // The cache holds the rasteriser's image as it is (SDL counts the holders of a
+            // surface) and packs it only when it is written, after the start.
+            ++s->refcount;
+            std::shared_ptr<const void> keep(s, [](const void* p) { SDL_FreeSurface(static_cast<SDL_Surface*>(const_cast<void*>(p))); });
+            cache->Add(svg, width, height, s->format->format, s->pixels, std::move(keep));
         }
         return FromSurface(s, error);
     }
