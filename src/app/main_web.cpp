@@ -33,6 +33,7 @@
 #include "engine/ui/Text.h"
 #include "engine/web/BrowserClipboard.h"
 #include "engine/web/BrowserPage.h"
+#include "engine/web/BrowserRasters.h"
 #include "features/Haptics.h"
 #include "ui/WindowMgr.h"
 
@@ -50,6 +51,8 @@ constexpr std::uint64_t kPublishEvery = 10;
 // The page's cover lifts once the game has drawn a frame: the first one already shows the
 // main screen, under the game's own loading window as it fades.
 constexpr std::uint64_t kDrawingAfterFrames = 1;
+// Half a second at 60 fps: the loading screen has faded, its art is drawn too.
+constexpr std::uint64_t kKeepArtAfterFrames = 30;
 
 // Drawing: the game shows its own loading screen, so the page lifts its cover. Ready:
 // the main screen is up and the loading screen, which takes taps while it fades, gone
@@ -139,6 +142,12 @@ void Frame() {
     bool becameReady = !wasReady && Ready();
     wasReady = wasReady || becameReady;
     if (host.FramesRun() % kPublishEvery == 1 || host.FramesRun() == kDrawingAfterFrames || becameReady) Publish();
+    // The start is drawn and the main screen up: what it rasterised is kept for the next
+    // visit, a little later, so that the work of writing it out does not hold up the frame
+    // that tells the page the game is ready.
+    static std::uint64_t readyAt = 0;
+    if (becameReady) readyAt = host.FramesRun();
+    if (readyAt && host.FramesRun() == readyAt + kKeepArtAfterFrames) engine::BrowserRasters::Keep();
 }
 
 // Hidden or turned, the game pauses as a phone's engine pauses an app in the background;
@@ -277,6 +286,8 @@ int main() {
     if (PageAsksForRecording()) opt.record = kRecording;
     // Copy and paste go through the page: the browser's clipboard, not one in memory.
     engine::Clipboard::Use(engine::MakeBrowserClipboard());
+    // Before the first frame, which draws with it.
+    engine::BrowserRasters::Open();
     g_session = new GameSession();
     if (auto code = g_session->Start(opt, nullptr)) {
         g_stopped = true;

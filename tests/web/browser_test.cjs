@@ -321,6 +321,14 @@ function checkConsoleLevels(lines) {
   check(info.length > 0 && info.every(l => l.type === 'info'), `the game's information lines are the console's info (${info.length})`);
 }
 
+// A returning visit draws its first frame from the art the first one rasterised.
+function checkKeptArt(lines) {
+  const kept = lines.map(l => /Raster cache: (\d+) pieces of art kept from the last visit \((\d+) left out\)/.exec(l.text))
+    .filter(Boolean);
+  check(kept.length > 0 && Number(kept[kept.length - 1][1]) > 0 && kept[kept.length - 1][2] === '0',
+        `a reload draws with the art the first visit kept (${kept.length ? kept[kept.length - 1][0] : 'none kept'})`);
+}
+
 async function shown(page, scenePath) { return !(await locate(page, scenePath)).error; }
 async function buzzes(page) { return page.evaluate(() => window.buzzes.length); }
 
@@ -801,6 +809,7 @@ async function recordAndReplay() {
   s = await state(page);
   check(s.floors === 1 && s.cash >= lastCash,
         `a reload straight after collecting keeps the floor and the cash (${lastCash} -> ${s.cash})`);
+  checkKeptArt(consoleLines);
 
   // Installable, and playable without the network.
   await checkInstallable(page);

@@ -18,6 +18,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/PngEncode.h"
+#include "engine/resources/RasterCache.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/store/FileWrite.h"
 
@@ -247,6 +248,10 @@ public:
     }
 
     std::shared_ptr<Texture> RasteriseSvg(const std::string& svg, int width, int height, std::string& error) override {
+        RasterCache* cache = RasterCache::Active();
+        if (cache)
+            if (const RasterCache::Image* kept = cache->Find(svg, width, height))
+                if (auto texture = FromKeptPixels(*cache, kept, error)) return texture;
         SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
         if (!rw) {
             error = SDL_GetError();
@@ -256,6 +261,30 @@ public:
         SDL_RWclose(rw);
         if (!s) {
             error = std::string("SVG: ") + IMG_GetError();
+            return nullptr;
+        }
+        if (cache && s->w == width && s->h == height && s->pitch == width * 4 && !SDL_MUSTLOCK(s)) {
+            // The cache holds the rasteriser's image as it is (SDL counts the holders of a
+            // surface) and packs it only when it is written, after the start.
+            ++s->refcount;
+            std::shared_ptr<const void> keep(s, [](const void* p) { SDL_FreeSurface(static_cast<SDL_Surface*>(const_cast<void*>(p))); });
+            cache->Add(svg, width, height, s->format->format, s->pixels, std::move(keep));
+        }
+        return FromSurface(s, error);
+    }
+
+    // A raster kept from an earlier run, as the rasteriser would have handed it out.
+    std::shared_ptr<Texture> FromKeptPixels(RasterCache& cache, const RasterCache::Image* kept, std::string& error) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kept->width, kept->height, 32, kept->format);
+        if (!s) return nullptr;
+        if (SDL_LockSurface(s) != 0) {
+            SDL_FreeSurface(s);
+            return nullptr;
+        }
+        const bool whole = cache.Copy(kept, s->pixels, s->pitch);
+        SDL_UnlockSurface(s);
+        if (!whole) {
+            SDL_FreeSurface(s);
             return nullptr;
         }
         return FromSurface(s, error);

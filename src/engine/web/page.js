@@ -373,3 +373,43 @@ Module.unpackLateSounds = function (buffer) {
     at += f.size;
   });
 };
+
+// The art a visit rasterised, kept for the next one (BrowserRasters): a cache, never
+// progress, in an IndexedDB database of its own, read before the game starts beside the
+// save folder. Anything wrong with it only means the art is rasterised again.
+(function keepTheArt() {
+  var DB = 'idlefactory-rasters', STORE = 'art', KEY = 'start';
+  function open(done) {
+    var req;
+    try { req = indexedDB.open(DB, 1); } catch (e) { done(null); return; }
+    req.onupgradeneeded = function () { req.result.createObjectStore(STORE); };
+    req.onsuccess = function () { done(req.result); };
+    req.onerror = function () { done(null); };
+  }
+  Module.preRun.push(function () {
+    if (!window.indexedDB) return;
+    addRunDependency('raster-cache');
+    var finish = function (db) { if (db) db.close(); removeRunDependency('raster-cache'); };
+    open(function (db) {
+      if (!db) { finish(null); return; }
+      try {
+        var get = db.transaction(STORE).objectStore(STORE).get(KEY);
+        get.onsuccess = function () {
+          if (get.result instanceof ArrayBuffer) Module.keptRasters = new Uint8Array(get.result);
+          finish(db);
+        };
+        get.onerror = function () { finish(db); };
+      } catch (e) { finish(db); }
+    });
+  });
+  Module.keepRasters = function (bytes) {
+    open(function (db) {
+      if (!db) return;
+      try {
+        var tx = db.transaction(STORE, 'readwrite');
+        tx.objectStore(STORE).put(bytes.buffer, KEY);
+        tx.oncomplete = tx.onerror = tx.onabort = function () { db.close(); };
+      } catch (e) { db.close(); }
+    });
+  };
+})();
