@@ -13,6 +13,7 @@
 #include "GameProcess.h"
 #include "core/SaveKeys.h"
 #include "engine/store/PrefStore.h"
+#include "engine/time/WallClock.h"
 
 namespace {
 
@@ -245,30 +246,67 @@ std::string Rewrite(const Replay& r) {
 }  // namespace
 
 // A page hidden between two frames: its focus change comes after the frame's last mark
-// and is played before the next frame, as it happened.
+// and is played before the next frame, as it happened, on the clock as the previous frame
+// left it. A scripted focus change at the start of a frame, moved to the end of the one
+// before, is that same moment but for the frame's step on the calendar: the playback still
+// matches while no stamp's second turns in that step (stamps are rounded to whole
+// seconds), and tells the moved focus apart by its stamps where one does.
 TEST(ReplayRun, AFocusChangeBetweenFramesIsPlayedBeforeTheNextFrame) {
-    TempDir save;
-    std::filesystem::path script = save.Path() / "focus.txt", file = save.Path() / "run.rpl";
-    Spit(script, "wait 0.5\nfocus lost\nwait 90\nfocus gained\nwait 0.5\n");
-    RunResult rec = RunGame("--headless --seconds 92 --seed 5 --save-dir " + (save.Path() / "s").string() +
-                            " --record " + file.string() + " --record-every 60 --script " + script.string());
-    ASSERT_EQ(rec.code, 0) << rec.err;
-    std::string why;
-    std::optional<Replay> read = ReadReplay(Slurp(file), why);
-    ASSERT_TRUE(read) << why;
-    int moved = 0;
-    for (std::size_t i = 1; i < read->frames.size(); ++i) {
-        auto& events = read->frames[i].events;
-        if (events.empty() || events.front().type != ReplayEvent::Type::Focus || events.front().point != 0) continue;
-        // Recorded at the start of this frame: the same moment as after the previous frame's marks.
-        ReplayEvent e = events.front();
-        events.erase(events.begin());
-        e.point = 1000;
-        read->frames[i - 1].events.push_back(e);
-        ++moved;
+    struct Case {
+        const char* name;
+        std::int64_t phaseMicros;  // of the calendar's second at the start
+        int code;
+    };
+    const Case cases[] = {
+        {"the stamps' second stands over the step", 500'000, 0},
+        // 30 frames on, the clock rounds to the next second during the focus change's frame.
+        {"the stamps' second turns in the step", 991'353, 1},
+    };
+    for (const Case& c : cases) {
+        TempDir save;
+        // A store whose clock is ahead of the real one: the headless calendar starts there,
+        // at a known point of its second.
+        std::filesystem::create_directories(save.Path() / "s");
+        {
+            engine::PrefStore store;
+            ASSERT_TRUE(store.Open(save.Path() / "s" / "progress.db"));
+            store.SetMeta(engine::WallClock::SEEN_META,
+                          (engine::WallClock::SystemMicros() / 1'000'000 + 86'400) * 1'000'000 + c.phaseMicros);
+            store.Commit();
+            store.Close();
+        }
+        std::filesystem::path script = save.Path() / "focus.txt", file = save.Path() / "run.rpl";
+        Spit(script, "wait 0.5\nfocus lost\nwait 90\nfocus gained\nwait 0.5\n");
+        RunResult rec = RunGame("--headless --seconds 92 --seed 5 --save-dir " + (save.Path() / "s").string() +
+                                " --record " + file.string() + " --record-every 60 --script " + script.string());
+        ASSERT_EQ(rec.code, 0) << c.name << ": " << rec.err;
+        std::string why;
+        std::optional<Replay> read = ReadReplay(Slurp(file), why);
+        ASSERT_TRUE(read) << why;
+        int moved = 0;
+        for (std::size_t i = 1; i < read->frames.size(); ++i) {
+            auto& events = read->frames[i].events;
+            if (events.empty() || events.front().type != ReplayEvent::Type::Focus || events.front().point != 0) continue;
+            ReplayEvent e = events.front();
+            events.erase(events.begin());
+            e.point = 1000;
+            read->frames[i - 1].events.push_back(e);
+            ++moved;
+        }
+        ASSERT_EQ(moved, 2);
+        Spit(file, Rewrite(*read));
+        RunResult r = PlayBack(file);
+        EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err;
+        if (c.code == 0) continue;
+        // The leaving time is stamped a second earlier, and nothing else differs.
+        EXPECT_NE(r.err.find("at frame 60 (1.0 s of play); the last command before it: focus lost at frame 30"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("/save/values/OfflineDate: recorded"), std::string::npos) << r.err;
+        for (const std::string& line : Lines(r.err))
+            if (line.rfind("  /", 0) == 0)
+                EXPECT_TRUE(line.find("OfflineDate") != std::string::npos || line.find("offlineDate") != std::string::npos ||
+                            line.find("BoostLastTime_") != std::string::npos)
+                    << line;
     }
-    ASSERT_EQ(moved, 2);
-    Spit(file, Rewrite(*read));
-    RunResult r = PlayBack(file);
-    EXPECT_EQ(r.code, 0) << r.err;
 }

@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "core/LocalSave.h"
+#include "core/SaveKeys.h"
 #include "features/SaveCode.h"
 #include "features/SaveFormat.h"
 #include "SqlFile.h"
@@ -57,9 +59,18 @@ const TempDir& PlayedSave() {
     return save;
 }
 
+// The money the code holds for a key, as every start of that progress reads it.
+double CodeMoney(const json& dump, const std::string& key) {
+    return SaveCodec::ParseNumber(dump["save"]["values"][key].get<std::string>());
+}
+
 TEST(SaveTransferTest, APlayedGameRoundTripsThroughAFileWithEveryValueEqual) {
-    const TempDir& a = PlayedSave();
-    TempDir io, b;
+    TempDir a, io, b;
+    fs::copy(PlayedSave().Path(), a.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // Time away since the save's last stamp: the export run pays it into piles far beyond
+    // 15 digits, and the code carries them as the save writes money, to 15 digits.
+    Sql(a.Path() / "progress.db",
+        "UPDATE prefs SET value = CAST(CAST(value AS INTEGER) - 100 AS TEXT) WHERE key = 'OfflineDate';");
     fs::path code = io.Path() / "progress.txt";
     std::string before = Bytes(a.Path() / "progress.db");
     RunResult exported = RunGame("--headless --dump-state --export " + code.string() + Dir(a));
@@ -91,13 +102,19 @@ TEST(SaveTransferTest, APlayedGameRoundTripsThroughAFileWithEveryValueEqual) {
     ASSERT_EQ(next.code, 0) << next.err;
     json played = Dump(next);
     EXPECT_EQ(played["save"]["format"], SaveFormat::CURRENT_VERSION);
-    EXPECT_EQ(played["economy"]["cash"], from["economy"]["cash"]);
-    EXPECT_EQ(played["economy"]["diamonds"], from["economy"]["diamonds"]);
+    EXPECT_EQ(played["offline"], from["offline"]);
+    EXPECT_EQ(SaveCodec::MoneyText(from["economy"]["cash"].get<double>()), from["save"]["values"][SaveKeys::Gold]);
+    EXPECT_EQ(played["economy"]["cash"], CodeMoney(from, SaveKeys::Gold));
+    EXPECT_EQ(played["economy"]["diamonds"], CodeMoney(from, SaveKeys::Diamond));
     EXPECT_EQ(played["economy"]["world"], from["economy"]["world"]);
+    bool beyond15Digits = false;
     for (std::size_t f = 0; f < from["economy"]["factories"].size(); ++f) {
         const json& x = from["economy"]["factories"][f];
         const json& y = played["economy"]["factories"][f];
-        EXPECT_EQ(y["coin"], x["coin"]) << f;
+        const std::string key = SaveKeys::FactoryCoin(x["id"].get<int>());
+        EXPECT_EQ(SaveCodec::MoneyText(x["coin"].get<double>()), from["save"]["values"][key]) << f;
+        EXPECT_EQ(y["coin"], CodeMoney(from, key)) << f;
+        beyond15Digits = beyond15Digits || CodeMoney(from, key) != x["coin"].get<double>();
         for (std::size_t n = 0; n < x["floors"].size(); ++n) {
             EXPECT_EQ(y["floors"][n]["level"], x["floors"][n]["level"]);
             EXPECT_EQ(y["floors"][n]["prestige"], x["floors"][n]["prestige"]);
@@ -105,6 +122,8 @@ TEST(SaveTransferTest, APlayedGameRoundTripsThroughAFileWithEveryValueEqual) {
     }
     EXPECT_EQ(played["progression"]["research"], from["progression"]["research"]);
     EXPECT_EQ(played["progression"]["ceo"], from["progression"]["ceo"]);
+    // The time away was paid into a pile whose 15-digit text reads back otherwise.
+    EXPECT_TRUE(beyond15Digits);
 }
 
 // Every floor of every world built and levelled, every research and CEO: the code of the
