@@ -160,6 +160,8 @@ private:
     bool WritePending(std::string& error);
     // The statement kept in `kept`, prepared on first use; null when SQLite refuses it.
     sqlite3_stmt* Prepared(sqlite3_stmt*& kept, const char* sql);
+    // Steps the kept statement once to its end (a statement without rows).
+    bool Run(sqlite3_stmt*& kept, const char* sql, std::string& error, int& code);
     // Writes the log back into the store and empties it (cut to nothing, for a disk that
     // needs the room).
     bool FoldLog(std::string& error);
@@ -177,6 +179,8 @@ private:
     // cost more than the writes.
     sqlite3_stmt* upsertPref_ = nullptr;
     sqlite3_stmt* upsertMeta_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     std::int64_t commitCount_ = 0;
     int lockFd_ = -1;
     std::filesystem::path lockPath_;

@@ -408,6 +408,58 @@ TEST(PrefStoreTest, TheLogStaysSmallOverManyCommits) {
     EXPECT_LE(largest, 320u * 1024u);
 }
 
+int PageSize(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* q = nullptr;
+    int size = 0;
+    if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
+        size = sqlite3_column_int(q, 0);
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return size;
+}
+
+// A commit of one changed value adds one page to the log: a store made now has small
+// pages, so that the log fills (and is written back and synced) seldom. A store made with
+// SQLite's default pages, as earlier versions of the game made them, opens with its
+// values and keeps its pages.
+TEST(PrefStoreTest, ACommitOfOneValueLogsASmallPageAndOldStoresKeepTheirPages) {
+    TempDir dir;
+    auto fresh = dir.Path() / "fresh.db";
+    {
+        PrefStore s;
+        ASSERT_TRUE(s.Open(fresh)) << s.OpenError();
+        s.SetString("Gold", "1");
+        ASSERT_TRUE(s.Commit());
+        auto before = SizeOr0(dir.Path() / "fresh.db-wal");
+        s.SetString("Gold", "2");
+        ASSERT_TRUE(s.Commit());
+        EXPECT_LE(SizeOr0(dir.Path() / "fresh.db-wal") - before, 1024u + 24u);
+    }
+    EXPECT_EQ(PageSize(fresh), 1024);
+
+    auto old = dir.Path() / "old.db";
+    Sql(old,
+        "PRAGMA page_size=4096; PRAGMA journal_mode=WAL; PRAGMA application_id=1229212742;"
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL);"
+        "CREATE TABLE meta(name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+        "INSERT INTO prefs VALUES('Gold', 2, '12345'), ('Grade', 0, 3);");
+    {
+        PrefStore s;
+        ASSERT_TRUE(s.Open(old)) << s.OpenError();
+        EXPECT_EQ(s.GetString("Gold"), "12345");
+        EXPECT_EQ(s.GetInt("Grade"), 3);
+        s.SetString("Gold", "6");
+        ASSERT_TRUE(s.Close());
+    }
+    EXPECT_EQ(PageSize(old), 4096);
+    PrefStore s;
+    ASSERT_TRUE(s.Open(old)) << s.OpenError();
+    EXPECT_EQ(s.GetString("Gold"), "6");
+    EXPECT_EQ(s.GetInt("Grade"), 3);
+}
+
 // Every file the child writes is capped, as on a disk with little room: the store, at a
 // few dozen kilobytes, keeps saving all the same (with a cap below the size at which the
 // log is written back, a commit that finds no room makes it by writing the log back and
