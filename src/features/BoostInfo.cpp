@@ -53,8 +53,17 @@ void BoostTimer::SetTotalTime(std::int64_t value) {
 void BoostTimer::SetLastTime(std::int64_t value) {
     m_lastTime = value;
     if (savedLastTime_ == value) return;
+    // Offline earnings count a boost whose stamp lies before its end. The stamp of a boost
+    // that has run out, over a stored one that says so already, counts nothing either way:
+    // it rides with the next write of anything else. (An end moved later is written at
+    // once, and takes the riding stamp with it.)
+    auto idle = [this](std::int64_t stamp) { return stamp == 0 || stamp >= m_totalTime; };
+    bool ride = savedLastTime_ && idle(*savedLastTime_) && idle(value);
     savedLastTime_ = value;
-    LocalSave::SetString(SaveKeys::BoostLastTime(type), SaveCodec::LongText(value));
+    if (ride)
+        LocalSave::SetStringWithWrites(SaveKeys::BoostLastTime(type), SaveCodec::LongText(value));
+    else
+        LocalSave::SetString(SaveKeys::BoostLastTime(type), SaveCodec::LongText(value));
 }
 
 void BoostTimer::CountTime() {

@@ -218,6 +218,7 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
     pending_.clear();
     pendingMeta_.clear();
     companionMeta_.clear();
+    riding_.clear();
     deleteAllPending_ = false;
     deletedMeta_.clear();
     pendingFormat_.reset();
@@ -430,6 +431,8 @@ bool PrefStore::Close() {
     bool ok = true;
     for (const auto& [name, value] : companionMeta_) SetMeta(name, value);
     companionMeta_.clear();
+    for (auto& [key, value] : riding_) pending_[key] = std::move(value);
+    riding_.clear();
     if (db_) ok = Commit();
     Finalize();
     Unlock();
@@ -457,6 +460,16 @@ std::optional<std::string> PrefStore::GetString(const std::string& key) const {
 }
 
 void PrefStore::Set(const std::string& key, Value value) {
+    // Written for real, a value goes with this frame even when it repeats one still riding.
+    if (!riding_.empty()) {
+        auto r = riding_.find(key);
+        if (r != riding_.end()) {
+            riding_.erase(r);
+            if (db_ && !writingStopped_) pending_[key] = value;
+            values_[key] = std::move(value);
+            return;
+        }
+    }
     auto it = values_.find(key);
     // Owners rewrite unchanged values every frame; only changes reach the disk.
     if (it != values_.end() && it->second == value) return;
@@ -464,9 +477,27 @@ void PrefStore::Set(const std::string& key, Value value) {
     values_[key] = std::move(value);
 }
 
+void PrefStore::SetStringWithWrites(const std::string& key, std::string value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (const auto* s = std::get_if<std::string>(&it->second); s && *s == value) return;
+    }
+    if (db_ && !writingStopped_) {
+        // A real write of the key already queued takes the newer value with it.
+        if (auto p = pending_.find(key); p != pending_.end())
+            p->second = value;
+        else
+            riding_[key] = value;
+    }
+    values_[key] = std::move(value);
+}
+
+bool PrefStore::Riding(const std::string& key) const { return riding_.count(key) != 0; }
+
 void PrefStore::DeleteAll() {
     values_.clear();
     pending_.clear();
+    riding_.clear();
     if (db_ && !writingStopped_) deleteAllPending_ = true;
 }
 
@@ -500,6 +531,7 @@ void PrefStore::StopWriting() {
     pending_.clear();
     pendingMeta_.clear();
     companionMeta_.clear();
+    riding_.clear();
     deletedMeta_.clear();
     pendingFormat_.reset();
     deleteAllPending_ = false;
@@ -707,6 +739,9 @@ bool PrefStore::Commit() {
     if (!db_ || writingStopped_ || !HasPendingWrites()) return commitError_.empty();
     for (const auto& [name, value] : companionMeta_) SetMeta(name, value);
     companionMeta_.clear();
+    // Riding values join the transaction; should it fail they stay queued with the rest.
+    for (auto& [key, value] : riding_) pending_[key] = std::move(value);
+    riding_.clear();
     std::string error;
     bool ok = false;
     if (LogBytes() >= kMaxLogBytes && !FoldLog(error)) {

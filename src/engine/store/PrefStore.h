@@ -109,6 +109,13 @@ public:
     void SetInt(const std::string& key, int value) { Set(key, value); }
     void SetFloat(const std::string& key, float value) { Set(key, value); }
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+    // A text that rides with the next commit that writes anything else and never makes a
+    // transaction of its own (a stamp that only says the game was still running then).
+    // Reads see it at once; a later Set of the key writes it with its frame, and Close
+    // writes it whatever else is queued. A killed process may leave the older value.
+    void SetStringWithWrites(const std::string& key, std::string value);
+    // Whether a value set to ride is still waiting for a commit.
+    bool Riding(const std::string& key) const;
     void DeleteAll();
 
     // Writes everything queued in one transaction. False when the disk refused it; the
@@ -192,6 +199,7 @@ private:
     std::map<std::string, std::int64_t> meta_;
     std::map<std::string, std::int64_t> pendingMeta_;
     std::map<std::string, std::int64_t> companionMeta_;
+    std::map<std::string, Value> riding_;
     bool deleteAllPending_ = false;
     std::set<std::string> deletedMeta_;
     int formatVersion_ = 0;

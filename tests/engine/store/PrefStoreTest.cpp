@@ -167,6 +167,48 @@ TEST(PrefStoreTest, AMetaWithWritesWaitsForAWriteAndIsKeptAtClose) {
     EXPECT_EQ(s.GetMeta("clock"), 6);
 }
 
+// A stamp set to ride makes no transaction of its own: it goes with the next commit that
+// writes anything else, a real write of the same value goes with its frame, a killed
+// process leaves the one before, and Close keeps it.
+TEST(PrefStoreTest, ARidingValueWaitsForAWriteAndIsKeptAtClose) {
+    TempDir dir;
+    auto file = dir.Path() / "progress.db";
+    EXPECT_EQ(InChild([&] {
+                  PrefStore writer;
+                  if (!writer.Open(file)) return writer.OpenError();
+                  writer.SetString("Gold", "1");
+                  writer.Commit();
+                  writer.SetStringWithWrites("Stamp", "2");
+                  writer.Commit();
+                  if (writer.CommitCount() != 1 || !writer.Riding("Stamp")) return std::string("the stamp went alone");
+                  if (writer.GetString("Stamp") != "2") return std::string("the stamp is not read back");
+                  writer.SetString("Gold", "2");
+                  writer.Commit();
+                  writer.SetStringWithWrites("Stamp", "3");
+                  writer.Commit();
+                  writer.SetString("Stamp", "3");
+                  writer.Commit();
+                  if (writer.CommitCount() != 3 || writer.Riding("Stamp"))
+                      return std::string("a real write of a riding value waited");
+                  writer.SetStringWithWrites("Stamp", "4");
+                  writer.Commit();
+                  ::_exit(0);
+                  return std::string();
+              }),
+              "");
+    {
+        PrefStore s;
+        ASSERT_TRUE(s.Open(file)) << s.OpenError();
+        EXPECT_EQ(s.GetString("Gold"), "2");
+        EXPECT_EQ(s.GetString("Stamp"), "3");
+        s.SetStringWithWrites("Stamp", "5");
+        ASSERT_TRUE(s.Close());
+    }
+    PrefStore s;
+    ASSERT_TRUE(s.Open(file)) << s.OpenError();
+    EXPECT_EQ(s.GetString("Stamp"), "5");
+}
+
 TEST(PrefStoreTest, DeleteAllRemovesEveryKeyOnDisk) {
     TempDir dir;
     auto file = dir.Path() / "progress.db";
