@@ -31,7 +31,7 @@ void BoostInfo::Use(int count) {
 
 void BoostInfo::Add(bool /*showTip*/) { SetBoostBackpack(m_boostBackpack + 1); }
 
-BoostTimer::BoostTimer(BoostType t) : type(t) {
+BoostTimer::BoostTimer(BoostType t) : type(t), lastTimeKey_(SaveKeys::BoostLastTime(t)) {
     for (const auto& [key, record] : RefBoost::cacheMap)
         if (record.BoostType == type) {
             multiple = record.Multiple;
@@ -41,7 +41,7 @@ BoostTimer::BoostTimer(BoostType t) : type(t) {
     // The end may lie far ahead (boosts add up), but not past the calendar; the last save
     // was taken from the clock, so never after now.
     m_totalTime = LocalSave::GetStamp(SaveKeys::BoostTotalTime(type), engine::WallClock::MAX_SECONDS);
-    m_lastTime = LocalSave::GetStamp(SaveKeys::BoostLastTime(type), TimeMgr::GetTimeStamp(true));
+    m_lastTime = LocalSave::GetStamp(lastTimeKey_, TimeMgr::GetTimeStamp(true));
     CountTime();
 }
 
@@ -61,9 +61,9 @@ void BoostTimer::SetLastTime(std::int64_t value) {
     bool ride = savedLastTime_ && idle(*savedLastTime_) && idle(value);
     savedLastTime_ = value;
     if (ride)
-        LocalSave::SetStringWithWrites(SaveKeys::BoostLastTime(type), SaveCodec::LongText(value));
+        LocalSave::SetStringWithWrites(lastTimeKey_, SaveCodec::LongText(value));
     else
-        LocalSave::SetString(SaveKeys::BoostLastTime(type), SaveCodec::LongText(value));
+        LocalSave::SetString(lastTimeKey_, SaveCodec::LongText(value));
 }
 
 void BoostTimer::CountTime() {

@@ -431,8 +431,7 @@ bool PrefStore::Close() {
     bool ok = true;
     for (const auto& [name, value] : companionMeta_) SetMeta(name, value);
     companionMeta_.clear();
-    for (auto& [key, value] : riding_) pending_[key] = std::move(value);
-    riding_.clear();
+    QueueRiding();
     if (db_) ok = Commit();
     Finalize();
     Unlock();
@@ -493,6 +492,14 @@ void PrefStore::SetStringWithWrites(const std::string& key, std::string value) {
 }
 
 bool PrefStore::Riding(const std::string& key) const { return riding_.count(key) != 0; }
+
+void PrefStore::QueueRiding() {
+    // The entries move over whole (no copy of the keys, nothing allocated).
+    while (!riding_.empty()) {
+        auto moved = pending_.insert(riding_.extract(riding_.begin()));
+        if (!moved.inserted) moved.position->second = std::move(moved.node.mapped());
+    }
+}
 
 void PrefStore::DeleteAll() {
     values_.clear();
@@ -740,8 +747,7 @@ bool PrefStore::Commit() {
     for (const auto& [name, value] : companionMeta_) SetMeta(name, value);
     companionMeta_.clear();
     // Riding values join the transaction; should it fail they stay queued with the rest.
-    for (auto& [key, value] : riding_) pending_[key] = std::move(value);
-    riding_.clear();
+    QueueRiding();
     std::string error;
     bool ok = false;
     if (LogBytes() >= kMaxLogBytes && !FoldLog(error)) {

@@ -165,6 +165,8 @@ private:
     // SQLite's message for a failed call, with the system's reason when it had one.
     std::string Describe(int code, const std::string& message) const;
     bool WritePending(std::string& error);
+    // Puts the riding values in the queue of the next transaction.
+    void QueueRiding();
     // The statement kept in `kept`, prepared on first use; null when SQLite refuses it.
     sqlite3_stmt* Prepared(sqlite3_stmt*& kept, const char* sql);
     // Steps the kept statement once to its end (a statement without rows).
