@@ -167,9 +167,10 @@ bool PrefStore::Exec(const char* sql, std::string* error, int* code) {
 void PrefStore::Finalize() {
     sqlite3_finalize(upsertPref_);
     sqlite3_finalize(upsertMeta_);
+    sqlite3_finalize(updatePref_);
     sqlite3_finalize(begin_);
     sqlite3_finalize(commit_);
-    upsertPref_ = upsertMeta_ = begin_ = commit_ = nullptr;
+    upsertPref_ = upsertMeta_ = updatePref_ = begin_ = commit_ = nullptr;
     // close_v2: statements still alive on a failure path are finalized afterwards.
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -667,19 +668,26 @@ bool PrefStore::WritePending(std::string& error) {
     bool ok = Run(begin_, "BEGIN IMMEDIATE", error, code);
     if (ok && deleteAllPending_) ok = Exec("DELETE FROM prefs", &error, &code);
     if (ok && !pending_.empty()) {
+        // Nearly every write changes a key that is there already: a plain update finds its
+        // row with one look-up, and only a key that is new is inserted.
+        sqlite3_stmt* change = Prepared(updatePref_, "UPDATE prefs SET kind = ?2, value = ?3 WHERE key = ?1");
         sqlite3_stmt* up = Prepared(upsertPref_,
                                     "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                                     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-        ok = up != nullptr;
+        ok = change != nullptr && up != nullptr;
         for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
-            sqlite3_reset(up);
-            // The queue outlives the statement's use of the text (reset below, before the
-            // queue is cleared), so SQLite need not copy it.
-            sqlite3_bind_text(up, 1, it->first.c_str(), static_cast<int>(it->first.size()), SQLITE_STATIC);
-            BindValue(up, it->second);
-            ok = sqlite3_step(up) == SQLITE_DONE;
+            for (sqlite3_stmt* q : {change, up}) {
+                sqlite3_reset(q);
+                // The queue outlives the statement's use of the text (reset below, before
+                // the queue is cleared), so SQLite need not copy it.
+                sqlite3_bind_text(q, 1, it->first.c_str(), static_cast<int>(it->first.size()), SQLITE_STATIC);
+                BindValue(q, it->second);
+                ok = sqlite3_step(q) == SQLITE_DONE;
+                if (!ok || sqlite3_changes(db_) > 0) break;
+            }
         }
         // A kept statement holds no read or write while it waits for the next commit.
+        if (change) sqlite3_reset(change);
         if (up) sqlite3_reset(up);
         if (!ok) failed(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
     }

@@ -188,6 +188,7 @@ private:
     // cost more than the writes.
     sqlite3_stmt* upsertPref_ = nullptr;
     sqlite3_stmt* upsertMeta_ = nullptr;
+    sqlite3_stmt* updatePref_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     std::int64_t commitCount_ = 0;

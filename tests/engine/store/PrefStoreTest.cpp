@@ -35,8 +35,10 @@ TEST(PrefStoreTest, ValuesSurviveReopenWithTheirKinds) {
         s.SetString("Gold", "123456789012346000000");
         // Keys and values are bound, never pasted into SQL.
         s.SetString("x'); DROP TABLE prefs; --", "it's \"quoted\"");
+        s.SetInt("Changes kind", 1);
         s.Commit();
         s.SetInt("Grade", 5);  // committed by Close
+        s.SetString("Changes kind", "one");
     }
     PrefStore s;
     ASSERT_TRUE(s.Open(file));
@@ -45,6 +47,8 @@ TEST(PrefStoreTest, ValuesSurviveReopenWithTheirKinds) {
     EXPECT_EQ(s.GetString("Gold"), "123456789012346000000");
     EXPECT_EQ(s.GetString("x'); DROP TABLE prefs; --"), "it's \"quoted\"");
     EXPECT_FALSE(s.GetString("Grade").has_value());
+    EXPECT_EQ(s.GetString("Changes kind"), "one");
+    EXPECT_FALSE(s.GetInt("Changes kind").has_value());
     EXPECT_EQ(s.OpenCount(), 2);
 }
 
