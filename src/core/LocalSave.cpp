@@ -74,12 +74,20 @@ void LocalSave::SetFloat(const std::string& key, float value) { Prefs().SetFloat
 void LocalSave::SetInt(const std::string& key, int value) { Prefs().SetInt(key, value); }
 void LocalSave::SetString(const std::string& key, const std::string& value) { Prefs().SetString(key, value); }
 void LocalSave::SetBool(const std::string& key, bool value) { Prefs().SetInt(key, value ? 1 : 0); }
+void LocalSave::SetStringWithWrites(const std::string& key, const std::string& value) {
+    Prefs().SetStringWithWrites(key, value);
+}
+bool LocalSave::IsRiding(const std::string& key) { return Prefs().Riding(key); }
 
 namespace SaveCodec {
 
 std::string MoneyText(double value) {
     // Nothing unreadable is ever written: a value that is not a number is stored as 0.
     if (!std::isfinite(value)) return "0";
+    // Piles are whole numbers, and below 10^15 one has no digit beyond the fifteenth to
+    // round: its decimal digits are the text, without the general formatting.
+    if (value >= 0 && value < 1e15 && value == std::floor(value))
+        return std::to_string(static_cast<long long>(value));
     return FixedText(value, 0);
 }
 

@@ -36,6 +36,12 @@ public:
     static void SetInt(const std::string& key, int value);
     static void SetString(const std::string& key, const std::string& value);
     static void SetBool(const std::string& key, bool value);
+    // A stamp that only says the game was still running then: it goes to disk with the
+    // next write of anything else, so that a second passing costs no write of its own
+    // (a killed game may leave the one before). A later SetString of the key writes it.
+    static void SetStringWithWrites(const std::string& key, const std::string& value);
+    // Whether such a stamp is still waiting for a write.
+    static bool IsRiding(const std::string& key);
 
     // Keys given as an enumeration value use its member name (TaskType::BestScore reads
     // the key "BestScore").

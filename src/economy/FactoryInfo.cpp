@@ -49,8 +49,7 @@ void FactoryInfo::CollectCoin() {
     SetCoin(0);
 }
 
-void FactoryInfo::SaveData() {
-    if (savedCoin_ == m_coin) return;
+void FactoryInfo::WriteCoin() {
     savedCoin_ = m_coin;
     LocalSave::SetString(GetSaveKey(), SaveCodec::MoneyText(m_coin));
 }

@@ -43,7 +43,10 @@ public:
     void Update(float dt, float speedMul);
     void AddCoin(double gain);
     void CollectCoin();
-    void SaveData();
+    // Stores the pile when it moved since the last save (checked every frame).
+    void SaveData() {
+        if (savedCoin_ != m_coin) WriteCoin();
+    }
     FloorInfo* GetFloorInfoFromID(int floorID) const;
     // The floor with that number within this factory (1 to 10), whatever its FloorID.
     FloorInfo* GetFloorByNumber(int number) const;
@@ -63,6 +66,7 @@ public:
 
 private:
     std::string GetSaveKey() const;
+    void WriteCoin();
     void SetSID(int value) { m_sid = value == 2147483647 ? 0 : value; }
 
     const Bonuses* bonuses_;

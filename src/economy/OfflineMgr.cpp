@@ -19,13 +19,26 @@ void OfflineMgr::Init(const Bonuses& bonuses) {
 
 void OfflineMgr::SetOfflineDate(std::int64_t value) {
     m_offlineDate = value;
-    if (savedDate_ == value) return;
+    // (A stamp still riding is the same value but not yet on disk: it goes now.)
+    if (savedDate_ == value && !LocalSave::IsRiding(SaveKeys::OfflineDate)) return;
     savedDate_ = value;
     LocalSave::SetString(SaveKeys::OfflineDate, SaveCodec::LongText(value));
 }
 
 void OfflineMgr::KeepAlive() {
-    if (hasInit && !paused_) Stamp();
+    if (!hasInit || paused_) return;
+    std::int64_t value = std::max(m_offlineDate, TimeMgr::GetTimeStamp(true));
+    m_offlineDate = value;
+    if (savedDate_ == value) return;
+    // The stamp of a second of play rides with the next write of anything else (during
+    // play that is soon: piles move with every service), but the disk is never left more
+    // than a second behind: when the stamp before is still riding, this one is written.
+    bool ride = savedDate_ && value - *savedDate_ == 1 && !LocalSave::IsRiding(SaveKeys::OfflineDate);
+    savedDate_ = value;
+    if (ride)
+        LocalSave::SetStringWithWrites(SaveKeys::OfflineDate, SaveCodec::LongText(value));
+    else
+        LocalSave::SetString(SaveKeys::OfflineDate, SaveCodec::LongText(value));
 }
 
 void OfflineMgr::Stamp() { SetOfflineDate(std::max(m_offlineDate, TimeMgr::GetTimeStamp(true))); }

@@ -30,6 +30,7 @@ void AchievementData::AddValue(AchievementType type, int productID, int value) {
     int goal = GetCondition();
     if (m_state != AchievementState::Doing || m_curValue >= goal) return;
     m_curValue += value;
+    achInfo->MarkUnsaved();
     if (m_state == AchievementState::Doing && m_curValue >= goal)
         Send::Instance().SendMsg<SendType::AchievementCanComplete>();
 }

@@ -27,5 +27,7 @@ void AchievementInfo::Skip() {
 }
 
 void AchievementInfo::SaveData() const {
+    if (!unsaved_) return;
+    unsaved_ = false;
     for (auto& d : dataList) d->SaveData();
 }

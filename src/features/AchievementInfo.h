@@ -26,9 +26,14 @@ public:
     void CheckProfit();
     // Every open row of the world is lost (the player has moved on).
     void Skip();
+    // Writes the counts that moved since the last save (every count at the first).
     void SaveData() const;
+    // A count of the world moved: the next save looks at its rows.
+    void MarkUnsaved() { unsaved_ = true; }
 
 private:
     float m_totalProfit = 0;
+    // Saved every frame, the rows are looked at only in frames after one counted.
+    mutable bool unsaved_ = true;
     std::vector<std::unique_ptr<AchievementData>> dataList;
 };

@@ -31,7 +31,7 @@ void BoostInfo::Use(int count) {
 
 void BoostInfo::Add(bool /*showTip*/) { SetBoostBackpack(m_boostBackpack + 1); }
 
-BoostTimer::BoostTimer(BoostType t) : type(t) {
+BoostTimer::BoostTimer(BoostType t) : type(t), lastTimeKey_(SaveKeys::BoostLastTime(t)) {
     for (const auto& [key, record] : RefBoost::cacheMap)
         if (record.BoostType == type) {
             multiple = record.Multiple;
@@ -41,7 +41,7 @@ BoostTimer::BoostTimer(BoostType t) : type(t) {
     // The end may lie far ahead (boosts add up), but not past the calendar; the last save
     // was taken from the clock, so never after now.
     m_totalTime = LocalSave::GetStamp(SaveKeys::BoostTotalTime(type), engine::WallClock::MAX_SECONDS);
-    m_lastTime = LocalSave::GetStamp(SaveKeys::BoostLastTime(type), TimeMgr::GetTimeStamp(true));
+    m_lastTime = LocalSave::GetStamp(lastTimeKey_, TimeMgr::GetTimeStamp(true));
     CountTime();
 }
 
@@ -53,8 +53,17 @@ void BoostTimer::SetTotalTime(std::int64_t value) {
 void BoostTimer::SetLastTime(std::int64_t value) {
     m_lastTime = value;
     if (savedLastTime_ == value) return;
+    // Offline earnings count a boost whose stamp lies before its end. The stamp of a boost
+    // that has run out, over a stored one that says so already, counts nothing either way:
+    // it rides with the next write of anything else. (An end moved later is written at
+    // once, and takes the riding stamp with it.)
+    auto idle = [this](std::int64_t stamp) { return stamp == 0 || stamp >= m_totalTime; };
+    bool ride = savedLastTime_ && idle(*savedLastTime_) && idle(value);
     savedLastTime_ = value;
-    LocalSave::SetString(SaveKeys::BoostLastTime(type), SaveCodec::LongText(value));
+    if (ride)
+        LocalSave::SetStringWithWrites(lastTimeKey_, SaveCodec::LongText(value));
+    else
+        LocalSave::SetString(lastTimeKey_, SaveCodec::LongText(value));
 }
 
 void BoostTimer::CountTime() {

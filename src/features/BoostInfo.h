@@ -53,6 +53,8 @@ private:
     std::int64_t m_lastTime = 0;
     // The stamp as last handed to the store: stamped every frame, formatted once a second.
     std::optional<std::int64_t> savedLastTime_;
+    // Its key, built once: the stamp is handed to the store every second.
+    const std::string lastTimeKey_;
     float curTime = 0;
     float refreshTime = 1.0f;
 };

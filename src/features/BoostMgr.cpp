@@ -91,5 +91,6 @@ std::string BoostMgr::GetBoostMulDes() const { return TotalMul > 1 ? fmt::format
 
 void BoostMgr::OnSaveGame(const NoArgs&) {
     std::int64_t now = TimeMgr::GetTimeStamp(true);
-    for (auto& t : timerList) t->SetLastTime(now);
+    for (auto& t : timerList)
+        if (t->LastTime() != now) t->SetLastTime(now);
 }

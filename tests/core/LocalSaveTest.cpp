@@ -24,6 +24,11 @@ TEST_F(LocalSaveTest, MoneyIsWholeNumberTextRoundedAwayFromZeroAfterFifteenDigit
         {-0.4, "0"},
         {0, "0"},
         {999999999999999.0, "999999999999999"},
+        {123.0, "123"},
+        {-7.0, "-7"},
+        {-0.0, "0"},
+        {1e15, "1000000000000000"},
+        {1000000000000006.0, "1000000000000010"},  // the sixteenth digit rounds the fifteenth
         {1.23456789012345678e20, "123456789012346000000"},
         {1234567890123456789.0, "1234567890123460000"},  // beyond 15 digits the rest is lost
         {NAN, "0"},

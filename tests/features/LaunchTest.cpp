@@ -10,6 +10,7 @@
 #include "ui/BaseWindow.h"
 
 #include <fstream>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -168,6 +169,49 @@ TEST_F(LaunchTest, FramesInWhichOnlyTheClockMovedCommitNothing) {
     host.StepFrame(1.0 / 60);
     EXPECT_EQ(engine::Prefs().CommitCount(), commits + 1);
     EXPECT_GE(engine::Prefs().GetMeta(engine::WallClock::SEEN_META).value_or(0), 1'700'000'010'000'000);
+}
+
+// Seconds of play in which nothing else moved cost few transactions. The stamps of boosts
+// that are not running ride with the next write (offline earnings do not count them
+// either way); the offline date rides too, but the disk is never left more than a second
+// behind; the stamp of a running boost, from which offline earnings count what it had
+// left, goes to disk every second.
+TEST_F(LaunchTest, PassingSecondsRideWithWritesExceptARunningBoostsStamp) {
+    StartGame();
+    for (int i = 0; i < 3; ++i) host.StepFrame(0);
+    const std::string x2 = SaveKeys::BoostLastTime(BoostType::Boost_x2);
+    // What a killed game would leave: a riding value is not on disk yet.
+    std::map<std::string, std::string> disk;
+    auto frame = [&] {
+        host.StepFrame(1.0 / 60);
+        ASSERT_FALSE(engine::Prefs().HasPendingWrites());
+        for (const std::string& key : {SaveKeys::OfflineDate, x2})
+            if (!LocalSave::IsRiding(key)) disk[key] = LocalSave::GetString(key, "");
+        ASSERT_TRUE(disk.count(SaveKeys::OfflineDate));
+        ASSERT_GE(std::stoll(disk[SaveKeys::OfflineDate]), TimeMgr::GetTimeStamp(true) - 1);
+    };
+    // (A clock that jumps is no second of play: the date is written at once.)
+    engine::WallClock::SetSimulatedMicros(1'700'000'010'000'000);
+    for (int i = 0; i < 60; ++i) frame();
+    auto commits = engine::Prefs().CommitCount();
+    for (int i = 0; i < 600; ++i) frame();
+    EXPECT_LE(engine::Prefs().CommitCount() - commits, 5);  // ten seconds
+
+    BoostMgr::Instance().AddTime(BoostType::Boost_x2, 5);
+    std::int64_t end = BoostMgr::Instance().GetTimer(BoostType::Boost_x2)->TotalTime();
+    commits = engine::Prefs().CommitCount();
+    while (TimeMgr::GetTimeStamp(true) < end) {
+        frame();
+        EXPECT_FALSE(LocalSave::IsRiding(x2));
+        EXPECT_EQ(disk[x2], std::to_string(TimeMgr::GetTimeStamp(true)));
+    }
+    EXPECT_GE(engine::Prefs().CommitCount() - commits, 5);
+    // Run out and stamped past its end, the timer costs no transactions of its own again.
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_GE(std::stoll(disk[x2]), end);
+    commits = engine::Prefs().CommitCount();
+    for (int i = 0; i < 600; ++i) frame();
+    EXPECT_LE(engine::Prefs().CommitCount() - commits, 5);
 }
 
 // The model alone: what it wants shown is posted and nothing of the presentation runs,

@@ -29,6 +29,11 @@ constexpr std::int64_t kFoldLogBytes = 256 * 1024;
 // A log that cannot be written back (a store file made immutable) would grow for ever:
 // past this size no more commits are made until it can.
 constexpr std::int64_t kMaxLogBytes = 1024 * 1024;
+// Pages of a store made from scratch. A commit writes whole pages to the log, and most
+// commits change one value of a dozen bytes: a small page makes each one a quarter of
+// SQLite's default, so the log fills, is written back and synced four times less often.
+// (A store already on disk keeps the page size it was made with.)
+constexpr int kNewStorePageBytes = 1024;
 
 std::filesystem::path AsideName(const std::filesystem::path& path) {
     using namespace std::chrono;
@@ -64,7 +69,7 @@ void BindValue(sqlite3_stmt* q, const PrefStore::Value& value) {
     } else {
         const auto& s = std::get<std::string>(value);
         sqlite3_bind_int(q, 2, kKindString);
-        sqlite3_bind_text(q, 3, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(q, 3, s.c_str(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
 }
 
@@ -162,7 +167,10 @@ bool PrefStore::Exec(const char* sql, std::string* error, int* code) {
 void PrefStore::Finalize() {
     sqlite3_finalize(upsertPref_);
     sqlite3_finalize(upsertMeta_);
-    upsertPref_ = upsertMeta_ = nullptr;
+    sqlite3_finalize(updatePref_);
+    sqlite3_finalize(begin_);
+    sqlite3_finalize(commit_);
+    upsertPref_ = upsertMeta_ = updatePref_ = begin_ = commit_ = nullptr;
     // close_v2: statements still alive on a failure path are finalized afterwards.
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -211,6 +219,7 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
     pending_.clear();
     pendingMeta_.clear();
     companionMeta_.clear();
+    riding_.clear();
     deleteAllPending_ = false;
     deletedMeta_.clear();
     pendingFormat_.reset();
@@ -266,6 +275,9 @@ PrefStore::OpenStatus PrefStore::OpenAt(const std::filesystem::path& path, const
     }
     if (appId != kApplicationId && !(appId == 0 && tables == 0))
         return fail(SQLITE_NOTADB, "not a preference store of this game");
+    // Only a file without any page yet takes it; it must come before the journal mode,
+    // which writes the first page.
+    if (tables == 0) Exec(fmt::format("PRAGMA page_size={}", kNewStorePageBytes).c_str());
     // A newer game's store is left exactly as it is: this game cannot know what it means.
     if ((rc = ReadIntPragma(db_, "PRAGMA user_version", formatVersion_)) != SQLITE_OK)
         return fail(rc, sqlite3_errmsg(db_));
@@ -420,6 +432,7 @@ bool PrefStore::Close() {
     bool ok = true;
     for (const auto& [name, value] : companionMeta_) SetMeta(name, value);
     companionMeta_.clear();
+    QueueRiding();
     if (db_) ok = Commit();
     Finalize();
     Unlock();
@@ -447,6 +460,16 @@ std::optional<std::string> PrefStore::GetString(const std::string& key) const {
 }
 
 void PrefStore::Set(const std::string& key, Value value) {
+    // Written for real, a value goes with this frame even when it repeats one still riding.
+    if (!riding_.empty()) {
+        auto r = riding_.find(key);
+        if (r != riding_.end()) {
+            riding_.erase(r);
+            if (db_ && !writingStopped_) pending_[key] = value;
+            values_[key] = std::move(value);
+            return;
+        }
+    }
     auto it = values_.find(key);
     // Owners rewrite unchanged values every frame; only changes reach the disk.
     if (it != values_.end() && it->second == value) return;
@@ -454,9 +477,35 @@ void PrefStore::Set(const std::string& key, Value value) {
     values_[key] = std::move(value);
 }
 
+void PrefStore::SetStringWithWrites(const std::string& key, std::string value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (const auto* s = std::get_if<std::string>(&it->second); s && *s == value) return;
+    }
+    if (db_ && !writingStopped_) {
+        // A real write of the key already queued takes the newer value with it.
+        if (auto p = pending_.find(key); p != pending_.end())
+            p->second = value;
+        else
+            riding_[key] = value;
+    }
+    values_[key] = std::move(value);
+}
+
+bool PrefStore::Riding(const std::string& key) const { return riding_.count(key) != 0; }
+
+void PrefStore::QueueRiding() {
+    // The entries move over whole (no copy of the keys, nothing allocated).
+    while (!riding_.empty()) {
+        auto moved = pending_.insert(riding_.extract(riding_.begin()));
+        if (!moved.inserted) moved.position->second = std::move(moved.node.mapped());
+    }
+}
+
 void PrefStore::DeleteAll() {
     values_.clear();
     pending_.clear();
+    riding_.clear();
     if (db_ && !writingStopped_) deleteAllPending_ = true;
 }
 
@@ -490,6 +539,7 @@ void PrefStore::StopWriting() {
     pending_.clear();
     pendingMeta_.clear();
     companionMeta_.clear();
+    riding_.clear();
     deletedMeta_.clear();
     pendingFormat_.reset();
     deleteAllPending_ = false;
@@ -585,6 +635,22 @@ void PrefStore::SetMaxPageCount(int pages) {
     if (db_) Exec(fmt::format("PRAGMA max_page_count={}", pages).c_str());
 }
 
+bool PrefStore::Run(sqlite3_stmt*& kept, const char* sql, std::string& error, int& code) {
+    sqlite3_stmt* q = Prepared(kept, sql);
+    if (!q) {
+        code = sqlite3_extended_errcode(db_);
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
+    int rc = sqlite3_step(q);
+    if (rc != SQLITE_DONE) {
+        code = rc;
+        error = sqlite3_errmsg(db_);
+    }
+    sqlite3_reset(q);
+    return rc == SQLITE_DONE;
+}
+
 sqlite3_stmt* PrefStore::Prepared(sqlite3_stmt*& kept, const char* sql) {
     if (!kept && sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &kept, nullptr) != SQLITE_OK) {
         sqlite3_finalize(kept);
@@ -599,20 +665,29 @@ bool PrefStore::WritePending(std::string& error) {
         code = rc;
         error = why;
     };
-    bool ok = Exec("BEGIN IMMEDIATE", &error, &code);
+    bool ok = Run(begin_, "BEGIN IMMEDIATE", error, code);
     if (ok && deleteAllPending_) ok = Exec("DELETE FROM prefs", &error, &code);
     if (ok && !pending_.empty()) {
+        // Nearly every write changes a key that is there already: a plain update finds its
+        // row with one look-up, and only a key that is new is inserted.
+        sqlite3_stmt* change = Prepared(updatePref_, "UPDATE prefs SET kind = ?2, value = ?3 WHERE key = ?1");
         sqlite3_stmt* up = Prepared(upsertPref_,
                                     "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                                     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-        ok = up != nullptr;
+        ok = change != nullptr && up != nullptr;
         for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
-            sqlite3_reset(up);
-            sqlite3_bind_text(up, 1, it->first.c_str(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
-            BindValue(up, it->second);
-            ok = sqlite3_step(up) == SQLITE_DONE;
+            for (sqlite3_stmt* q : {change, up}) {
+                sqlite3_reset(q);
+                // The queue outlives the statement's use of the text (reset below, before
+                // the queue is cleared), so SQLite need not copy it.
+                sqlite3_bind_text(q, 1, it->first.c_str(), static_cast<int>(it->first.size()), SQLITE_STATIC);
+                BindValue(q, it->second);
+                ok = sqlite3_step(q) == SQLITE_DONE;
+                if (!ok || sqlite3_changes(db_) > 0) break;
+            }
         }
         // A kept statement holds no read or write while it waits for the next commit.
+        if (change) sqlite3_reset(change);
         if (up) sqlite3_reset(up);
         if (!ok) failed(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
     }
@@ -634,14 +709,14 @@ bool PrefStore::WritePending(std::string& error) {
         ok = up != nullptr;
         for (auto it = pendingMeta_.begin(); ok && it != pendingMeta_.end(); ++it) {
             sqlite3_reset(up);
-            sqlite3_bind_text(up, 1, it->first.c_str(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(up, 1, it->first.c_str(), static_cast<int>(it->first.size()), SQLITE_STATIC);
             sqlite3_bind_int64(up, 2, it->second);
             ok = sqlite3_step(up) == SQLITE_DONE;
         }
         if (up) sqlite3_reset(up);
         if (!ok) failed(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
     }
-    if (ok) ok = Exec("COMMIT", &error, &code);
+    if (ok) ok = Run(commit_, "COMMIT", error, code);
     if (!ok) {
         // Named before the rollback, which would replace the system's reason.
         error = Describe(code, error);
@@ -679,6 +754,8 @@ bool PrefStore::Commit() {
     if (!db_ || writingStopped_ || !HasPendingWrites()) return commitError_.empty();
     for (const auto& [name, value] : companionMeta_) SetMeta(name, value);
     companionMeta_.clear();
+    // Riding values join the transaction; should it fail they stay queued with the rest.
+    QueueRiding();
     std::string error;
     bool ok = false;
     if (LogBytes() >= kMaxLogBytes && !FoldLog(error)) {

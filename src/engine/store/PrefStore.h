@@ -109,6 +109,13 @@ public:
     void SetInt(const std::string& key, int value) { Set(key, value); }
     void SetFloat(const std::string& key, float value) { Set(key, value); }
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+    // A text that rides with the next commit that writes anything else and never makes a
+    // transaction of its own (a stamp that only says the game was still running then).
+    // Reads see it at once; a later Set of the key writes it with its frame, and Close
+    // writes it whatever else is queued. A killed process may leave the older value.
+    void SetStringWithWrites(const std::string& key, std::string value);
+    // Whether a value set to ride is still waiting for a commit.
+    bool Riding(const std::string& key) const;
     void DeleteAll();
 
     // Writes everything queued in one transaction. False when the disk refused it; the
@@ -158,8 +165,12 @@ private:
     // SQLite's message for a failed call, with the system's reason when it had one.
     std::string Describe(int code, const std::string& message) const;
     bool WritePending(std::string& error);
+    // Puts the riding values in the queue of the next transaction.
+    void QueueRiding();
     // The statement kept in `kept`, prepared on first use; null when SQLite refuses it.
     sqlite3_stmt* Prepared(sqlite3_stmt*& kept, const char* sql);
+    // Steps the kept statement once to its end (a statement without rows).
+    bool Run(sqlite3_stmt*& kept, const char* sql, std::string& error, int& code);
     // Writes the log back into the store and empties it (cut to nothing, for a disk that
     // needs the room).
     bool FoldLog(std::string& error);
@@ -177,6 +188,9 @@ private:
     // cost more than the writes.
     sqlite3_stmt* upsertPref_ = nullptr;
     sqlite3_stmt* upsertMeta_ = nullptr;
+    sqlite3_stmt* updatePref_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     std::int64_t commitCount_ = 0;
     int lockFd_ = -1;
     std::filesystem::path lockPath_;
@@ -188,6 +202,7 @@ private:
     std::map<std::string, std::int64_t> meta_;
     std::map<std::string, std::int64_t> pendingMeta_;
     std::map<std::string, std::int64_t> companionMeta_;
+    std::map<std::string, Value> riding_;
     bool deleteAllPending_ = false;
     std::set<std::string> deletedMeta_;
     int formatVersion_ = 0;

@@ -35,8 +35,10 @@ TEST(PrefStoreTest, ValuesSurviveReopenWithTheirKinds) {
         s.SetString("Gold", "123456789012346000000");
         // Keys and values are bound, never pasted into SQL.
         s.SetString("x'); DROP TABLE prefs; --", "it's \"quoted\"");
+        s.SetInt("Changes kind", 1);
         s.Commit();
         s.SetInt("Grade", 5);  // committed by Close
+        s.SetString("Changes kind", "one");
     }
     PrefStore s;
     ASSERT_TRUE(s.Open(file));
@@ -45,6 +47,8 @@ TEST(PrefStoreTest, ValuesSurviveReopenWithTheirKinds) {
     EXPECT_EQ(s.GetString("Gold"), "123456789012346000000");
     EXPECT_EQ(s.GetString("x'); DROP TABLE prefs; --"), "it's \"quoted\"");
     EXPECT_FALSE(s.GetString("Grade").has_value());
+    EXPECT_EQ(s.GetString("Changes kind"), "one");
+    EXPECT_FALSE(s.GetInt("Changes kind").has_value());
     EXPECT_EQ(s.OpenCount(), 2);
 }
 
@@ -165,6 +169,48 @@ TEST(PrefStoreTest, AMetaWithWritesWaitsForAWriteAndIsKeptAtClose) {
     PrefStore s;
     ASSERT_TRUE(s.Open(file)) << s.OpenError();
     EXPECT_EQ(s.GetMeta("clock"), 6);
+}
+
+// A stamp set to ride makes no transaction of its own: it goes with the next commit that
+// writes anything else, a real write of the same value goes with its frame, a killed
+// process leaves the one before, and Close keeps it.
+TEST(PrefStoreTest, ARidingValueWaitsForAWriteAndIsKeptAtClose) {
+    TempDir dir;
+    auto file = dir.Path() / "progress.db";
+    EXPECT_EQ(InChild([&] {
+                  PrefStore writer;
+                  if (!writer.Open(file)) return writer.OpenError();
+                  writer.SetString("Gold", "1");
+                  writer.Commit();
+                  writer.SetStringWithWrites("Stamp", "2");
+                  writer.Commit();
+                  if (writer.CommitCount() != 1 || !writer.Riding("Stamp")) return std::string("the stamp went alone");
+                  if (writer.GetString("Stamp") != "2") return std::string("the stamp is not read back");
+                  writer.SetString("Gold", "2");
+                  writer.Commit();
+                  writer.SetStringWithWrites("Stamp", "3");
+                  writer.Commit();
+                  writer.SetString("Stamp", "3");
+                  writer.Commit();
+                  if (writer.CommitCount() != 3 || writer.Riding("Stamp"))
+                      return std::string("a real write of a riding value waited");
+                  writer.SetStringWithWrites("Stamp", "4");
+                  writer.Commit();
+                  ::_exit(0);
+                  return std::string();
+              }),
+              "");
+    {
+        PrefStore s;
+        ASSERT_TRUE(s.Open(file)) << s.OpenError();
+        EXPECT_EQ(s.GetString("Gold"), "2");
+        EXPECT_EQ(s.GetString("Stamp"), "3");
+        s.SetStringWithWrites("Stamp", "5");
+        ASSERT_TRUE(s.Close());
+    }
+    PrefStore s;
+    ASSERT_TRUE(s.Open(file)) << s.OpenError();
+    EXPECT_EQ(s.GetString("Stamp"), "5");
 }
 
 TEST(PrefStoreTest, DeleteAllRemovesEveryKeyOnDisk) {
@@ -406,6 +452,58 @@ TEST(PrefStoreTest, TheLogStaysSmallOverManyCommits) {
     }
     EXPECT_GT(largest, 0u);
     EXPECT_LE(largest, 320u * 1024u);
+}
+
+int PageSize(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* q = nullptr;
+    int size = 0;
+    if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
+        size = sqlite3_column_int(q, 0);
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return size;
+}
+
+// A commit of one changed value adds one page to the log: a store made now has small
+// pages, so that the log fills (and is written back and synced) seldom. A store made with
+// SQLite's default pages, as earlier versions of the game made them, opens with its
+// values and keeps its pages.
+TEST(PrefStoreTest, ACommitOfOneValueLogsASmallPageAndOldStoresKeepTheirPages) {
+    TempDir dir;
+    auto fresh = dir.Path() / "fresh.db";
+    {
+        PrefStore s;
+        ASSERT_TRUE(s.Open(fresh)) << s.OpenError();
+        s.SetString("Gold", "1");
+        ASSERT_TRUE(s.Commit());
+        auto before = SizeOr0(dir.Path() / "fresh.db-wal");
+        s.SetString("Gold", "2");
+        ASSERT_TRUE(s.Commit());
+        EXPECT_LE(SizeOr0(dir.Path() / "fresh.db-wal") - before, 1024u + 24u);
+    }
+    EXPECT_EQ(PageSize(fresh), 1024);
+
+    auto old = dir.Path() / "old.db";
+    Sql(old,
+        "PRAGMA page_size=4096; PRAGMA journal_mode=WAL; PRAGMA application_id=1229212742;"
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL);"
+        "CREATE TABLE meta(name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+        "INSERT INTO prefs VALUES('Gold', 2, '12345'), ('Grade', 0, 3);");
+    {
+        PrefStore s;
+        ASSERT_TRUE(s.Open(old)) << s.OpenError();
+        EXPECT_EQ(s.GetString("Gold"), "12345");
+        EXPECT_EQ(s.GetInt("Grade"), 3);
+        s.SetString("Gold", "6");
+        ASSERT_TRUE(s.Close());
+    }
+    EXPECT_EQ(PageSize(old), 4096);
+    PrefStore s;
+    ASSERT_TRUE(s.Open(old)) << s.OpenError();
+    EXPECT_EQ(s.GetString("Gold"), "6");
+    EXPECT_EQ(s.GetInt("Grade"), 3);
 }
 
 // Every file the child writes is capped, as on a disk with little room: the store, at a
