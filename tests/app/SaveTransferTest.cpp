@@ -14,6 +14,8 @@
 #include "GameProcess.h"
 #include "core/LocalSave.h"
 #include "core/SaveKeys.h"
+#include "engine/store/PrefStore.h"
+#include "engine/time/WallClock.h"
 #include "features/SaveCode.h"
 #include "features/SaveFormat.h"
 #include "SqlFile.h"
@@ -244,6 +246,21 @@ TEST(SaveTransferTest, AnEditedSaveExportsTheValuesItsOwnersHold) {
     EXPECT_FALSE(s["save"]["values"].contains("Diamond"));
 }
 
+// The next headless start goes on from the store's clock at the very start of the second
+// its leaving time was stamped with: the first frame's step never rounds to the next
+// second, so the time away it sees is the time given and no more.
+namespace {
+void StartAtTheStampsSecond(const TempDir& dir) {
+    engine::PrefStore store;
+    ASSERT_TRUE(store.Open(dir.Path() / "progress.db"));
+    std::optional<std::string> left = store.GetString(SaveKeys::OfflineDate);
+    ASSERT_TRUE(left);
+    store.SetMeta(engine::WallClock::SEEN_META, std::stoll(*left) * 1'000'000);
+    store.Commit();
+    store.Close();
+}
+}  // namespace
+
 // The export's own start paid the time away up to the export: an import, and the start
 // after it, pay only the time since, never that time again.
 TEST(SaveTransferTest, TimeAwayPaidBeforeTheExportIsNotPaidAgain) {
@@ -258,6 +275,7 @@ TEST(SaveTransferTest, TimeAwayPaidBeforeTheExportIsNotPaidAgain) {
 
     TempDir b;
     ASSERT_EQ(RunGame("--headless --import " + code.string() + Dir(b)).code, 0);
+    StartAtTheStampsSecond(b);
     RunResult next = RunGame("--headless --frames 1 --dump-state" + Dir(b));
     ASSERT_EQ(next.code, 0) << next.err;
     EXPECT_NE(next.err.find("OffTime :0"), std::string::npos) << next.err;
@@ -268,6 +286,7 @@ TEST(SaveTransferTest, TimeAwayPaidBeforeTheExportIsNotPaidAgain) {
     // Time after the export is paid, once.
     TempDir c;
     ASSERT_EQ(RunGame("--headless --import " + code.string() + Dir(c)).code, 0);
+    StartAtTheStampsSecond(c);
     RunResult later = RunGame("--headless --frames 1 --clock-offset 100" + Dir(c));
     ASSERT_EQ(later.code, 0) << later.err;
     EXPECT_NE(later.err.find("OffTime :100"), std::string::npos) << later.err;
