@@ -592,7 +592,9 @@ std::optional<PrefStore::Snapshot> PrefStore::ReadFile(const std::filesystem::pa
     Snapshot snap;
     auto done = [&](bool ok) {
         if (!ok && error.empty()) error = db ? sqlite3_errmsg(db) : "cannot open";
-        sqlite3_close(db);
+        // close_v2: a statement still alive here (the rows' query) is finalized after the
+        // return, and the connection closes with it; plain close would refuse and leak it.
+        sqlite3_close_v2(db);
         return ok ? std::optional<Snapshot>(std::move(snap)) : std::nullopt;
     };
     if (sqlite3_open_v2(path.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return done(false);

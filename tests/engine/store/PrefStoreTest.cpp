@@ -762,8 +762,14 @@ TEST(PrefStoreTest, ABackupIsAStoreOfItsOwnThatReadsBackWhole) {
     s.SetInt("Grade", 4);  // after the backup: not in it
     s.Close();
 
+    // Reading leaves nothing open: the game reads every backup at each start.
+    auto openFiles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator{});
+    };
+    const auto openBefore = openFiles();
     auto snap = PrefStore::ReadFile(copy, why);
     ASSERT_TRUE(snap) << why;
+    EXPECT_EQ(openFiles(), openBefore) << "the read left the file open";
     EXPECT_EQ(snap->formatVersion, 2);
     EXPECT_EQ(snap->values.at("Gold"), PrefStore::Value(std::string("12")));
     EXPECT_EQ(snap->values.at("Grade"), PrefStore::Value(3));
