@@ -139,7 +139,9 @@ std::optional<Vec2> Sprites::SvgSize(std::string_view svg) {
 
 std::shared_ptr<Sprite> Sprites::Load(std::string_view pack, std::string_view name) {
     std::string path = fmt::format("Atlas/{}/{}", pack, name);
-    auto file = Resources::Locate(path, {".svg"});
+    // Sprite files always carry their extension: one file check per sprite, not two (a
+    // phone browser's start locates some four hundred of them).
+    auto file = Resources::Locate(path + ".svg", {});
     if (!file) return nullptr;
     auto& cache = Cache();
     if (auto it = cache.find(*file); it != cache.end()) return it->second;

@@ -8,7 +8,10 @@
 // started then never finishes.
 
 Module.preRun = Module.preRun || [];
-Module.preRun.push(function () {
+// Begun as soon as the script runs (preInit), not once the module is compiled and the
+// data package has arrived (preRun): a returning visit's reads then overlap both.
+Module.preInit = Module.preInit || [];
+Module.preInit.push(function () {
   addRunDependency('save-folder');
   Module.setStatus('Opening your saved game…');
   holdTheTab(function (held) {
@@ -386,7 +389,7 @@ Module.unpackLateSounds = function (buffer) {
     req.onsuccess = function () { done(req.result); };
     req.onerror = function () { done(null); };
   }
-  Module.preRun.push(function () {
+  Module.preInit.push(function () {
     if (!window.indexedDB) return;
     addRunDependency('raster-cache');
     var finish = function (db) { if (db) db.close(); removeRunDependency('raster-cache'); };
