@@ -240,38 +240,38 @@ bool RasterCache::Add(std::string_view svg, int width, int height, std::uint32_t
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || pitch < width * 4) return false;
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     const std::size_t size = row * static_cast<std::size_t>(height);
+    Image* image = Insert(svg, width, height, format, size);
+    if (!image) return false;
+    image->own.resize(size);
+    const auto* from = static_cast<const std::uint8_t*>(pixels);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image->own.data() + row * static_cast<std::size_t>(y), from + static_cast<std::size_t>(pitch) * y, row);
+    image->pixels = image->own.data();
+    return true;
+}
+
+RasterCache::Image* RasterCache::Insert(std::string_view svg, int width, int height, std::uint32_t format,
+                                        std::size_t size) {
     Key key = KeyOf(svg, width, height);
-    if (images_.count(key) || bytes_ + size > maxBytes_) return false;
+    if (images_.count(key) || bytes_ + size > maxBytes_) return nullptr;
     Image& image = images_[key];
     image.width = width;
     image.height = height;
     image.format = format;
     image.used = true;
-    image.own.resize(size);
-    const auto* from = static_cast<const std::uint8_t*>(pixels);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.own.data() + row * static_cast<std::size_t>(y), from + static_cast<std::size_t>(pitch) * y, row);
-    image.pixels = image.own.data();
     bytes_ += size;
     changed_ = true;
-    return true;
+    return &image;
 }
 
 bool RasterCache::Add(std::string_view svg, int width, int height, std::uint32_t format, const void* pixels,
                       std::shared_ptr<const void> keep) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || !pixels || !keep) return false;
     const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    Key key = KeyOf(svg, width, height);
-    if (images_.count(key) || bytes_ + size > maxBytes_) return false;
-    Image& image = images_[key];
-    image.width = width;
-    image.height = height;
-    image.format = format;
-    image.used = true;
-    image.pixels = static_cast<const std::uint8_t*>(pixels);
-    image.keep = std::move(keep);
-    bytes_ += size;
-    changed_ = true;
+    Image* image = Insert(svg, width, height, format, size);
+    if (!image) return false;
+    image->pixels = static_cast<const std::uint8_t*>(pixels);
+    image->keep = std::move(keep);
     return true;
 }
 
