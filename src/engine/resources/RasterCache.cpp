@@ -180,17 +180,13 @@ bool RasterCache::Read(std::string bytes, std::string& why) {
         std::string_view packed = r.Take(static_cast<std::size_t>(packedSize));
         if (!r.ok) break;
         const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-        Key key{hash, length, width, height};
-        if (bytes_ + size > maxBytes_ || images_.count(key) || CheckOf(hash, length, width, height, format, packed) != check) {
+        Image* image = CheckOf(hash, length, width, height, format, packed) == check
+                           ? Insert(Key{hash, length, width, height}, width, height, format, size)
+                           : nullptr;
+        if (image)
+            image->packed = packed;
+        else
             ++skipped_;
-            continue;
-        }
-        Image& image = images_[key];
-        image.width = width;
-        image.height = height;
-        image.format = format;
-        image.packed = packed;
-        bytes_ += size;
     }
     if (images_.empty()) {
         why = "no usable entry";
@@ -240,8 +236,10 @@ bool RasterCache::Add(std::string_view svg, int width, int height, std::uint32_t
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || pitch < width * 4) return false;
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     const std::size_t size = row * static_cast<std::size_t>(height);
-    Image* image = Insert(svg, width, height, format, size);
+    Image* image = Insert(KeyOf(svg, width, height), width, height, format, size);
     if (!image) return false;
+    image->used = true;
+    changed_ = true;
     image->own.resize(size);
     const auto* from = static_cast<const std::uint8_t*>(pixels);
     for (int y = 0; y < height; ++y)
@@ -250,17 +248,14 @@ bool RasterCache::Add(std::string_view svg, int width, int height, std::uint32_t
     return true;
 }
 
-RasterCache::Image* RasterCache::Insert(std::string_view svg, int width, int height, std::uint32_t format,
+RasterCache::Image* RasterCache::Insert(const Key& key, int width, int height, std::uint32_t format,
                                         std::size_t size) {
-    Key key = KeyOf(svg, width, height);
     if (images_.count(key) || bytes_ + size > maxBytes_) return nullptr;
     Image& image = images_[key];
     image.width = width;
     image.height = height;
     image.format = format;
-    image.used = true;
     bytes_ += size;
-    changed_ = true;
     return &image;
 }
 
@@ -268,8 +263,10 @@ bool RasterCache::Add(std::string_view svg, int width, int height, std::uint32_t
                       std::shared_ptr<const void> keep) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || !pixels || !keep) return false;
     const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    Image* image = Insert(svg, width, height, format, size);
+    Image* image = Insert(KeyOf(svg, width, height), width, height, format, size);
     if (!image) return false;
+    image->used = true;
+    changed_ = true;
     image->pixels = static_cast<const std::uint8_t*>(pixels);
     image->keep = std::move(keep);
     return true;

@@ -70,8 +70,9 @@ private:
     // The document's content hash and length, and the raster's size.
     using Key = std::tuple<std::uint64_t, std::uint64_t, int, int>;
     static Key KeyOf(std::string_view svg, int width, int height);
-    // The new entry for a raster of this size, or nullptr when it is held already or over the bound.
-    Image* Insert(std::string_view svg, int width, int height, std::uint32_t format, std::size_t size);
+    // The new entry under this key, or nullptr when the key is held already or its bytes
+    // would pass the bound.
+    Image* Insert(const Key& key, int width, int height, std::uint32_t format, std::size_t size);
 
     std::string build_;
     std::size_t maxBytes_;

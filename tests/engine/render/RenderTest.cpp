@@ -48,6 +48,23 @@ protected:
     Color At(float x, float y) {
         return device->PixelAt(static_cast<int>(540 + x), static_cast<int>(960 - y));
     }
+    // The quad drawn over a grey ground in three frames running, sampled every step pixels
+    // of a side x side device: each later frame shows what the first showed.
+    void ExpectStillQuadAlike(const engine::Texture* tex, const engine::DeviceVertex (&quad)[6], Color tint, int side,
+                              int step) {
+        std::vector<Color> frames[3];
+        for (auto& pixels : frames) {
+            device->BeginFrame({0.5f, 0.5f, 0.5f, 1});
+            device->DrawTriangles(tex, quad, 6, tint);
+            device->EndFrame();
+            for (int y = 0; y < side; y += step)
+                for (int x = 0; x < side; x += step) pixels.push_back(device->PixelAt(x, y));
+        }
+        for (std::size_t i = 0; i < frames[0].size(); ++i) {
+            EXPECT_TRUE(Near(frames[1][i], frames[0][i], 0.02f)) << i;
+            EXPECT_TRUE(Near(frames[2][i], frames[0][i], 0.02f)) << i;
+        }
+    }
     ~RenderTest() override { engine::SceneRenderer::SetBackdrop(nullptr); }
     std::unique_ptr<engine::RenderDevice> device;
     std::unique_ptr<engine::SceneRenderer> renderer;
@@ -324,18 +341,7 @@ TEST_F(RenderTest, TiltedArtShowsTheSamePixelsWhenItHoldsStillAsWhenItFirstShows
     // Half transparent over a grey ground, at a fraction of a pixel.
     const engine::DeviceVertex a{10.3f, 30.6f, 0, 1}, b{85.2f, 20.1f, 1, 1}, c{80.7f, 70.4f, 1, 0}, d{15.9f, 90.2f, 0, 0};
     const engine::DeviceVertex quad[6] = {a, b, c, a, c, d};
-    std::vector<Color> frames[3];
-    for (auto& pixels : frames) {
-        device->BeginFrame({0.5f, 0.5f, 0.5f, 1});
-        device->DrawTriangles(tex.get(), quad, 6, {1, 1, 1, 0.6f});
-        device->EndFrame();
-        for (int y = 0; y < 100; y += 3)
-            for (int x = 0; x < 100; x += 3) pixels.push_back(device->PixelAt(x, y));
-    }
-    for (std::size_t i = 0; i < frames[0].size(); ++i) {
-        EXPECT_TRUE(Near(frames[1][i], frames[0][i], 0.02f)) << i;
-        EXPECT_TRUE(Near(frames[2][i], frames[0][i], 0.02f)) << i;
-    }
+    ExpectStillQuadAlike(tex.get(), quad, {1, 1, 1, 0.6f}, 100, 3);
     EXPECT_TRUE(Near(device->PixelAt(30, 60), {0.8f, 0.2f, 0.2f, 1}, 0.1f));  // red, blended
 }
 
@@ -498,18 +504,7 @@ TEST_F(RenderTest, OpaqueTiltedArtShowsTheSamePixelsWhenItHoldsStillAsWhenItFirs
     ASSERT_TRUE(tex) << error;
     const engine::DeviceVertex a{20.3f, 40.6f, 0, 1}, b{270.2f, 20.1f, 1, 1}, c{260.7f, 270.4f, 1, 0}, d{30.9f, 285.2f, 0, 0};
     const engine::DeviceVertex quad[6] = {a, b, c, a, c, d};
-    std::vector<Color> frames[3];
-    for (auto& pixels : frames) {
-        device->BeginFrame({0.5f, 0.5f, 0.5f, 1});
-        device->DrawTriangles(tex.get(), quad, 6, {1, 1, 1, 1});
-        device->EndFrame();
-        for (int y = 0; y < 300; y += 5)
-            for (int x = 0; x < 300; x += 5) pixels.push_back(device->PixelAt(x, y));
-    }
-    for (std::size_t i = 0; i < frames[0].size(); ++i) {
-        EXPECT_TRUE(Near(frames[1][i], frames[0][i], 0.02f)) << i;
-        EXPECT_TRUE(Near(frames[2][i], frames[0][i], 0.02f)) << i;
-    }
+    ExpectStillQuadAlike(tex.get(), quad, {1, 1, 1, 1}, 300, 5);
 }
 
 TEST_F(RenderTest, ArtDrawnTintedAndPlainInOneFrameShowsEachWayEveryFrame) {
