@@ -1,7 +1,6 @@
 #include "scene/FloorUI.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "core/Send.h"
@@ -14,11 +13,8 @@
 #include "engine/controls/EventSystem.h"
 #include "engine/controls/Input.h"
 #include "engine/resources/Sprite.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Screen.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/FloorCommands.h"
 #include "features/Haptics.h"
@@ -92,33 +88,8 @@ void FloorUI::UpdateHold(float dt) {
     }
 }
 
-FloorUI::ReadableLook FloorUI::ReadableNow() const {
-    ReadableLook look;
-    if (!smallestText_ || !smallestText_->gameObject()) return look;
-    look.text = smallestText_->gameObject()->WorldStamp();
-    engine::Vec2 centre{};
-    if (const auto* rt = engine::RectTransform::Of(smallestText_->gameObject())) centre = rt->LocalRect().Center();
-    const engine::Camera* cam = engine::Camera::Main();
-    look.camera = cam;
-    if (cam && cam->gameObject()) look.cameraPlace = cam->gameObject()->WorldStamp();
-    const float optics[5] = {cam && cam->orthographic ? 1.f : 0.f, cam ? cam->orthographicSize : 0.f,
-                             cam ? cam->fieldOfView : 0.f, cam ? cam->nearClipPlane : 0.f, cam ? cam->farClipPlane : 0.f};
-    const float rest[5] = {smallestText_->fontSize, static_cast<float>(engine::Screen::Width()),
-                           static_cast<float>(engine::Screen::Height()), centre.x, centre.y};
-    std::copy(std::begin(optics), std::end(optics), look.values);
-    std::copy(std::begin(rest), std::end(rest), look.values + 5);
-    return look;
-}
-
 void FloorUI::KeepReadable() {
-    if (!ItemGO || !ItemGO->ActiveInHierarchy()) return;
-    // Taken before the look: a look that grows the panel moves the label, so the next
-    // frame looks again from the new size.
-    const ReadableLook now = ReadableNow();
-    if (readableLooked_ && now == readableLook_) return;
-    readableLook_ = now;
-    readableLooked_ = true;
-    readable::KeepReadable(ItemGO, templateScale_, smallestText_, readableWatch_);
+    if (ItemGO && ItemGO->ActiveInHierarchy()) readable::KeepReadable(ItemGO, templateScale_, smallestText_, readableWatch_);
 }
 
 int FloorUI::StarCount(int level) { return level < 16 ? level / 5 + 1 : (level - 15) / 10 + 4; }

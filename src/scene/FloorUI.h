@@ -3,7 +3,6 @@
 // second, and the upgrade button, or the prestige button once the floor is at the top
 // level. It reads the floor model and calls its operations; the model's messages make
 // the factory view refresh it.
-#include <cstdint>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -71,17 +70,5 @@ private:
     engine::Vec3 templateScale_ = engine::Vec3::One();
     engine::Text* smallestText_ = nullptr;  // the figure read last as the tower recedes
     readable::ReadableWatch readableWatch_;
-    // What the readable size was last looked at under: the smallest label's place in the
-    // world and the main camera's (kept by their world stamps), the camera's optics, the
-    // screen, and the label's font size and centre. While all are as they were, that look holds.
-    struct ReadableLook {
-        std::uint64_t text = 0, cameraPlace = 0;
-        const void* camera = nullptr;
-        float values[10] = {};
-        bool operator==(const ReadableLook&) const = default;
-    };
-    ReadableLook ReadableNow() const;
-    ReadableLook readableLook_;
-    bool readableLooked_ = false;
     engine::Subscriptions clicks_;  // its own buttons, for as long as it lives
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <iterator>
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -51,115 +51,43 @@ void KeepReadable(engine::SceneObject* panel, engine::Vec3 templateScale, const 
 
 namespace {
 
-void Read(ReadableWatch& w, engine::Vec3 templateScale, const engine::Text& text) {
-    w.now.clear();
-    w.nowChain.clear();
-    auto put = [&w](engine::Vec3 v) { w.now.insert(w.now.end(), {v.x, v.y, v.z}); };
-    auto chain = [&](const engine::SceneObject* o) {
-        for (; o; o = o->Parent()) {
-            w.nowChain.push_back(o);
-            put(o->localPosition);
-            put(o->localEulerAngles);
-            put(o->localScale);
-        }
-        w.nowChain.push_back(nullptr);
-    };
-    put(templateScale);
-    w.now.insert(w.now.end(), {text.fontSize, static_cast<float>(engine::Screen::Width()),
-                               static_cast<float>(engine::Screen::Height())});
-    if (const auto* rt = engine::RectTransform::Of(text.gameObject())) {
-        const engine::Vec2 centre = rt->LocalRect().Center();
-        w.now.insert(w.now.end(), {centre.x, centre.y});
-    }
-    chain(text.gameObject());
+ReadableWatch::Look LookNow(engine::Vec3 templateScale, const engine::Text& text) {
+    ReadableWatch::Look look;
+    if (text.gameObject()) look.text = text.gameObject()->WorldStamp();
+    engine::Vec2 centre{};
+    if (const auto* rt = engine::RectTransform::Of(text.gameObject())) centre = rt->LocalRect().Center();
     const engine::Camera* cam = engine::Camera::Main();
-    w.nowChain.push_back(cam);
-    if (cam) {
-        w.now.insert(w.now.end(), {cam->orthographic ? 1.f : 0.f, cam->orthographicSize, cam->fieldOfView,
-                                   cam->nearClipPlane, cam->farClipPlane});
-        chain(cam->gameObject());
-    }
+    look.camera = cam;
+    if (cam && cam->gameObject()) look.cameraPlace = cam->gameObject()->WorldStamp();
+    const float values[13] = {cam && cam->orthographic ? 1.f : 0.f,
+                              cam ? cam->orthographicSize : 0.f,
+                              cam ? cam->fieldOfView : 0.f,
+                              cam ? cam->nearClipPlane : 0.f,
+                              cam ? cam->farClipPlane : 0.f,
+                              text.fontSize,
+                              static_cast<float>(engine::Screen::Width()),
+                              static_cast<float>(engine::Screen::Height()),
+                              centre.x,
+                              centre.y,
+                              templateScale.x,
+                              templateScale.y,
+                              templateScale.z};
+    std::copy(std::begin(values), std::end(values), look.values);
+    return look;
 }
-
-// Whether Read would find what it found last time, walked the same way but compared in
-// place: most frames nothing moved, and then nothing is written.
-class SameAsSeen {
-public:
-    explicit SameAsSeen(const ReadableWatch& w)
-        : value_(w.seen.data()), valuesEnd_(value_ + w.seen.size()), link_(w.seenChain.data()),
-          linksEnd_(link_ + w.seenChain.size()) {}
-
-    bool Check(engine::Vec3 templateScale, const engine::Text& text) {
-        if (!Put(templateScale) || !Put(text.fontSize) || !Put(static_cast<float>(engine::Screen::Width())) ||
-            !Put(static_cast<float>(engine::Screen::Height())))
-            return false;
-        if (const auto* rt = engine::RectTransform::Of(text.gameObject())) {
-            const engine::Vec2 centre = rt->LocalRect().Center();
-            if (!Put(centre.x) || !Put(centre.y)) return false;
-        }
-        if (!Chain(text.gameObject())) return false;
-        const engine::Camera* cam = engine::Camera::Main();
-        if (!Link(cam)) return false;
-        if (cam && (!Put(cam->orthographic ? 1.f : 0.f) || !Put(cam->orthographicSize) || !Put(cam->fieldOfView) ||
-                    !Put(cam->nearClipPlane) || !Put(cam->farClipPlane) || !Chain(cam->gameObject())))
-            return false;
-        return value_ == valuesEnd_ && link_ == linksEnd_;
-    }
-
-private:
-    bool Put(float v) {
-        if (value_ == valuesEnd_ || !(*value_ == v)) return false;
-        ++value_;
-        return true;
-    }
-    bool Put(engine::Vec3 v) { return Put(v.x) && Put(v.y) && Put(v.z); }
-    bool Link(const void* p) {
-        if (link_ == linksEnd_ || *link_ != p) return false;
-        ++link_;
-        return true;
-    }
-    bool Chain(const engine::SceneObject* o) {
-        for (; o; o = o->Parent()) {
-            if (valuesEnd_ - value_ < 9 || !Link(o)) return false;
-            const float* v = value_;
-            const engine::Vec3 &p = o->localPosition, &e = o->localEulerAngles, &k = o->localScale;
-            // Most levels hold the very bits they held; the values are compared as numbers
-            // only when the bits differ (a zero that changed its sign is the same number).
-            // Equal bits of a value that is no number count as the same: worked out again,
-            // such a label would stay as it is anyway.
-            const bool sameBits = std::memcmp(v, &p, sizeof p) == 0 && std::memcmp(v + 3, &e, sizeof e) == 0 &&
-                                  std::memcmp(v + 6, &k, sizeof k) == 0;
-            if (!sameBits && !((v[0] == p.x) & (v[1] == p.y) & (v[2] == p.z) & (v[3] == e.x) & (v[4] == e.y) &
-                               (v[5] == e.z) & (v[6] == k.x) & (v[7] == k.y) & (v[8] == k.z)))
-                return false;
-            value_ += 9;
-        }
-        return Link(nullptr);
-    }
-
-    const float* value_;
-    const float* valuesEnd_;
-    const void* const* link_;
-    const void* const* linksEnd_;
-};
 
 }  // namespace
 
 void KeepReadable(engine::SceneObject* panel, engine::Vec3 templateScale, const engine::Text* smallest,
                   ReadableWatch& watch) {
     if (!panel || !smallest) return;
-    if (!watch.seen.empty() && SameAsSeen(watch).Check(templateScale, *smallest)) return;
-    Read(watch, templateScale, *smallest);
-    if (watch.now == watch.seen && watch.nowChain == watch.seenChain) return;
+    const ReadableWatch::Look now = LookNow(templateScale, *smallest);
+    if (watch.looked && now == watch.seen) return;
     const engine::Vec3 before = panel->localScale;
     KeepReadable(panel, templateScale, smallest);
     // A panel that grew is looked at again next frame, from its new size.
-    if (panel->localScale == before) {
-        watch.seen.swap(watch.now);
-        watch.seenChain.swap(watch.nowChain);
-    } else {
-        watch.seen.clear();
-    }
+    watch.looked = panel->localScale == before;
+    watch.seen = now;
 }
 
 }  // namespace readable

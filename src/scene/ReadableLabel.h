@@ -4,7 +4,7 @@
 // panel that must stay readable grows against that distance, never below its own size,
 // so that its smallest text keeps MIN_TEXT_PIXELS on a 960-pixel-tall view (and as much
 // more as the view is taller).
-#include <vector>
+#include <cstdint>
 
 #include "engine/base/Math.h"
 
@@ -28,12 +28,19 @@ float ScreenTextHeight(const engine::Text& text);
 // Scales panel from its template scale up, as far as smallest needs to stay readable.
 void KeepReadable(engine::SceneObject* panel, engine::Vec3 templateScale, const engine::Text* smallest);
 
-// What a label's size on screen was last worked out from: the transforms above it and
-// the main camera's, its rectangle, its font size and the screen, read without any
-// matrix. A panel kept readable every frame is worked out again only when one moved.
+// What a label's size on screen was last worked out from: its place in the world and
+// the main camera's (kept by their world stamps), the camera's optics, the screen, the
+// label's font size and centre, and the template scale. A panel kept readable every frame
+// is worked out again only when one of them changed.
 struct ReadableWatch {
-    std::vector<float> seen, now;
-    std::vector<const void*> seenChain, nowChain;
+    struct Look {
+        std::uint64_t text = 0, cameraPlace = 0;
+        const void* camera = nullptr;
+        float values[13] = {};
+        bool operator==(const Look&) const = default;
+    };
+    Look seen;
+    bool looked = false;
 };
 void KeepReadable(engine::SceneObject* panel, engine::Vec3 templateScale, const engine::Text* smallest,
                   ReadableWatch& watch);
